@@ -1,0 +1,41 @@
+# One library per code folder, with its tests in <folder>/tests as one executable.
+#
+#   game_folder(<name> [DEPS <targets>...] [PRIVATE_DEPS <targets>...])
+#
+# Sources are every .cpp under the folder except its tests/ folder; the include
+# root is the repository root, so headers are included as "engine/core/Log.hpp".
+
+function(game_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+function(game_folder name)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  list(FILTER sources EXCLUDE REGEX "/tests/")
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  game_warnings(${name})
+
+  file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
+  if(test_sources)
+    add_executable(${name}_tests ${test_sources})
+    game_link_whole(${name}_tests ${name})
+    target_link_libraries(${name}_tests PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
+    game_warnings(${name}_tests)
+    include(GoogleTest)
+    gtest_discover_tests(${name}_tests
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES LABELS ${name})
+  endif()
+endfunction()
+
+# Links the given game libraries whole, so that their self-registering types
+# (reflection entries, scene and template builders) are never dropped.
+function(game_link_whole target)
+  foreach(lib ${ARGN})
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+  endforeach()
+endfunction()
