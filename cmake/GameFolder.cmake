@@ -34,8 +34,12 @@ endfunction()
 
 # Links the given game libraries whole, so that their self-registering types
 # (reflection entries, scene and template builders) are never dropped.
+# The libraries may also come in again through other targets' dependencies;
+# an archive already taken whole adds nothing there.
 function(game_link_whole target)
+  set(archives "")
   foreach(lib ${ARGN})
-    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+    list(APPEND archives "$<TARGET_FILE:${lib}>")
   endforeach()
+  target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${archives} -Wl,--no-whole-archive ${ARGN})
 endfunction()

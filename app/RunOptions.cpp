@@ -1,0 +1,78 @@
+#include "app/RunOptions.hpp"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string usage() {
+    return "Usage: game [options]\n"
+           "Runs the game headless at a fixed frame delta and prints a summary.\n"
+           "\n"
+           "  --frames N          frames to run at most (default 600)\n"
+           "  --dt SECONDS        frame delta in seconds (default 0.0166667)\n"
+           "  --until-scene NAME  stop as soon as the scene NAME is active\n"
+           "  --seed N            random seed (default 1)\n"
+           "  --settings FILE     project settings (default resources/ProjectSettings.json)\n"
+           "  --data DIR          writable data folder (default: a temporary folder)\n"
+           "  --help              show this text\n";
+}
+
+std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, std::string& error) {
+    RunOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = "the option " + a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.frames) || o.frames < 0) {
+                error = "--frames takes a whole number of at least 0, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--dt") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.dt) || !(o.dt > 0.0f) || !std::isfinite(o.dt)) {
+                error = "--dt takes a positive number of seconds, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--until-scene") {
+            if (!value(o.untilScene)) return std::nullopt;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.seed)) {
+                error = "--seed takes a whole number, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--settings") {
+            if (!value(o.settingsFile)) return std::nullopt;
+        } else if (a == "--data") {
+            if (!value(o.dataFolder)) return std::nullopt;
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the command line asks of a headless run.
+struct RunOptions {
+    int frames = 600;                 // frames to run at most
+    float dt = 1.0f / 60.0f;          // fixed frame delta, seconds
+    std::string untilScene;           // stop once this scene is active ("" = run all frames)
+    std::uint64_t seed = 1;
+    std::string settingsFile = "resources/ProjectSettings.json";
+    std::string dataFolder;           // "" = a temporary folder
+    bool help = false;
+};
+
+// Parses the arguments after the program name. nullopt with `error` set when
+// an option is unknown or its value is missing or malformed.
+std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, std::string& error);
+
+std::string usage();
+
+}  // namespace app

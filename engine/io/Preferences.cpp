@@ -1,0 +1,504 @@
+#include "engine/io/Preferences.hpp"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <variant>
+
+#include "engine/core/Log.hpp"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Marks the file as ours: SQLite keeps it in the database header, so a foreign
+// database is recognised before any table is read.
+constexpr std::int32_t kApplicationId = 0x50726673;  // "Prfs"
+constexpr std::int32_t kSchemaVersion = 1;
+
+// One row per entry: the key and string values are BLOBs so that any bytes, NULs
+// included, round-trip exactly and compare byte-wise; a float is kept as its IEEE bits
+// (SQLite would turn a NaN REAL into NULL).
+constexpr const char* kCreateSchema =
+    "CREATE TABLE prefs (key BLOB PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
+    " WITHOUT ROWID";
+
+enum class Kind : std::int64_t { Int = 1, Float = 2, String = 3 };
+
+using Value = std::variant<std::int32_t, float, std::string>;
+
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
+bool sameValue(const Value& a, const Value& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* fa = std::get_if<float>(&a))
+        return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return a == b;
+}
+
+std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+// A prepared statement, finalised when it goes away.
+struct Statement {
+    sqlite3_stmt* handle = nullptr;
+    Statement() = default;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { reset(); }
+    void reset() {
+        sqlite3_finalize(handle);
+        handle = nullptr;
+    }
+};
+
+// Binds bytes as a BLOB; a zero-length blob needs its own call, as a null pointer
+// would bind NULL.
+int bindBytes(sqlite3_stmt* stmt, int index, std::string_view bytes) {
+    if (bytes.empty()) return sqlite3_bind_zeroblob(stmt, index, 0);
+    return sqlite3_bind_blob64(stmt, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+}
+
+// The bytes of a BLOB or TEXT column; nullopt for any other column type.
+std::optional<std::string> columnBytes(sqlite3_stmt* stmt, int column) {
+    int type = sqlite3_column_type(stmt, column);
+    if (type != SQLITE_BLOB && type != SQLITE_TEXT) return std::nullopt;
+    const void* data = type == SQLITE_BLOB ? sqlite3_column_blob(stmt, column)
+                                           : static_cast<const void*>(sqlite3_column_text(stmt, column));
+    int size = sqlite3_column_bytes(stmt, column);
+    if (size == 0 || data == nullptr) return std::string();
+    return std::string(static_cast<const char*>(data), static_cast<std::size_t>(size));
+}
+
+// Errors that say nothing about the file's content: the file is kept where it is and
+// the store runs in memory.
+bool isAccessError(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_NOMEM:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_AUTH:
+            return true;
+        default:
+            return false;
+    }
+}
+
+struct SqliteError {
+    int code = SQLITE_OK;
+    std::string message;
+};
+
+// What a file found at the path turned out to be.
+enum class FileKind { Ours, Empty, Foreign, Damaged, Inaccessible };
+
+struct Probe {
+    FileKind kind = FileKind::Ours;
+    std::string reason;  // why the file is not usable, for the log
+};
+
+}  // namespace
+
+struct Preferences::Impl {
+    fs::path path;
+    fs::path movedAside;
+    PreferencesStatus status = PreferencesStatus::MemoryOnly;
+
+    std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> entries;
+    // Keys written or removed since the last flush; `cleared` says that every row goes
+    // first.
+    std::unordered_set<std::string, KeyHash, std::equal_to<>> dirty;
+    bool cleared = false;
+    bool failing = false;  // the last flush failed; its error was logged
+
+    sqlite3* db = nullptr;
+    Statement upsert;
+    Statement erase;
+    Statement eraseAll;
+
+    ~Impl() { close(); }
+
+    void close() {
+        upsert.reset();
+        erase.reset();
+        eraseAll.reset();
+        if (db != nullptr) sqlite3_close_v2(db);
+        db = nullptr;
+    }
+
+    SqliteError lastError() const {
+        return {db ? sqlite3_errcode(db) : SQLITE_NOMEM, db ? sqlite3_errmsg(db) : "out of memory"};
+    }
+
+    bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+    // Runs a query that returns one integer. nullopt on error (see lastError).
+    std::optional<std::int64_t> queryInt(const char* sql) {
+        Statement stmt;
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt.handle, nullptr) != SQLITE_OK) return std::nullopt;
+        if (sqlite3_step(stmt.handle) != SQLITE_ROW) return std::nullopt;
+        return sqlite3_column_int64(stmt.handle, 0);
+    }
+
+    bool connect() {
+        int rc = sqlite3_open_v2(path.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                 nullptr);
+        if (rc != SQLITE_OK) return false;
+        sqlite3_extended_result_codes(db, 1);
+        // Another connection writing the file (a second instance) holds the main thread
+        // this long at most; a save that times out stays pending and is tried again.
+        sqlite3_busy_timeout(db, 100);
+        return true;
+    }
+
+    // Reads only: a foreign file must not be changed before it is moved aside.
+    Probe probe() {
+        auto fail = [this]() {
+            SqliteError e = lastError();
+            return Probe{isAccessError(e.code) ? FileKind::Inaccessible : FileKind::Damaged, e.message};
+        };
+        auto tables = queryInt("SELECT count(*) FROM sqlite_schema");
+        if (!tables) return fail();
+        auto appId = queryInt("PRAGMA application_id");
+        auto version = queryInt("PRAGMA user_version");
+        auto ourTable = queryInt("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
+        if (!appId || !version || !ourTable) return fail();
+        if (*appId == 0 && *version == 0 && *tables == 0) return {FileKind::Empty, {}};
+        if (*appId != kApplicationId)
+            return {FileKind::Foreign, "an SQLite database of another application"};
+        if (*version != kSchemaVersion)
+            return {FileKind::Foreign, "schema version " + std::to_string(*version) + " is not known"};
+        if (*ourTable != 1) return {FileKind::Foreign, "the table of entries is missing"};
+
+        Statement check;
+        if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check.handle, nullptr) != SQLITE_OK) return fail();
+        int rc = sqlite3_step(check.handle);
+        if (rc != SQLITE_ROW) return fail();
+        auto verdict = columnBytes(check.handle, 0);
+        if (!verdict || *verdict != "ok") return {FileKind::Damaged, verdict.value_or("integrity check failed")};
+        return {FileKind::Ours, {}};
+    }
+
+    // WAL with synchronous=FULL: a committed transaction is on the disk when COMMIT
+    // returns, so it survives a killed process and a power loss.
+    void configure() {
+        Statement mode;
+        bool wal = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &mode.handle, nullptr) == SQLITE_OK &&
+                   sqlite3_step(mode.handle) == SQLITE_ROW && columnBytes(mode.handle, 0) == "wal";
+        if (!wal)
+            log::warning("Preferences: " + quoted(path) +
+                         " cannot use write-ahead logging; it keeps the rollback journal");
+        exec("PRAGMA synchronous=FULL");
+    }
+
+    bool createSchema() {
+        const std::string sql = std::string("BEGIN IMMEDIATE;") + kCreateSchema + ";PRAGMA application_id=" +
+                                std::to_string(kApplicationId) + ";PRAGMA user_version=" +
+                                std::to_string(kSchemaVersion) + ";COMMIT;";
+        if (exec(sql.c_str())) return true;
+        if (!sqlite3_get_autocommit(db)) exec("ROLLBACK");
+        return false;
+    }
+
+    bool prepare() {
+        return sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1,
+                                  SQLITE_PREPARE_PERSISTENT, &upsert.handle, nullptr) == SQLITE_OK &&
+               sqlite3_prepare_v3(db, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
+                                  &erase.handle, nullptr) == SQLITE_OK &&
+               sqlite3_prepare_v3(db, "DELETE FROM prefs", -1, SQLITE_PREPARE_PERSISTENT, &eraseAll.handle,
+                                  nullptr) == SQLITE_OK;
+    }
+
+    // Reads every row into the table. A row of an unknown kind or a value of the wrong
+    // type is skipped with a warning (it stays in the file until its key is written);
+    // false when the file cannot be read at all.
+    bool load() {
+        Statement rows;
+        if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &rows.handle, nullptr) != SQLITE_OK)
+            return false;
+        int rc;
+        while ((rc = sqlite3_step(rows.handle)) == SQLITE_ROW) {
+            sqlite3_stmt* s = rows.handle;
+            std::optional<std::string> key = columnBytes(s, 0);
+            if (!key) {
+                log::warning("Preferences: " + quoted(path) + " has an entry whose key is not text; it is ignored");
+                continue;
+            }
+            std::optional<Value> value = readValue(s);
+            if (!value) {
+                log::warning("Preferences: " + quoted(path) + " has a malformed entry '" + *key +
+                             "'; it reads as missing");
+                continue;
+            }
+            entries.insert_or_assign(std::move(*key), std::move(*value));
+        }
+        return rc == SQLITE_DONE;
+    }
+
+    static std::optional<Value> readValue(sqlite3_stmt* s) {
+        if (sqlite3_column_type(s, 1) != SQLITE_INTEGER) return std::nullopt;
+        const std::int64_t kind = sqlite3_column_int64(s, 1);
+        const bool isInteger = sqlite3_column_type(s, 2) == SQLITE_INTEGER;
+        const std::int64_t n = isInteger ? sqlite3_column_int64(s, 2) : 0;
+        switch (static_cast<Kind>(kind)) {
+            case Kind::Int:
+                if (!isInteger || n < std::numeric_limits<std::int32_t>::min() ||
+                    n > std::numeric_limits<std::int32_t>::max())
+                    return std::nullopt;
+                return Value(static_cast<std::int32_t>(n));
+            case Kind::Float:
+                if (!isInteger || n < 0 || n > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+                return Value(std::bit_cast<float>(static_cast<std::uint32_t>(n)));
+            case Kind::String: {
+                std::optional<std::string> bytes = columnBytes(s, 2);
+                if (!bytes) return std::nullopt;
+                return Value(std::move(*bytes));
+            }
+        }
+        return std::nullopt;
+    }
+
+    void becomeUnavailable(const std::string& why) {
+        close();
+        entries.clear();
+        status = PreferencesStatus::Unavailable;
+        log::error("Preferences: cannot use " + quoted(path) + ": " + why + "; values will not be saved");
+    }
+
+    // Renames the file (and its write-ahead log and index, when present) to the first
+    // free "<name>.corrupt-<n>". Never overwrites: a name is taken when any of the three
+    // files exists under it.
+    std::optional<fs::path> moveAside() {
+        auto taken = [](const fs::path& p) {
+            std::error_code ec;
+            return fs::exists(fs::symlink_status(p, ec));
+        };
+        auto withSuffix = [](fs::path p, const std::string& suffix) { return p += suffix; };
+        for (int n = 1; n < 100000; ++n) {
+            fs::path target = withSuffix(path, ".corrupt-" + std::to_string(n));
+            if (taken(target) || taken(withSuffix(target, "-wal")) || taken(withSuffix(target, "-shm"))) continue;
+            std::error_code ec;
+            fs::rename(path, target, ec);
+            if (ec) return std::nullopt;
+            for (const char* companion : {"-wal", "-shm"}) {
+                fs::path from = withSuffix(path, companion);
+                if (taken(from)) fs::rename(from, withSuffix(target, companion), ec);
+            }
+            return target;
+        }
+        return std::nullopt;
+    }
+
+    void open() {
+        std::error_code ec;
+        if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) {
+            becomeUnavailable("it is not a regular file");
+            return;
+        }
+        if (path.has_parent_path() && !fs::exists(path.parent_path(), ec)) {
+            fs::create_directories(path.parent_path(), ec);
+            if (ec) {
+                becomeUnavailable("its folder cannot be created (" + ec.message() + ")");
+                return;
+            }
+        }
+        if (!connect()) {
+            becomeUnavailable(lastError().message);
+            return;
+        }
+
+        Probe found = probe();
+        if (found.kind == FileKind::Ours) {
+            configure();
+            if (prepare() && load()) {
+                status = PreferencesStatus::Opened;
+                return;
+            }
+            SqliteError e = lastError();
+            if (isAccessError(e.code)) {
+                becomeUnavailable(e.message);
+                return;
+            }
+            entries.clear();
+            found = {FileKind::Damaged, e.message};
+        }
+        if (found.kind == FileKind::Inaccessible) {
+            becomeUnavailable(found.reason);
+            return;
+        }
+        if (found.kind == FileKind::Foreign || found.kind == FileKind::Damaged) {
+            close();
+            std::optional<fs::path> target = moveAside();
+            if (!target) {
+                becomeUnavailable("it is not a usable preferences store (" + found.reason +
+                                  ") and it cannot be moved aside");
+                return;
+            }
+            movedAside = *target;
+            log::error("Preferences: " + quoted(path) + " is not a usable preferences store (" + found.reason +
+                       "); it was moved to " + quoted(movedAside) + " and an empty store was started");
+            if (!connect()) {
+                becomeUnavailable(lastError().message);
+                return;
+            }
+        }
+
+        configure();
+        if (!createSchema() || !prepare()) {
+            becomeUnavailable(lastError().message);
+            return;
+        }
+        status = movedAside.empty() ? PreferencesStatus::Created : PreferencesStatus::Recovered;
+    }
+
+    void markDirty(const std::string& key) { dirty.insert(key); }
+
+    void put(std::string_view key, Value value) {
+        auto it = entries.find(key);
+        if (it == entries.end()) {
+            it = entries.emplace(std::string(key), std::move(value)).first;
+        } else {
+            if (sameValue(it->second, value)) return;
+            it->second = std::move(value);
+        }
+        markDirty(it->first);
+    }
+
+    template <class T>
+    const T* find(std::string_view key) const {
+        auto it = entries.find(key);
+        return it == entries.end() ? nullptr : std::get_if<T>(&it->second);
+    }
+
+    bool write(const std::string& key) {
+        auto it = entries.find(key);
+        sqlite3_stmt* s = it == entries.end() ? erase.handle : upsert.handle;
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        if (bindBytes(s, 1, key) != SQLITE_OK) return false;
+        if (it != entries.end()) {
+            const Value& v = it->second;
+            int rc = SQLITE_OK;
+            if (const auto* i = std::get_if<std::int32_t>(&v)) {
+                rc = sqlite3_bind_int64(s, 2, static_cast<std::int64_t>(Kind::Int));
+                if (rc == SQLITE_OK) rc = sqlite3_bind_int64(s, 3, *i);
+            } else if (const auto* f = std::get_if<float>(&v)) {
+                rc = sqlite3_bind_int64(s, 2, static_cast<std::int64_t>(Kind::Float));
+                if (rc == SQLITE_OK) rc = sqlite3_bind_int64(s, 3, std::bit_cast<std::uint32_t>(*f));
+            } else {
+                rc = sqlite3_bind_int64(s, 2, static_cast<std::int64_t>(Kind::String));
+                if (rc == SQLITE_OK) rc = bindBytes(s, 3, std::get<std::string>(v));
+            }
+            if (rc != SQLITE_OK) return false;
+        }
+        bool done = sqlite3_step(s) == SQLITE_DONE;
+        sqlite3_reset(s);
+        return done;
+    }
+
+    bool writeChanges() {
+        if (!exec("BEGIN IMMEDIATE")) return false;
+        bool ok = true;
+        if (cleared) {
+            sqlite3_reset(eraseAll.handle);
+            ok = sqlite3_step(eraseAll.handle) == SQLITE_DONE;
+            sqlite3_reset(eraseAll.handle);
+        }
+        for (auto it = dirty.begin(); ok && it != dirty.end(); ++it) ok = write(*it);
+        if (ok) ok = exec("COMMIT");
+        return ok;
+    }
+
+    bool flush() {
+        if (status == PreferencesStatus::MemoryOnly) {
+            dirty.clear();
+            cleared = false;
+            return true;
+        }
+        if (status == PreferencesStatus::Unavailable) return false;
+        if (dirty.empty() && !cleared) return true;
+        if (!writeChanges()) {
+            SqliteError e = lastError();
+            if (!sqlite3_get_autocommit(db)) exec("ROLLBACK");
+            if (!failing)
+                log::error("Preferences: cannot save to " + quoted(path) + ": " + e.message +
+                           "; the changes are kept for the next save");
+            failing = true;
+            return false;
+        }
+        if (failing) log::info("Preferences: saving to " + quoted(path) + " works again");
+        failing = false;
+        dirty.clear();
+        cleared = false;
+        return true;
+    }
+};
+
+Preferences::Preferences(const fs::path& path) : impl_(std::make_unique<Impl>()) {
+    impl_->path = path;
+    if (!path.empty()) impl_->open();
+}
+
+Preferences::~Preferences() { impl_->flush(); }
+
+PreferencesStatus Preferences::status() const { return impl_->status; }
+const fs::path& Preferences::path() const { return impl_->path; }
+const fs::path& Preferences::movedAsidePath() const { return impl_->movedAside; }
+
+void Preferences::setInt(std::string_view key, std::int32_t value) { impl_->put(key, value); }
+void Preferences::setFloat(std::string_view key, float value) { impl_->put(key, value); }
+void Preferences::setString(std::string_view key, std::string_view value) {
+    impl_->put(key, std::string(value));
+}
+
+std::int32_t Preferences::getInt(std::string_view key, std::int32_t def) const {
+    const std::int32_t* v = impl_->find<std::int32_t>(key);
+    return v ? *v : def;
+}
+
+float Preferences::getFloat(std::string_view key, float def) const {
+    const float* v = impl_->find<float>(key);
+    return v ? *v : def;
+}
+
+std::string Preferences::getString(std::string_view key, std::string_view def) const {
+    const std::string* v = impl_->find<std::string>(key);
+    return v ? *v : std::string(def);
+}
+
+bool Preferences::has(std::string_view key) const { return impl_->entries.find(key) != impl_->entries.end(); }
+
+bool Preferences::remove(std::string_view key) {
+    auto it = impl_->entries.find(key);
+    if (it == impl_->entries.end()) return false;
+    impl_->markDirty(it->first);
+    impl_->entries.erase(it);
+    return true;
+}
+
+void Preferences::clearAll() {
+    impl_->entries.clear();
+    impl_->dirty.clear();
+    impl_->cleared = true;
+}
+
+bool Preferences::flush() { return impl_->flush(); }
+
+bool Preferences::hasUnsavedChanges() const { return impl_->cleared || !impl_->dirty.empty(); }
+
+}  // namespace engine

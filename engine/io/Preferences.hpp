@@ -1,0 +1,86 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// How opening the store went.
+enum class PreferencesStatus : std::uint8_t {
+    MemoryOnly,   // no path was given: values live in memory and are never written
+    Opened,       // an existing store was read
+    Created,      // there was no store (no file, or an empty database): a new one was made
+    Recovered,    // the file was unreadable or not a preferences store: it was moved aside
+                  // (see movedAsidePath) and a new, empty store was made at the path
+    Unavailable,  // the file could not be opened or created (a directory, no permission,
+                  // locked by another process...): values live in memory only, flush fails
+};
+
+// The key-value preferences store: int32, float32 and string entries under string keys,
+// kept across runs in an SQLite file.
+//
+// Every read and write is served by an in-memory table; flush() writes the changes made
+// since the last flush in one transaction. The database runs in WAL mode with
+// synchronous=FULL: once flush() has returned true, the changes survive a killed process
+// and a power loss alike, at the price of one disk sync per flush that has changes (a
+// flush without changes touches nothing, and writing the value an entry already holds
+// is no change). Changes not yet flushed may be lost on a crash. The destructor flushes.
+//
+// Entries are typed: reading an entry as another type than it was written returns the
+// default, as a missing entry does. Keys and string values are arbitrary bytes (UTF-8 by
+// convention, embedded NULs included) and round-trip exactly. Floats round-trip bit for
+// bit, NaN and infinities included.
+//
+// A file that is corrupt or not ours is never deleted: it is renamed beside itself to
+// "<name>.corrupt-<n>" (the first n from 1 not yet taken), an error naming it is logged
+// and an empty store starts at the original path.
+//
+// Main thread only.
+class Preferences {
+public:
+    // Opens the store at `path`, creating the file (and its folder) when missing.
+    // An empty path gives a memory-only store. Never throws for a bad or missing file;
+    // see status().
+    explicit Preferences(const std::filesystem::path& path = {});
+    ~Preferences();  // flushes
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+
+    PreferencesStatus status() const;
+    // The file of the store; empty for a memory-only store.
+    const std::filesystem::path& path() const;
+    // Where a bad file found at open was moved to; empty unless status() is Recovered.
+    const std::filesystem::path& movedAsidePath() const;
+
+    void setInt(std::string_view key, std::int32_t value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+
+    // The stored value, or `def` when the key is missing or holds another type.
+    std::int32_t getInt(std::string_view key, std::int32_t def = 0) const;
+    float getFloat(std::string_view key, float def = 0.0f) const;
+    std::string getString(std::string_view key, std::string_view def = {}) const;
+
+    // Whether the key holds a value of any type.
+    bool has(std::string_view key) const;
+    // Returns true when the key held a value.
+    bool remove(std::string_view key);
+    // Removes every entry; the next flush empties the file.
+    void clearAll();
+
+    // Writes the changes since the last flush in one transaction. Returns true when
+    // nothing is left unsaved (always for a memory-only store; a flush without changes
+    // touches nothing). On failure the error is logged, the changes stay pending and the
+    // next flush tries again.
+    bool flush();
+    // Whether there are changes that the next flush would write.
+    bool hasUnsavedChanges() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

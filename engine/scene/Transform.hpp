@@ -1,0 +1,99 @@
+#pragma once
+#include <cstddef>
+#include <string_view>
+
+#include "engine/math/Quat.hpp"
+#include "engine/math/Vec3.hpp"
+#include "engine/scene/Component.hpp"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+// Position, rotation and scale of an object relative to its parent, and the
+// hierarchy seen from the transform (the objects own the links). World values
+// compose the parents' positions, rotations and scales (no shear).
+class Transform : public Component {
+public:
+    static const TypeInfo& staticType();
+    const TypeInfo& type() const override { return staticType(); }
+
+    Transform() = default;
+    Transform(const Transform& other) = default;
+
+    // --- local pose ---
+    Vec3 localPosition() const { return localPosition_; }
+    virtual void setLocalPosition(Vec3 position) { localPosition_ = position; }
+    Quat localRotation() const { return localRotation_; }
+    void setLocalRotation(Quat rotation) { localRotation_ = rotation.normalized(); }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 scale) { localScale_ = scale; }
+    // Each in [0, 360).
+    Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void setLocalEulerAngles(Vec3 euler) { setLocalRotation(Quat::fromEuler(euler)); }
+
+    // --- world pose ---
+    Vec3 position() const;
+    void setPosition(Vec3 position);
+    Quat rotation() const;
+    void setRotation(Quat rotation);
+    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(Vec3 euler) { setRotation(Quat::fromEuler(euler)); }
+    // Product of the local scales up the hierarchy.
+    Vec3 lossyScale() const;
+
+    Vec3 forward() const { return rotation() * Vec3::forward(); }
+    // Turns the object so that its forward is `direction` (up kept as close to world up as possible).
+    void setForward(Vec3 direction);
+    Vec3 right() const { return rotation() * Vec3::right(); }
+    Vec3 up() const { return rotation() * Vec3::up(); }
+
+    // Local to world and back: points get scale, rotation and position;
+    // directions only rotation; vectors scale and rotation.
+    Vec3 transformPoint(Vec3 p) const;
+    Vec3 transformDirection(Vec3 d) const;
+    Vec3 transformVector(Vec3 v) const;
+    Vec3 inverseTransformPoint(Vec3 p) const;
+    Vec3 inverseTransformDirection(Vec3 d) const;
+    Vec3 inverseTransformVector(Vec3 v) const;
+
+    void translate(Vec3 translation, Space relativeTo = Space::Self);
+    void rotate(Vec3 eulerDegrees, Space relativeTo = Space::Self);
+    void rotate(Vec3 axis, float angleDegrees, Space relativeTo = Space::Self);
+    // Turns about the world axis through `point`, moving and rotating.
+    void rotateAround(Vec3 point, Vec3 axis, float angleDegrees);
+    // Points forward at `target`, with up towards `worldUp`.
+    void lookAt(Vec3 target, Vec3 worldUp = Vec3::up());
+    void lookAt(const Transform& target, Vec3 worldUp = Vec3::up()) { lookAt(target.position(), worldUp); }
+
+    // --- hierarchy ---
+    Transform* parent() const;
+    // Moves the object under `parent` (nullptr: to the root of its scene),
+    // keeping its world pose unless `keepWorldPose` is false; an object cannot
+    // become its own descendant (error log, nothing changes).
+    void setParent(Transform* parent, bool keepWorldPose = true);
+    std::size_t childCount() const;
+    Transform& child(std::size_t index) const;
+    // Descendant by slash path ("metarig/hips"), or nullptr.
+    Transform* find(std::string_view path) const;
+    Transform& root() const;
+    bool isChildOf(const Transform& ancestor) const;
+    std::size_t siblingIndex() const;
+    void setSiblingIndex(std::size_t index);
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    void setAsLastSibling();
+    // Moves every child to the root of the scene, keeping world poses.
+    void detachChildren();
+
+    // Copies the local pose (instantiate).
+    virtual void copyPoseFrom(const Transform& other);
+    // After the parent changed: rect transforms lay themselves out again.
+    virtual void onParentChanged() {}
+
+protected:
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    Vec3 localScale_{1.0f, 1.0f, 1.0f};
+};
+
+}  // namespace engine

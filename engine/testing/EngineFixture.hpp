@@ -1,0 +1,48 @@
+#pragma once
+// A fresh engine for every test: an empty active scene, a manual clock, a
+// fixed calendar clock, in-memory preferences, a temporary data folder, a
+// fixed random seed, and a log capture.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.hpp"
+#include "engine/host/Engine.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/time/Time.hpp"
+#include "engine/time/WallClock.hpp"
+
+namespace engine::testkit {
+
+inline EngineOptions testOptions(const FixedWallClock& wallClock, const std::vector<std::string>& extraScenes) {
+    EngineOptions options;
+    options.seed = 12345;
+    options.wallClock = &wallClock;
+    options.settings.scenes.insert(options.settings.scenes.end(), extraScenes.begin(), extraScenes.end());
+    return options;
+}
+
+class EngineTest : public ::testing::Test {
+protected:
+    // Scene builders are registered once per program, so each test file adds
+    // the scenes it builds under its own names to the build list.
+    explicit EngineTest(const std::vector<std::string>& extraScenes = {}) : engine(testOptions(wallClock, extraScenes)) {
+        scene = &engine.world().createScene("Test", -1, {});
+        engine.world().setActiveScene(scene);
+    }
+
+    // Runs frames of `dt` seconds (by default one fixed step each).
+    void frames(int n, float dt = 0.02f) { engine.runFrames(n, dt); }
+    void frame(float dt = 0.02f) { engine.step(dt); }
+    World& world() { return engine.world(); }
+    Time& time() { return engine.time(); }
+    GameObject& object(std::string name) { return scene->createObject(std::move(name)); }
+
+    LogCapture log;
+    FixedWallClock wallClock;
+    Engine engine;
+    Scene* scene = nullptr;
+};
+
+}  // namespace engine::testkit

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Configures and builds the project into build/ (set-up first).
+#   GAME_SANITIZE=1 tools/build.sh   builds with address + undefined-behaviour sanitizers into build-asan/
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/setup.sh
+dir=build
+flags=()
+if [ "${GAME_SANITIZE:-0}" = 1 ]; then dir=build-asan; flags+=(-DGAME_SANITIZE=ON); fi
+cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
+cmake --build "$dir"
