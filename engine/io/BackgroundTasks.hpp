@@ -70,7 +70,7 @@ public:
 
 }  // namespace detail
 
-// Handle of one piece of background work that yields an R (void allowed).
+// Handle of one unit of background work that yields an R (void allowed).
 //
 // It becomes done on the main thread, inside BackgroundTasks::poll(), just before
 // its completion callback runs, so a routine that waits on isDone() and the

@@ -47,6 +47,13 @@ concept Operation = requires(const T& t) {
     { t.isDone() } -> std::convertible_to<bool>;
 };
 
+template <class T>
+concept Awaiter = requires(T& t) { t.await_ready(); };
+
+// Operation values (copyable handles such as background tasks) are awaited by copy.
+template <class T>
+concept OperationValue = Operation<T> && !Awaiter<T> && std::copy_constructible<T>;
+
 template <class P>
 struct IsOperationPointer : std::false_type {};
 template <Operation T>
@@ -81,9 +88,14 @@ public:
         void unhandled_exception();
 
         template <class A>
-            requires(!IsOperationPointer<std::remove_cvref_t<A>>::value)
+            requires(!IsOperationPointer<std::remove_cvref_t<A>>::value && !OperationValue<std::remove_cvref_t<A>>)
         A&& await_transform(A&& awaitable) {
             return std::forward<A>(awaitable);
+        }
+        template <class A>
+            requires OperationValue<std::remove_cvref_t<A>>
+        auto await_transform(A&& operation) {
+            return WaitUntil{[op = std::remove_cvref_t<A>(operation)] { return op.isDone(); }};
         }
         template <Operation T>
         auto await_transform(const std::shared_ptr<T>& operation) {

@@ -96,6 +96,13 @@ std::shared_ptr<SceneOperation> SceneManager::unload(std::string_view name) {
     return op;
 }
 
+std::shared_ptr<SceneOperation> SceneManager::unloadUnusedAssets() {
+    auto op = std::make_shared<SceneOperation>();
+    op->progress_ = 1.0f;
+    op->done_ = true;
+    return op;
+}
+
 Scene* SceneManager::activeScene() const { return world_.activeScene(); }
 
 bool SceneManager::setActiveScene(Scene& scene) {

@@ -77,6 +77,10 @@ public:
     int buildIndexOf(std::string_view name) const;
     const std::vector<std::string>& buildList() const { return buildList_; }
 
+    // Nothing is cached between scenes headless: releasing unused assets and
+    // collecting garbage complete at once.
+    std::shared_ptr<SceneOperation> unloadUnusedAssets();
+
     // Frames an asynchronous load takes headless (at least 1).
     void setAsyncFrames(int frames) { asyncFrames_ = frames < 1 ? 1 : frames; }
 

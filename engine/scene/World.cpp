@@ -75,15 +75,17 @@ void World::PhaseList::remove(const Behaviour& behaviour) {
             pendingAdds.erase(it);
             return;
         }
-    for (auto it = entries.begin(); it != entries.end(); ++it) {
-        if (it->behaviour != &behaviour) continue;
-        if (running) {
-            it->behaviour = nullptr;
-            hasHoles = true;
-        } else {
-            entries.erase(it);
-        }
-        return;
+    // Entries are sorted by (priority, order) and a behaviour's key never
+    // changes, so its entry is found by binary search (holes keep their key).
+    auto it = std::lower_bound(entries.begin(), entries.end(), behaviour, [](const PhaseEntry& e, const Behaviour& b) {
+        return runsBefore(e.priority, e.order, b.priority_, b.enableOrder_);
+    });
+    if (it == entries.end() || it->behaviour != &behaviour) return;
+    if (running) {
+        it->behaviour = nullptr;
+        hasHoles = true;
+    } else {
+        entries.erase(it);
     }
 }
 
@@ -210,54 +212,58 @@ void World::refreshActive(GameObject& object) {
 // subtree as active, then wakes and enables in pre-order, component by
 // component. A callback that deactivates part of the tree is respected.
 void World::activateTree(GameObject& root) {
-    std::function<void(GameObject&)> mark = [&](GameObject& o) {
-        o.activeInHierarchy_ = true;
-        for (auto& child : o.children_)
-            if (child->activeSelf_) mark(*child);
-    };
-    mark(root);
-    std::function<void(GameObject&)> visit = [&](GameObject& o) {
-        for (std::size_t i = 0; i < o.components_.size(); ++i) {
-            if (!o.activeInHierarchy_) return;
-            wakeAndEnable(*o.components_[i]);
-        }
-        for (std::size_t i = 0; i < o.children_.size(); ++i) {
-            if (!o.activeInHierarchy_) return;
-            if (o.children_[i]->activeInHierarchy_) visit(*o.children_[i]);
-        }
-    };
-    visit(root);
+    markActive(root);
+    wakeAndEnableTree(root);
 }
 
-void World::deactivateTree(GameObject& root) {
-    std::vector<GameObject*> affected;
-    std::function<void(GameObject&)> mark = [&](GameObject& o) {
+void World::markActive(GameObject& o) {
+    o.activeInHierarchy_ = true;
+    for (auto& child : o.children_)
+        if (child->activeSelf_) markActive(*child);
+}
+
+void World::wakeAndEnableTree(GameObject& o) {
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
         if (!o.activeInHierarchy_) return;
-        o.activeInHierarchy_ = false;
-        affected.push_back(&o);
-        for (auto& child : o.children_) mark(*child);
-    };
-    mark(root);
-    for (GameObject* o : affected) {
-        Ref<GameObject> alive(o);
-        for (std::size_t i = 0; alive && i < o->components_.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(o->components_[i].get());
-            if (!b) continue;
-            if (b->routineCount_ > 0) routines_.stopAll(*b);
-            if (b->enableDelivered_ && !o->activeInHierarchy_) disable(*b);
-        }
+        wakeAndEnable(*o.components_[i]);
     }
+    for (std::size_t i = 0; i < o.children_.size(); ++i) {
+        if (!o.activeInHierarchy_) return;
+        if (o.children_[i]->activeInHierarchy_) wakeAndEnableTree(*o.children_[i]);
+    }
+}
+
+void World::markInactive(GameObject& o, std::vector<Ref<Behaviour>>& enabled) {
+    if (!o.activeInHierarchy_) return;
+    o.activeInHierarchy_ = false;
+    for (auto& c : o.components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && (b->enableDelivered_ || b->routineCount_ > 0))
+            enabled.emplace_back(b);
+    for (auto& child : o.children_) markInactive(*child, enabled);
+}
+
+// Marks the subtree inactive first, then disables, in pre-order, the
+// behaviours that were enabled and stops the routines on it.
+void World::deactivateTree(GameObject& root) {
+    std::vector<Ref<Behaviour>>& affected = scratch_.acquire();
+    markInactive(root, affected);
+    for (const Ref<Behaviour>& ref : affected) {
+        Behaviour* b = ref.get();
+        if (!b) continue;
+        if (b->routineCount_ > 0) routines_.stopAll(*b);
+        if (b->enableDelivered_ && !b->owner_->activeInHierarchy_) disable(*b);
+    }
+    scratch_.release();
 }
 
 void World::runStartPass() {
     while (!startQueue_.empty()) {
         startBatch_.swap(startQueue_);
-        std::stable_sort(startBatch_.begin(), startBatch_.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
-            Behaviour* x = a.get();
-            Behaviour* y = b.get();
-            if (!x || !y) return false;
-            return x->priority_ < y->priority_;
-        });
+        std::erase_if(startBatch_, [](const Ref<Behaviour>& r) { return !r.alive(); });
+        // Stable by priority, keeping enable order among equals (insertion sort: no buffer).
+        for (std::size_t i = 1; i < startBatch_.size(); ++i)
+            for (std::size_t j = i; j > 0 && startBatch_[j]->priority_ < startBatch_[j - 1]->priority_; --j)
+                std::swap(startBatch_[j], startBatch_[j - 1]);
         for (const Ref<Behaviour>& ref : startBatch_) {
             Behaviour* b = ref.get();
             if (!b) continue;
@@ -353,7 +359,7 @@ void World::flushDestroyed() {
 void World::destroyObjectNow(GameObject& object) {
     Ref<GameObject> alive(&object);
     markBeingDestroyed(object);
-    std::vector<Ref<Behaviour>> behaviours;
+    std::vector<Ref<Behaviour>>& behaviours = scratch_.acquire();
     object.forEachInTree([&behaviours](GameObject& o) {
         for (auto& c : o.components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
@@ -366,6 +372,7 @@ void World::destroyObjectNow(GameObject& object) {
         if (b->routineCount_ > 0) routines_.stopAll(*b);
         if (b->woken_) guarded(*b, [b] { b->onDestroy(); });
     }
+    scratch_.release();
     if (!alive) return;
     object.forEachInTree([](GameObject& o) { o.activeInHierarchy_ = false; });
     detach(object);  // frees the subtree; handles read empty from here on
@@ -432,7 +439,7 @@ Scene& World::createScene(std::string name, int buildIndex, const std::function<
 }
 
 void World::clearScenes(const std::vector<Scene*>& scenes) {
-    std::vector<Ref<Behaviour>> behaviours;
+    std::vector<Ref<Behaviour>>& behaviours = scratch_.acquire();
     for (Scene* scene : scenes)
         for (const auto& root : scene->roots_) {
             markBeingDestroyed(*root);
@@ -449,6 +456,7 @@ void World::clearScenes(const std::vector<Scene*>& scenes) {
         if (b->routineCount_ > 0) routines_.stopAll(*b);
         if (b->woken_) guarded(*b, [b] { b->onDestroy(); });
     }
+    scratch_.release();
     for (Scene* scene : scenes) {
         // Objects created by destroy callbacks go with the scene too.
         while (!scene->roots_.empty()) {
@@ -508,7 +516,7 @@ GameObject* World::find(std::string_view path) const {
 // --- templates and instantiate ----------------------------------------------------------------
 
 GameObject* World::templateObject(std::string_view name) {
-    if (auto it = builtTemplates_.find(std::string(name)); it != builtTemplates_.end()) return it->second;
+    if (auto it = builtTemplates_.find(name); it != builtTemplates_.end()) return it->second;
     const Templates::Builder* builder = Templates::find(name);
     if (!builder) return nullptr;
     GameObject& root = templates_->createObject(std::string(name));

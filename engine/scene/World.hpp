@@ -154,8 +154,26 @@ private:
         float dueTime = 0.0f;
     };
 
+    // Scratch lists reused across calls, one per nesting level (a destroy
+    // callback may destroy again), so steady frames allocate nothing.
+    class Scratch {
+    public:
+        std::vector<Ref<Behaviour>>& acquire() {
+            if (depth_ == lists_.size()) lists_.emplace_back();
+            return lists_[depth_++];
+        }
+        void release() { lists_[--depth_].clear(); }
+
+    private:
+        std::vector<std::vector<Ref<Behaviour>>> lists_;
+        std::size_t depth_ = 0;
+    };
+
     void activateTree(GameObject& object);
+    void markActive(GameObject& object);
+    void wakeAndEnableTree(GameObject& object);
     void deactivateTree(GameObject& object);
+    void markInactive(GameObject& object, std::vector<Ref<Behaviour>>& enabled);
     void wakeAndEnable(Component& component);
     void enable(Behaviour& behaviour);
     void disable(Behaviour& behaviour);
@@ -174,7 +192,11 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> templates_;
-    std::unordered_map<std::string, GameObject*> builtTemplates_;
+    struct StringHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, GameObject*, StringHash, std::equal_to<>> builtTemplates_;
     Scene* activeScene_ = nullptr;
 
     PhaseList physicsStep_, update_, postUpdate_, devGui_, appEvents_;
@@ -183,6 +205,7 @@ private:
     std::vector<PendingDestroy> destroyQueue_;
     std::vector<PendingDestroy> destroyBatch_;
     std::uint64_t enableCounter_ = 0;
+    Scratch scratch_;
     std::map<std::string, int> priorities_;
     std::vector<std::string> tags_{"Untagged", "Respawn", "Finish", "EditorOnly", "MainCamera", "Player", "GameController"};
 };

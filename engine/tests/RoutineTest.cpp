@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
+#include "engine/io/BackgroundTasks.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/routine/RoutineScheduler.hpp"
 #include "engine/testing/EngineFixture.hpp"
@@ -211,4 +214,24 @@ TEST_F(Routines, NextFrameWaitMadeInUpdateResumesInTheNextFrame) {
     EXPECT_EQ(r.trace, (std::vector<std::string>{"step0"}));
     frame();
     EXPECT_EQ(r.trace, (std::vector<std::string>{"step0", "done"}));
+}
+
+TEST_F(Routines, WaitsForABackgroundTask) {
+    Runner& r = runner();
+    std::atomic<bool> release{false};
+    Task<int> task = engine.tasks().run([&release] {
+        while (!release.load()) std::this_thread::yield();
+        return 7;
+    });
+    auto waiter = [&r](Task<int> t) -> Routine {
+        co_await t;
+        r.trace.push_back("task " + std::to_string(*t.result()));
+    };
+    r.startRoutine(waiter(task));
+    frames(2);
+    EXPECT_TRUE(r.trace.empty());
+    release = true;
+    engine.tasks().waitIdle();
+    frames(2);  // delivered at the next frame start, resumed in that update
+    EXPECT_EQ(r.trace, (std::vector<std::string>{"task 7"}));
 }
