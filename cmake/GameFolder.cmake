@@ -7,12 +7,22 @@
 
 function(game_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  if(GAME_SANITIZE OR GAME_TSAN)
+    # GCC's flow analysis gives false "may be used uninitialized" reports
+    # under the sanitizers' instrumentation.
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+  endif()
 endfunction()
 
 function(game_folder name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   list(FILTER sources EXCLUDE REGEX "/tests/")
+  if(NOT sources)
+    # A folder whose first sources are still to come builds as an empty library.
+    set(sources "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp")
+    file(WRITE ${sources} "")
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})

@@ -45,6 +45,7 @@ struct TypeInfo {
 
     // The method of this name here or in a base class; nullptr when absent.
     const MethodInfo* findMethod(std::string_view name) const;
+    // True when `other` is this type or one of its registered bases.
     bool isSubclassOf(const TypeInfo& other) const;
 };
 
@@ -76,10 +77,13 @@ private:
 };
 
 namespace detail {
+// Index into CallArg of the argument kind a method takes.
 template <class A>
-struct ArgKind;
-template <>
-struct ArgKind<void> { static constexpr std::size_t value = 0; };
+struct ArgKind {
+    static_assert(std::is_pointer_v<A> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<A>>>,
+                  "by-name methods take bool, int, float, std::string or a pointer to an Object");
+    static constexpr std::size_t value = 5;
+};
 template <>
 struct ArgKind<bool> { static constexpr std::size_t value = 1; };
 template <>
@@ -89,18 +93,29 @@ struct ArgKind<float> { static constexpr std::size_t value = 3; };
 template <>
 struct ArgKind<std::string> { static constexpr std::size_t value = 4; };
 
+// A missing argument reads as the kind's zero value; another kind is refused.
 template <class A>
 bool extractArg(const CallArg& arg, A& out) {
-    using Plain = std::remove_cvref_t<A>;
     if (std::holds_alternative<std::monostate>(arg)) {
-        out = Plain{};
+        out = A{};
         return true;
     }
-    if (const Plain* v = std::get_if<Plain>(&arg)) {
-        out = *v;
-        return true;
+    if constexpr (std::is_pointer_v<A>) {
+        const Ref<Object>* ref = std::get_if<Ref<Object>>(&arg);
+        if (!ref) return false;
+        if (!ref->alive()) {
+            out = nullptr;
+            return true;
+        }
+        out = dynamic_cast<A>(ref->get());
+        return out != nullptr;
+    } else {
+        if (const A* v = std::get_if<A>(&arg)) {
+            out = *v;
+            return true;
+        }
+        return false;
     }
-    return false;
 }
 }  // namespace detail
 
@@ -110,9 +125,23 @@ class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
-    // void M(), void M(bool|int|float|std::string|const std::string&), Routine M().
+    // void M(), void M(A) with A one of bool, int, float, std::string (also by
+    // const reference) or a pointer to an Object type; Routine M(). Const
+    // methods too.
     template <class R, class... A>
     TypeBuilder& method(std::string name, R (T::*fn)(A...), bool isPublic = true) {
+        return add<R, A...>(std::move(name), [fn](T& t, auto&&... a) -> R { return (t.*fn)(a...); }, isPublic);
+    }
+    template <class R, class... A>
+    TypeBuilder& method(std::string name, R (T::*fn)(A...) const, bool isPublic = true) {
+        return add<R, A...>(std::move(name), [fn](T& t, auto&&... a) -> R { return (t.*fn)(a...); }, isPublic);
+    }
+
+    TypeInfo& info() { return info_; }
+
+private:
+    template <class R, class... A, class Call>
+    TypeBuilder& add(std::string name, Call call, bool isPublic) {
         static_assert(sizeof...(A) <= 1, "by-name methods take at most one argument");
         MethodInfo m;
         m.name = std::move(name);
@@ -120,20 +149,20 @@ public:
         if constexpr (std::is_same_v<R, Routine>) {
             static_assert(sizeof...(A) == 0, "routines started by name take no argument");
             m.returnsRoutine = true;
-            m.makeRoutine = [fn](Object& o) { return (static_cast<T&>(o).*fn)(); };
+            m.makeRoutine = [call](Object& o) { return call(static_cast<T&>(o)); };
             m.invoke = [](Object&, const CallArg&) { return false; };
         } else if constexpr (sizeof...(A) == 0) {
-            m.invoke = [fn](Object& o, const CallArg&) {
-                (static_cast<T&>(o).*fn)();
+            m.invoke = [call](Object& o, const CallArg&) {
+                call(static_cast<T&>(o));
                 return true;
             };
         } else {
             using Arg = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<A...>>>;
             m.argKind = detail::ArgKind<Arg>::value;
-            m.invoke = [fn](Object& o, const CallArg& arg) {
+            m.invoke = [call](Object& o, const CallArg& arg) {
                 Arg value{};
                 if (!detail::extractArg(arg, value)) return false;
-                (static_cast<T&>(o).*fn)(value);
+                call(static_cast<T&>(o), value);
                 return true;
             };
         }
@@ -141,9 +170,6 @@ public:
         return *this;
     }
 
-    TypeInfo& info() { return info_; }
-
-private:
     TypeInfo& info_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/time/WallClock.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -81,10 +82,14 @@ int DateTime::dayOfYear() const {
 }
 
 DateTime DateTime::addSeconds(double seconds) const {
-    const double added = static_cast<double>(ticks) + std::round(seconds * static_cast<double>(kTicksPerSecond));
-    if (!(added >= 0.0)) return DateTime{0, kind};
-    if (added >= static_cast<double>(kMaxTicks)) return DateTime{kMaxTicks, kind};
-    return DateTime{static_cast<std::int64_t>(added), kind};
+    if (std::isnan(seconds)) return *this;
+    // Only the change goes through a double: a tick count of today is beyond
+    // what a double holds exactly, so the sum is made in 64-bit integers.
+    const double delta = std::round(seconds * static_cast<double>(kTicksPerSecond));
+    const std::int64_t from = std::clamp<std::int64_t>(ticks, 0, kMaxTicks);
+    if (delta >= static_cast<double>(kMaxTicks - from)) return DateTime{kMaxTicks, kind};
+    if (delta <= static_cast<double>(-from)) return DateTime{0, kind};
+    return DateTime{from + static_cast<std::int64_t>(delta), kind};
 }
 
 double DateTime::secondsSince(const DateTime& other) const {
@@ -101,12 +106,14 @@ std::string DateTime::toIsoString() const {
 DateTime WallClock::localNow() const { return toLocal(utcNow()); }
 
 DateTime WallClock::toLocal(const DateTime& utc) const {
+    if (utc.kind == DateKind::Local) return utc;
     DateTime local = utc.addSeconds(utcOffsetMinutes() * 60.0);
     local.kind = DateKind::Local;
     return local;
 }
 
 DateTime WallClock::toUtc(const DateTime& local) const {
+    if (local.kind == DateKind::Utc) return local;
     DateTime utc = local.addSeconds(-utcOffsetMinutes() * 60.0);
     utc.kind = DateKind::Utc;
     return utc;

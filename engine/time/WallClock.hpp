@@ -38,8 +38,13 @@ struct DateTime {
     DateTime date() const { return {ticks - ticks % kTicksPerDay, kind}; }
     // Ticks since 1601-01-01 (file time).
     std::int64_t fileTime() const { return ticks - kTicksTo1601; }
-    std::int64_t unixSeconds() const { return (ticks - kTicksTo1970) / kTicksPerSecond; }
-    // Adds seconds, clamped to the representable range.
+    // Whole seconds since 1970-01-01, floored (also before 1970).
+    std::int64_t unixSeconds() const {
+        const std::int64_t t = ticks - kTicksTo1970;
+        return t / kTicksPerSecond - (t % kTicksPerSecond < 0 ? 1 : 0);
+    }
+    // Adds seconds (rounded to whole ticks), clamped to the representable
+    // range; NaN leaves the date as it is.
     DateTime addSeconds(double seconds) const;
     // Seconds from `other` to this.
     double secondsSince(const DateTime& other) const;
@@ -58,6 +63,9 @@ public:
     // Offset of local time from UTC, in minutes (e.g. +180 for UTC+3).
     virtual int utcOffsetMinutes() const = 0;
     DateTime localNow() const;
+    // Shift by the offset and set the kind. A date already of the target kind
+    // is returned unchanged; an unspecified one is taken as UTC by toLocal and
+    // as local by toUtc.
     DateTime toLocal(const DateTime& utc) const;
     DateTime toUtc(const DateTime& local) const;
 };
@@ -74,9 +82,12 @@ class FixedWallClock final : public WallClock {
 public:
     explicit FixedWallClock(DateTime utc = DateTime::fromParts(2025, 1, 1, 12, 0, 0, 0, DateKind::Utc),
                             int offsetMinutes = 0)
-        : now_(utc), offset_(offsetMinutes) {}
+        : offset_(offsetMinutes) {
+        set(utc);
+    }
     DateTime utcNow() const override { return now_; }
     int utcOffsetMinutes() const override { return offset_; }
+    // Takes `utc` as a UTC instant whatever its kind says.
     void set(DateTime utc) { now_ = utc; now_.kind = DateKind::Utc; }
     void advance(double seconds) { now_ = now_.addSeconds(seconds); }
     void setOffsetMinutes(int minutes) { offset_ = minutes; }
