@@ -6,6 +6,6 @@ cd "$(dirname "$0")/.."
 tools/setup.sh
 dir=build
 flags=()
-if [ "${GAME_SANITIZE:-0}" = 1 ]; then dir=build-asan; flags+=(-DGAME_SANITIZE=ON); fi
+if [ "${GAME_SANITIZE:-0}" = 1 ]; then dir=build-asan; flags+=(-DGAME_SANITIZE=ON -DGAME_BENCH=OFF); fi
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$dir"

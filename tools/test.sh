@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test.
+# Sets up, builds and runs every test: once in the normal build, then again
+# with the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/build.sh
-dir=build
-if [ "${GAME_SANITIZE:-0}" = 1 ]; then dir=build-asan; fi
-ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
+ctest --test-dir build --output-on-failure -j "$(nproc)"
+GAME_SANITIZE=1 tools/build.sh
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/Preferences.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/routine/RoutineScheduler.hpp"
 #include "engine/testing/EngineFixture.hpp"
@@ -145,4 +146,30 @@ TEST_F(FrameLoop, BadTimeSettingsAreRefusedWithALog) {
     EXPECT_FLOAT_EQ(time().scale(), 1.0f);
     EXPECT_FLOAT_EQ(time().fixedStep(), 0.02f);
     EXPECT_EQ(log.count(LogLevel::Error), 2u);
+}
+
+namespace {
+class AppListener : public Behaviour {
+public:
+    std::vector<std::string> seen;
+    void onAppPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
+    void onAppFocus(bool focused) override { seen.push_back(focused ? "focus" : "blur"); }
+    void onAppQuit() override { seen.push_back("quit"); }
+};
+}  // namespace
+
+TEST_F(FrameLoop, AppEventsReachBehavioursThenEngineListeners) {
+    AppListener& l = object("L").addComponent<AppListener>();
+    std::vector<std::string> events;
+    engine.appEvents.paused.add([&events](bool p) { events.push_back(p ? "pause" : "resume"); });
+    engine.appEvents.quitting.add([&events] { events.push_back("quit"); });
+    // A resume may come before any pause.
+    engine.pause(false);
+    engine.focus(false);
+    engine.prefs().setInt("k", 1);
+    engine.quit();
+    EXPECT_EQ(l.seen, (std::vector<std::string>{"resume", "blur", "quit"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"resume", "quit"}));
+    EXPECT_TRUE(engine.quitRequested());
+    EXPECT_FALSE(engine.prefs().hasUnsavedChanges()) << "quitting saves the preferences";
 }
