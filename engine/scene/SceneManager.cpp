@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/NamedRegistry.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/time/Time.hpp"
@@ -10,28 +11,18 @@
 namespace engine {
 
 namespace {
-struct BuilderEntry {
-    std::string name;
-    SceneBuilders::Builder builder;
-};
-std::vector<BuilderEntry>& builders() {
-    static std::vector<BuilderEntry> list;
-    return list;
+NamedRegistry<SceneBuilders::Builder>& builders() {
+    static NamedRegistry<SceneBuilders::Builder> registry("scene");
+    return registry;
 }
 }  // namespace
 
 bool SceneBuilders::add(std::string name, Builder builder) {
-    for (const BuilderEntry& e : builders())
-        if (e.name == name) throw Error("The scene " + name + " is registered twice.");
-    builders().push_back({std::move(name), std::move(builder)});
+    builders().add(std::move(name), std::move(builder));
     return true;
 }
 
-const SceneBuilders::Builder* SceneBuilders::find(std::string_view name) {
-    for (const BuilderEntry& e : builders())
-        if (e.name == name) return &e.builder;
-    return nullptr;
-}
+const SceneBuilders::Builder* SceneBuilders::find(std::string_view name) { return builders().find(name); }
 
 SceneManager::SceneManager(World& world, Time& time, std::vector<std::string> buildList)
     : world_(world), time_(time), buildList_(std::move(buildList)) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/NamedRegistry.hpp"
 #include "engine/routine/DelayedCalls.hpp"
 #include "engine/routine/RoutineScheduler.hpp"
 #include "engine/scene/RectTransform.hpp"
@@ -19,36 +20,22 @@ std::unordered_map<std::type_index, ComponentCloner>& cloners() {
     return map;
 }
 
-struct TemplateEntry {
-    std::string name;
-    Templates::Builder builder;
-};
-std::vector<TemplateEntry>& templateBuilders() {
-    static std::vector<TemplateEntry> list;
-    return list;
+NamedRegistry<Templates::Builder>& templateBuilders() {
+    static NamedRegistry<Templates::Builder> registry("template");
+    return registry;
 }
 }  // namespace
 
 void detail::registerCloner(std::type_index type, ComponentCloner cloner) { cloners().emplace(type, cloner); }
 
 bool Templates::add(std::string name, Builder builder) {
-    for (TemplateEntry& e : templateBuilders())
-        if (e.name == name) throw Error("The template " + name + " is registered twice.");
-    templateBuilders().push_back({std::move(name), std::move(builder)});
+    templateBuilders().add(std::move(name), std::move(builder));
     return true;
 }
 
-const Templates::Builder* Templates::find(std::string_view name) {
-    for (const TemplateEntry& e : templateBuilders())
-        if (e.name == name) return &e.builder;
-    return nullptr;
-}
+const Templates::Builder* Templates::find(std::string_view name) { return templateBuilders().find(name); }
 
-std::vector<std::string> Templates::names() {
-    std::vector<std::string> out;
-    for (const TemplateEntry& e : templateBuilders()) out.push_back(e.name);
-    return out;
-}
+std::vector<std::string> Templates::names() { return templateBuilders().names(); }
 
 // --- phase lists ---------------------------------------------------------------------
 
@@ -354,6 +341,19 @@ void World::flushDestroyed() {
     destroyBatch_.clear();
 }
 
+// Disables every enabled behaviour of the list, then stops the routines of
+// each and calls onDestroy on the woken ones, in list order.
+void World::disableThenDestroy(const std::vector<Ref<Behaviour>>& behaviours) {
+    for (const Ref<Behaviour>& ref : behaviours)
+        if (Behaviour* b = ref.get(); b && b->enableDelivered_) disable(*b);
+    for (const Ref<Behaviour>& ref : behaviours) {
+        Behaviour* b = ref.get();
+        if (!b) continue;
+        if (b->routineCount_ > 0) routines_.stopAll(*b);
+        if (b->woken_) guarded(*b, [b] { b->onDestroy(); });
+    }
+}
+
 // Disables (pre-order, enabled components), then calls onDestroy on every
 // woken behaviour (pre-order), then frees the objects.
 void World::destroyObjectNow(GameObject& object) {
@@ -364,14 +364,7 @@ void World::destroyObjectNow(GameObject& object) {
         for (auto& c : o.components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
     });
-    for (const Ref<Behaviour>& ref : behaviours)
-        if (Behaviour* b = ref.get(); b && b->enableDelivered_) disable(*b);
-    for (const Ref<Behaviour>& ref : behaviours) {
-        Behaviour* b = ref.get();
-        if (!b) continue;
-        if (b->routineCount_ > 0) routines_.stopAll(*b);
-        if (b->woken_) guarded(*b, [b] { b->onDestroy(); });
-    }
+    disableThenDestroy(behaviours);
     scratch_.release();
     if (!alive) return;
     object.forEachInTree([](GameObject& o) { o.activeInHierarchy_ = false; });
@@ -448,14 +441,7 @@ void World::clearScenes(const std::vector<Scene*>& scenes) {
                     if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
             });
         }
-    for (const Ref<Behaviour>& ref : behaviours)
-        if (Behaviour* b = ref.get(); b && b->enableDelivered_) disable(*b);
-    for (const Ref<Behaviour>& ref : behaviours) {
-        Behaviour* b = ref.get();
-        if (!b) continue;
-        if (b->routineCount_ > 0) routines_.stopAll(*b);
-        if (b->woken_) guarded(*b, [b] { b->onDestroy(); });
-    }
+    disableThenDestroy(behaviours);
     scratch_.release();
     for (Scene* scene : scenes) {
         // Objects created by destroy callbacks go with the scene too.

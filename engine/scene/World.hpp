@@ -178,6 +178,7 @@ private:
     void enable(Behaviour& behaviour);
     void disable(Behaviour& behaviour);
     void markBeingDestroyed(GameObject& object);
+    void disableThenDestroy(const std::vector<Ref<Behaviour>>& behaviours);
     void destroyObjectNow(GameObject& object);
     void destroyComponentNow(Component& component);
     std::unique_ptr<GameObject> cloneTree(const GameObject& original, Scene* scene, CloneMap& map,

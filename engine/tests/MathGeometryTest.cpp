@@ -7,18 +7,13 @@
 #include "engine/math/Plane.hpp"
 #include "engine/math/Ray.hpp"
 #include "engine/math/Rect.hpp"
+#include "engine/testing/MathAssertions.hpp"
 
 namespace engine {
 namespace {
 
 ::testing::AssertionResult near(Vec3 actual, Vec3 expected, float tolerance = 1e-5f) {
-    const Vec3 d = actual - expected;
-    if (std::fabs(d.x) <= tolerance && std::fabs(d.y) <= tolerance && std::fabs(d.z) <= tolerance) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z
-                                         << ") is not within " << tolerance << " of (" << expected.x << ", "
-                                         << expected.y << ", " << expected.z << ")";
+    return testkit::nearVec(actual, expected, tolerance);
 }
 
 // A 2 x 4 x 6 box around (1, 2, 3): it spans [0, 2] x [0, 4] x [0, 6].

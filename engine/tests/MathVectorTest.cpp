@@ -5,18 +5,13 @@
 #include "engine/math/Vec2.hpp"
 #include "engine/math/Vec3.hpp"
 #include "engine/math/Vec4.hpp"
+#include "engine/testing/MathAssertions.hpp"
 
 namespace engine {
 namespace {
 
 ::testing::AssertionResult near(Vec3 actual, Vec3 expected, float tolerance = 1e-5f) {
-    const Vec3 d = actual - expected;
-    if (std::fabs(d.x) <= tolerance && std::fabs(d.y) <= tolerance && std::fabs(d.z) <= tolerance) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z
-                                         << ") is not within " << tolerance << " of (" << expected.x << ", "
-                                         << expected.y << ", " << expected.z << ")";
+    return testkit::nearVec(actual, expected, tolerance);
 }
 
 TEST(MathVector, CrossProductIsStandardInTheLeftHandedFrame) {

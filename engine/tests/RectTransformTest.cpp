@@ -5,22 +5,18 @@
 #include "engine/math/Quat.hpp"
 #include "engine/scene/RectTransform.hpp"
 #include "engine/testing/EngineFixture.hpp"
+#include "engine/testing/MathAssertions.hpp"
 
 using namespace engine;
 
 namespace {
 
 ::testing::AssertionResult near(Vec3 actual, Vec3 expected, float tolerance = 1e-3f) {
-    const Vec3 d = actual - expected;
-    if (std::fabs(d.x) <= tolerance && std::fabs(d.y) <= tolerance && std::fabs(d.z) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z
-                                         << ") is not within " << tolerance << " of (" << expected.x << ", "
-                                         << expected.y << ", " << expected.z << ")";
+    return testkit::nearVec(actual, expected, tolerance);
 }
 
 ::testing::AssertionResult near(Vec2 actual, Vec2 expected, float tolerance = 1e-3f) {
-    return near(Vec3{actual.x, actual.y, 0}, Vec3{expected.x, expected.y, 0}, tolerance);
+    return testkit::nearVec(actual, expected, tolerance);
 }
 
 ::testing::AssertionResult sameRect(const Rect& actual, const Rect& expected, float tolerance = 1e-3f) {

@@ -7,26 +7,17 @@
 #include "engine/math/Quat.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/testing/EngineFixture.hpp"
+#include "engine/testing/MathAssertions.hpp"
 
 using namespace engine;
 
 namespace {
 
 ::testing::AssertionResult near(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-    const Vec3 d = actual - expected;
-    if (std::fabs(d.x) <= tolerance && std::fabs(d.y) <= tolerance && std::fabs(d.z) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z
-                                         << ") is not within " << tolerance << " of (" << expected.x << ", "
-                                         << expected.y << ", " << expected.z << ")";
+    return testkit::nearVec(actual, expected, tolerance);
 }
 
-// Same rotation (q and -q count as the same) within toleranceDeg.
-::testing::AssertionResult sameRotation(const Quat& a, const Quat& b, float toleranceDeg = 1e-2f) {
-    const float d = angle(a, b);
-    if (d <= toleranceDeg) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "rotations differ by " << d << " degrees";
-}
+using testkit::sameRotation;
 
 Quat yaw(float deg) { return Quat::angleAxis(deg, Vec3::up()); }
 Quat pitch(float deg) { return Quat::angleAxis(deg, Vec3::right()); }
