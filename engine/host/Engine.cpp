@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <typeinfo>
 #include <system_error>
 
 #include "engine/core/Log.hpp"
@@ -20,6 +21,9 @@
 #include "engine/time/Time.hpp"
 #include "engine/time/WallClock.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "engine/web/Device.hpp"
+#include "engine/web/Web.hpp"
+#include "engine/web/WebTransport.hpp"
 
 namespace engine {
 namespace {
@@ -78,6 +82,9 @@ Engine::Engine(EngineOptions options) : settings_(std::move(options.settings)) {
 
     previous_ = g_current;
     g_current = this;
+
+    addModule(std::make_unique<Web>(std::move(options.webTransport)));
+    addModule(std::make_unique<Device>());
 }
 
 Engine::~Engine() {
@@ -107,7 +114,16 @@ Engine* Engine::currentOrNull() { return g_current; }
 
 ScriptedInput& Engine::device() const { return input_->device(); }
 
-void Engine::addModule(std::unique_ptr<EngineModule> module) { modules_.push_back(std::move(module)); }
+void Engine::addModule(std::unique_ptr<EngineModule> module) {
+    if (!module) return;
+    EngineModule& added = *module;
+    for (auto& m : modules_)
+        if (typeid(*m) == typeid(added)) {
+            m = std::move(module);
+            return;
+        }
+    modules_.push_back(std::move(module));
+}
 
 void Engine::step(float dt) {
     Engine* outer = g_current;

@@ -26,6 +26,7 @@ class ScriptedInput;
 class Time;
 class Tweens;
 class WallClock;
+class WebTransport;
 class World;
 
 // What the host is built from. Every outside dependency can be injected.
@@ -46,6 +47,8 @@ struct EngineOptions {
     // Calendar clock; null uses the machine's.
     const WallClock* wallClock = nullptr;
     int backgroundWorkers = 1;
+    // Transport of the web module; null speaks HTTP through libcurl.
+    std::unique_ptr<WebTransport> webTransport;
 };
 
 // The headless engine host: owns every engine service and runs frames.
@@ -93,7 +96,9 @@ public:
         Event<> quitting;
     } appEvents;
 
-    // Adds a frame module; modules run in the order added.
+    // Adds a frame module; modules run in the order added. A module of a type
+    // the host already has replaces it in place (tests swap in configured ones).
+    // The host starts with the web and device modules.
     void addModule(std::unique_ptr<EngineModule> module);
     template <class M>
     M* module() const {

@@ -12,6 +12,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/time/WallClock.hpp"
+#include "engine/web/FakeWebTransport.hpp"
 
 namespace engine::testkit {
 
@@ -20,6 +21,8 @@ inline EngineOptions testOptions(const FixedWallClock& wallClock, const std::vec
     options.seed = 12345;
     options.wallClock = &wallClock;
     options.settings.scenes.insert(options.settings.scenes.end(), extraScenes.begin(), extraScenes.end());
+    // No test reaches the network unless it asks for a real transport.
+    options.webTransport = std::make_unique<FakeWebTransport>();
     return options;
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/web/WebTransport.hpp"
+
+namespace engine {
+
+// What the real transport may be told beyond each request.
+struct CurlTransportOptions {
+    // Sent as "User-Agent" unless a request sets its own; empty sends curl's default none.
+    std::string userAgent;
+    // A PEM file of certificate authorities trusted instead of the system's
+    // (a test server's own authority); empty uses the system's. Verification
+    // itself is never off.
+    std::string caFile;
+    // Redirects followed per request; a redirect from https never leads to http.
+    long maxRedirects = 32;
+};
+
+// HTTP and HTTPS over libcurl: one worker thread runs every transfer with
+// curl's multi interface and reports to the sink from that thread.
+//
+// TLS peer and host verification are always on. Only http and https are
+// spoken, also on redirects. Answers are decompressed (gzip, deflate) when the
+// server compresses them. A time-out is the whole transfer's, connection included.
+class CurlTransport final : public WebTransport {
+public:
+    explicit CurlTransport(CurlTransportOptions options = {});
+    // Cancels every transfer and joins the worker; nothing is reported after.
+    ~CurlTransport() override;
+    CurlTransport(const CurlTransport&) = delete;
+    CurlTransport& operator=(const CurlTransport&) = delete;
+
+    void attach(WebTransferSink& sink) override;
+    void begin(std::uint64_t id, const WebRequest& request, double timeoutSeconds) override;
+    void cancel(std::uint64_t id) override;
+
+    // Transfers begun and not yet finished or cancelled (for tests and diagnostics).
+    std::size_t active() const;
+
+private:
+    class Worker;
+    std::unique_ptr<Worker> worker_;
+};
+
+}  // namespace engine
