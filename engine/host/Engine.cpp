@@ -21,6 +21,8 @@
 #include "engine/time/Time.hpp"
 #include "engine/time/WallClock.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "engine/web/Device.hpp"
 #include "engine/web/Web.hpp"
 #include "engine/web/WebTransport.hpp"
@@ -83,8 +85,12 @@ Engine::Engine(EngineOptions options) : settings_(std::move(options.settings)) {
     previous_ = g_current;
     g_current = this;
 
-    addModule(std::make_unique<Web>(std::move(options.webTransport)));
-    addModule(std::make_unique<Device>());
+    if (options.defaultModules) {
+        addModule(std::make_unique<Web>(std::move(options.webTransport)));
+        addModule(std::make_unique<Device>());
+        addModule(std::make_unique<RenderSystem>(*this));
+        addModule(std::make_unique<AudioSystem>(*this));
+    }
 }
 
 Engine::~Engine() {

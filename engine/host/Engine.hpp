@@ -8,6 +8,7 @@
 #include "engine/core/ProjectSettings.hpp"
 #include "engine/event/Event.hpp"
 #include "engine/host/EngineModule.hpp"
+#include "engine/web/WebTransport.hpp"
 
 namespace engine {
 
@@ -26,7 +27,6 @@ class ScriptedInput;
 class Time;
 class Tweens;
 class WallClock;
-class WebTransport;
 class World;
 
 // What the host is built from. Every outside dependency can be injected.
@@ -47,6 +47,9 @@ struct EngineOptions {
     // Calendar clock; null uses the machine's.
     const WallClock* wallClock = nullptr;
     int backgroundWorkers = 1;
+    // Start with the web, device, render and audio modules (off only for
+    // tests of a bare host).
+    bool defaultModules = true;
     // Transport of the web module; null speaks HTTP through libcurl.
     std::unique_ptr<WebTransport> webTransport;
 };
@@ -98,7 +101,8 @@ public:
 
     // Adds a frame module; modules run in the order added. A module of a type
     // the host already has replaces it in place (tests swap in configured ones).
-    // The host starts with the web and device modules.
+    // The host starts with the web, device, render and audio modules unless
+    // the options say otherwise.
     void addModule(std::unique_ptr<EngineModule> module);
     template <class M>
     M* module() const {

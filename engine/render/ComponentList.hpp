@@ -1,0 +1,55 @@
+#pragma once
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Ref.hpp"
+
+namespace engine {
+
+// The components a module looks after (enabled cameras, playing particle
+// systems, audio sources), in the order they joined. Entries are handles, so a
+// component freed without leaving the list (the host tearing down) is simply
+// skipped and dropped; the list never points at freed memory.
+template <class T>
+class ComponentList {
+public:
+    // Appends `c`; false when it is already listed.
+    bool add(T& c) {
+        if (contains(c)) return false;
+        items_.push_back(Ref<T>(c));
+        return true;
+    }
+    // False when `c` was not listed.
+    bool remove(const T& c) {
+        auto it = std::find_if(items_.begin(), items_.end(), [&](const Ref<T>& r) { return r.get() == &c; });
+        if (it == items_.end()) return false;
+        items_.erase(it);
+        return true;
+    }
+    bool contains(const T& c) const {
+        return std::any_of(items_.begin(), items_.end(), [&](const Ref<T>& r) { return r.get() == &c; });
+    }
+    // The live components in joining order (a snapshot: callers may change the
+    // list while they walk it).
+    std::vector<T*> items() {
+        prune();
+        std::vector<T*> out;
+        out.reserve(items_.size());
+        for (const Ref<T>& r : items_) out.push_back(r.get());
+        return out;
+    }
+    std::size_t size() {
+        prune();
+        return items_.size();
+    }
+
+private:
+    void prune() {
+        items_.erase(std::remove_if(items_.begin(), items_.end(), [](const Ref<T>& r) { return !r.alive(); }),
+                     items_.end());
+    }
+
+    std::vector<Ref<T>> items_;
+};
+
+}  // namespace engine

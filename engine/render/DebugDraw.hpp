@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Color.hpp"
+#include "engine/math/Vec3.hpp"
+
+namespace engine {
+
+class Time;
+
+enum class DebugShape { Line, Sphere, Box };
+
+// A debug primitive: a line from `a` to `b`, a sphere at `a` of `radius`, or
+// a box at `a` of size `b`.
+struct DebugPrimitive {
+    DebugShape shape = DebugShape::Line;
+    Vec3 a;
+    Vec3 b;
+    float radius = 0.0f;
+    Color color = Color::white();
+    bool depthTest = true;
+    float createdAt = 0.0f;  // real (unscaled) seconds
+    float duration = 0.0f;
+    std::uint64_t frame = 0;
+};
+
+// Lines, rays, spheres and boxes drawn for developers, kept as a list tests
+// can read. A primitive with duration d lives for d seconds of real time from
+// when it was drawn (so it also expires while the game is paused); with
+// duration 0 (or less) it lives for the frame it was drawn in.
+class DebugDraw {
+public:
+    // `time` gives the clock and frame count; it must outlive the DebugDraw.
+    explicit DebugDraw(const Time& time) : time_(time) {}
+
+    void line(Vec3 from, Vec3 to, Color color = Color::white(), float duration = 0.0f, bool depthTest = true);
+    // A line from `from` along `direction` (its length is the ray's length).
+    void ray(Vec3 from, Vec3 direction, Color color = Color::white(), float duration = 0.0f, bool depthTest = true);
+    void sphere(Vec3 center, float radius, Color color = Color::white(), float duration = 0.0f);
+    void box(Vec3 center, Vec3 size, Color color = Color::white(), float duration = 0.0f);
+
+    // The primitives still alive now, oldest first.
+    std::vector<DebugPrimitive> live() const;
+    // Forgets the expired ones (the render pass calls this every frame).
+    void prune();
+    void clear() { primitives_.clear(); }
+
+private:
+    bool alive(const DebugPrimitive& p) const;
+    void add(DebugPrimitive p);
+
+    const Time& time_;
+    std::vector<DebugPrimitive> primitives_;
+};
+
+// Draws into the current render system's DebugDraw; nothing without one.
+namespace debug {
+void drawLine(Vec3 from, Vec3 to, Color color = Color::white(), float duration = 0.0f, bool depthTest = true);
+void drawRay(Vec3 from, Vec3 direction, Color color = Color::white(), float duration = 0.0f, bool depthTest = true);
+void drawSphere(Vec3 center, float radius, Color color = Color::white(), float duration = 0.0f);
+void drawBox(Vec3 center, Vec3 size, Color color = Color::white(), float duration = 0.0f);
+}  // namespace debug
+
+}  // namespace engine
