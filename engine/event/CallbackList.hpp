@@ -29,6 +29,10 @@ public:
         stored_.push_back({target, std::move(method), std::move(argument)});
     }
     const std::vector<Entry>& stored() const { return stored_; }
+    // After instantiate: stored targets inside the copied hierarchy point at the copies.
+    void remapReferences(const CloneMap& map) {
+        for (Entry& e : stored_) e.target = map.map(e.target);
+    }
     std::size_t storedCount() const { return stored_.size(); }
 
     template <class... A>

@@ -21,6 +21,7 @@
 #include "engine/time/Time.hpp"
 #include "engine/time/WallClock.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/web/Device.hpp"
@@ -88,6 +89,7 @@ Engine::Engine(EngineOptions options) : settings_(std::move(options.settings)) {
     if (options.defaultModules) {
         addModule(std::make_unique<Web>(std::move(options.webTransport)));
         addModule(std::make_unique<Device>());
+        addModule(std::make_unique<UiSystem>());
         addModule(std::make_unique<RenderSystem>(*this));
         addModule(std::make_unique<AudioSystem>(*this));
     }
@@ -142,6 +144,7 @@ void Engine::step(float dt) {
 
     // 2. input
     input_->beginFrame(time_->frame());
+    if (input_->focusChangedThisFrame()) focus(input_->hasFocus());
     for (auto& m : modules_) m->onInput(*this);
 
     // 3. physics steps

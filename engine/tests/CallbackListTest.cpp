@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/event/CallbackList.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/testing/EngineFixture.hpp"
 #include "engine/tween/CanvasGroupTween.hpp"
 #include "engine/tween/Tweens.hpp"
@@ -105,4 +106,18 @@ TEST_F(Callbacks, CanvasGroupsMultiplyDownTheHierarchy) {
     EXPECT_TRUE(b.effectiveInteractable());
     b.setAlpha(7.0f);
     EXPECT_FLOAT_EQ(b.alpha(), 1.0f);
+}
+
+TEST_F(Callbacks, AnInstantiatedButtonCallsItsOwnCopyOfAWiredTarget) {
+    GameObject& panel = object("Panel");
+    Wired& w = panel.addComponent<Wired>();
+    GameObject& buttonObject = panel.createChild("Button", true);
+    Button& button = buttonObject.addComponent<Button>();
+    button.onClick.addStored(Ref<Component>(&w), "Open");
+    GameObject& copy = world().instantiate(panel);
+    Button* copied = copy.child(0).get<Button>();
+    ASSERT_NE(copied, nullptr);
+    ASSERT_EQ(copied->onClick.storedCount(), 1u);
+    EXPECT_EQ(copied->onClick.stored()[0].target.get(), copy.get<Wired>());
+    EXPECT_EQ(button.onClick.stored()[0].target.get(), &w);
 }

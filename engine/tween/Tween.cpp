@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.hpp"
+#include "engine/math/Curve.hpp"
 #include "engine/tween/Tweens.hpp"
 
 namespace engine {
@@ -31,10 +32,22 @@ Tween& Tween::setUpdate(bool unscaled) {
 Tween& Tween::setEase(Ease ease) {
     Tweens::Record* r = owner_ ? owner_->live(index_, generation_) : nullptr;
     if (!r) return *this;
+    if (r->kind == Tweens::Kind::Sequence) {
+        log::warning("Tween: a sequence plays its timeline linearly; set the ease on the tweens inside it");
+    } else {
+        r->ease = ease;
+        r->easeCurve.reset();
+    }
+    return *this;
+}
+
+Tween& Tween::setEase(const Curve& curve) {
+    Tweens::Record* r = owner_ ? owner_->live(index_, generation_) : nullptr;
+    if (!r) return *this;
     if (r->kind == Tweens::Kind::Sequence)
         log::warning("Tween: a sequence plays its timeline linearly; set the ease on the tweens inside it");
     else
-        r->ease = ease;
+        r->easeCurve = std::make_shared<const Curve>(curve);
     return *this;
 }
 

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Curve;
 class Tweens;
 
 // Handle to a tween (or sequence) of a Tweens runner: a small value that reads
@@ -35,6 +36,9 @@ public:
     // A tween inside a sequence follows the sequence's clock.
     Tween& setUpdate(bool unscaled);
     Tween& setEase(Ease ease);
+    // Shapes the tween by a curve instead: its value at the fraction of the
+    // time passed (0 to 1) is the fraction of the way. Replaced by a later setEase.
+    Tween& setEase(const Curve& curve);
     // Seconds to wait before starting; only before the tween has first been updated.
     Tween& setDelay(float seconds);
     // The object the tween works on: the tween dies silently with it, and

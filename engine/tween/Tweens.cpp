@@ -8,6 +8,7 @@
 
 #include "engine/core/Error.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/math/Curve.hpp"
 
 namespace engine {
 namespace {
@@ -176,9 +177,11 @@ void Tweens::advance(std::uint32_t index, float time) {
 
     switch (r.kind) {
         case Kind::Value: {
+            auto shaped = [&r](float fraction) {
+                return r.easeCurve ? r.easeCurve->evaluate(fraction) : easeFraction(r.ease, fraction);
+            };
             const float value =
-                reachesEnd ? r.endValue
-                           : r.startValue + (r.endValue - r.startValue) * easeFraction(r.ease, local / r.duration);
+                reachesEnd ? r.endValue : r.startValue + (r.endValue - r.startValue) * shaped(local / r.duration);
             // A setter that throws (say, on an object destroyed behind the
             // tween's back) ends the tween: it would fail every frame.
             if (!guarded([&] { r.setter(value); }, r.target)) {
@@ -305,6 +308,7 @@ void Tweens::reclaim(std::uint32_t index) {
     r.setter = nullptr;
     r.onUpdate = nullptr;
     r.onComplete = nullptr;
+    r.easeCurve.reset();
     r.items.clear();
     free_.push_back(index);
 }

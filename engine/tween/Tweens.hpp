@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Object.hpp"
@@ -10,6 +11,8 @@
 #include "engine/tween/Tween.hpp"
 
 namespace engine {
+
+class Curve;
 
 // The tween runner: value tweens, delayed calls and sequences, advanced once
 // per frame in the update phase.
@@ -80,6 +83,7 @@ private:
         Phase phase = Phase::Free;
         Kind kind = Kind::Value;
         Ease ease = kDefaultEase;
+        std::shared_ptr<const Curve> easeCurve;  // shapes the tween instead of `ease` when set
         bool unscaled = false;
         bool touched = false;     // advanced at least once: delay and layout are fixed
         bool started = false;     // the delay has passed and the start value is known

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.hpp"
+#include "engine/ui/ComponentCast.hpp"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ namespace {
 const CanvasGroup* parentGroup(const CanvasGroup& group) {
     for (const GameObject* o = group.gameObject().parent(); o; o = o->parent())
         for (const auto& c : o->components())
-            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->enabled()) return g;
+            if (auto* g = componentAs<const CanvasGroup>(c.get()); g && g->enabled()) return g;
     return nullptr;
 }
 }  // namespace
