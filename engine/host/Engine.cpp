@@ -22,7 +22,9 @@
 #include "engine/time/WallClock.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "engine/animation/AnimationSystem.hpp"
 #include "engine/audio/AudioSystem.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/web/Device.hpp"
 #include "engine/web/Web.hpp"
@@ -90,6 +92,8 @@ Engine::Engine(EngineOptions options) : settings_(std::move(options.settings)) {
         addModule(std::make_unique<Web>(std::move(options.webTransport)));
         addModule(std::make_unique<Device>());
         addModule(std::make_unique<UiSystem>());
+        addModule(std::make_unique<AnimationSystem>(*this));
+        addModule(std::make_unique<PhysicsWorld>(settings_));
         addModule(std::make_unique<RenderSystem>(*this));
         addModule(std::make_unique<AudioSystem>(*this));
     }
@@ -153,6 +157,7 @@ void Engine::step(float dt) {
         time_->enterPhysicsStep();
         world_->runStartPass();
         world_->runPhysicsStep();
+        for (auto& m : modules_) m->onPhysicsAnimate(*this);
         for (auto& m : modules_) m->onPhysicsSimulate(*this);
         routines_->runPhysicsStep();
         time_->leavePhysicsStep();

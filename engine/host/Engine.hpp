@@ -47,7 +47,7 @@ struct EngineOptions {
     // Calendar clock; null uses the machine's.
     const WallClock* wallClock = nullptr;
     int backgroundWorkers = 1;
-    // Start with the web, device, user-interface, render and audio modules (off only for
+    // Start with the web, device, user-interface, animation, physics, render and audio modules (off only for
     // tests of a bare host).
     bool defaultModules = true;
     // Transport of the web module; null speaks HTTP through libcurl.
@@ -73,7 +73,8 @@ public:
     //  1. time (delta = min(dt, maxDelta) * scale), finished background tasks;
     //  2. input: the device is sampled, modules dispatch it;
     //  3. the physics steps due (start pass, physics-step callbacks, modules'
-    //     simulation and contacts, physics-step routines);
+    //     physics-rate animation, modules' simulation and contacts,
+    //     physics-step routines);
     //  4. update: start pass, update callbacks, delayed calls, routines,
     //     tweens, modules' late simulation;
     //  5. modules' animation;  6. late update;  7. destroy flush;
@@ -101,7 +102,7 @@ public:
 
     // Adds a frame module; modules run in the order added. A module of a type
     // the host already has replaces it in place (tests swap in configured ones).
-    // The host starts with the web, device, user-interface, render and audio modules unless
+    // The host starts with the web, device, user-interface, animation, physics, render and audio modules unless
     // the options say otherwise.
     void addModule(std::unique_ptr<EngineModule> module);
     template <class M>

@@ -12,8 +12,10 @@ public:
     virtual ~EngineModule() = default;
     // After the device is sampled: dispatch input (pointer events to widgets).
     virtual void onInput(Engine&) {}
-    // Inside each physics step, after the behaviours' physics-step callbacks:
-    // physics-rate animation, the simulation, then trigger and contact callbacks.
+    // Inside each physics step, after the behaviours' physics-step callbacks,
+    // every module's physics-rate animation runs, then every module's
+    // simulation (with its trigger and contact callbacks).
+    virtual void onPhysicsAnimate(Engine&) {}
     virtual void onPhysicsSimulate(Engine&) {}
     // In the update phase, after routines and tweens (navigation agents).
     virtual void onLateSimulation(Engine&) {}

@@ -9,8 +9,6 @@ namespace engine {
 
 class Routine;
 class RoutineHandle;
-struct ContactInfo;
-class Collider;
 
 // Which callbacks a behaviour class overrides; the engine only calls those.
 enum CallbackBits : std::uint32_t {

@@ -16,8 +16,10 @@
 
 namespace engine::testkit {
 
-inline EngineOptions testOptions(const FixedWallClock& wallClock, const std::vector<std::string>& extraScenes) {
+inline EngineOptions testOptions(const FixedWallClock& wallClock, const std::vector<std::string>& extraScenes,
+                                 bool defaultModules = true) {
     EngineOptions options;
+    options.defaultModules = defaultModules;
     options.seed = 12345;
     options.wallClock = &wallClock;
     options.settings.scenes.insert(options.settings.scenes.end(), extraScenes.begin(), extraScenes.end());
@@ -30,7 +32,10 @@ class EngineTest : public ::testing::Test {
 protected:
     // Scene builders are registered once per program, so each test file adds
     // the scenes it builds under its own names to the build list.
-    explicit EngineTest(const std::vector<std::string>& extraScenes = {}) : engine(testOptions(wallClock, extraScenes)) {
+    // `defaultModules` false gives a bare host, for tests of what happens
+    // without a module.
+    explicit EngineTest(const std::vector<std::string>& extraScenes = {}, bool defaultModules = true)
+        : engine(testOptions(wallClock, extraScenes, defaultModules)) {
         scene = &engine.world().createScene("Test", -1, {});
         engine.world().setActiveScene(scene);
     }

@@ -1,0 +1,201 @@
+// One physics step of a street scene: 10 cars on four wheels each, 10
+// walking capsule characters, 100 static boxes on a flat ground, and 200
+// downward rays per step; through our physics layer and, as the floor, the
+// same scene built straight on Bullet. A steady step must allocate nothing.
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "bench/AllocationCounter.hpp"
+#include "bench/BenchEngine.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/BulletReferenceScene.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
+#include "engine/physics/MeshCollider.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/physics/WheelCollider.hpp"
+#include "engine/scene/Transform.hpp"
+
+namespace {
+
+using engine::GameObject;
+using engine::Rigidbody;
+using engine::Vec3;
+
+constexpr int kRays = 200;
+constexpr float kRayLength = 50.0f;
+constexpr int kWarmUpSteps = 200;
+constexpr float kStep = bench::kFrameDelta;
+
+// Boxes on a 10 x 10 grid 12 m apart; cars and characters stand in the lanes between.
+engine::ReferenceSceneLayout streetLayout() {
+    engine::ReferenceSceneLayout layout;
+    for (int i = 0; i < 10; ++i)
+        for (int j = 0; j < 10; ++j)
+            layout.statics.push_back({{-54.0f + 12.0f * static_cast<float>(i), 1.0f, -54.0f + 12.0f * static_cast<float>(j)},
+                                      {1.0f, 1.0f, 1.0f}});
+    for (int i = 0; i < 10; ++i) {
+        engine::ReferenceSceneLayout::Car car;
+        car.position = {-48.0f + 12.0f * static_cast<float>(i), 0.6f, 0.0f};
+        car.halfExtents = {1.0f, 0.25f, 2.0f};
+        car.wheels = {{-0.9f, 0.0f, 1.5f}, {0.9f, 0.0f, 1.5f}, {-0.9f, 0.0f, -1.5f}, {0.9f, 0.0f, -1.5f}};
+        layout.cars.push_back(car);
+        engine::ReferenceSceneLayout::Character walker;
+        walker.position = {-48.0f + 12.0f * static_cast<float>(i), 0.95f, 12.0f};
+        layout.characters.push_back(walker);
+    }
+    return layout;
+}
+
+std::array<Vec3, kRays> rayOrigins() {
+    std::array<Vec3, kRays> origins;
+    for (int i = 0; i < kRays; ++i)
+        origins[static_cast<std::size_t>(i)] = {-95.0f + 10.0f * static_cast<float>(i % 20), 20.0f,
+                                                -45.0f + 10.0f * static_cast<float>(i / 20)};
+    return origins;
+}
+
+// Each character walks a slow circle.
+Vec3 walking(std::uint64_t step, std::size_t i) {
+    const float a = static_cast<float>(step) * kStep * 0.5f + static_cast<float>(i);
+    return {std::cos(a) * 1.5f, 0.0f, std::sin(a) * 1.5f};
+}
+
+// The street scene as components in an engine with a physics world.
+struct LayerScene {
+    bench::BenchEngine host;
+    engine::PhysicsWorld* physics = nullptr;
+    std::vector<Rigidbody*> cars;
+    std::vector<Rigidbody*> characters;
+
+    explicit LayerScene(const engine::ReferenceSceneLayout& layout) {
+        physics = host.engine.module<engine::PhysicsWorld>();
+        if (!physics) {
+            auto module = std::make_unique<engine::PhysicsWorld>(host.engine.settings());
+            physics = module.get();
+            host.engine.addModule(std::move(module));
+        }
+
+        const float h = layout.groundHalfSize;
+        auto quad = std::make_shared<engine::CollisionMesh>();
+        quad->vertices = {{-h, 0.0f, -h}, {-h, 0.0f, h}, {h, 0.0f, h}, {h, 0.0f, -h}};
+        quad->indices = {0, 1, 2, 0, 2, 3};
+        host.scene->createObject("Ground").addComponent<engine::MeshCollider>().setMesh(quad);
+        for (const auto& box : layout.statics) {
+            GameObject& o = host.scene->createObject("Box");
+            o.transform().setPosition(box.position);
+            o.addComponent<engine::BoxCollider>().setSize(box.halfExtents * 2.0f);
+        }
+        for (const auto& c : layout.cars) {
+            GameObject& o = host.scene->createObject("Car");
+            o.transform().setPosition(c.position);
+            o.addComponent<engine::BoxCollider>().setSize(c.halfExtents * 2.0f);
+            Rigidbody& body = o.addComponent<Rigidbody>();
+            body.setMass(c.mass);
+            for (const Vec3& local : c.wheels) {
+                GameObject& w = o.createChild("Wheel");
+                w.transform().setLocalPosition(local);
+                engine::WheelCollider& wheel = w.addComponent<engine::WheelCollider>();
+                wheel.setRadius(c.wheelRadius);
+                wheel.setSuspensionDistance(c.suspensionDistance);
+                wheel.setSuspensionSpring({c.spring, c.damper, c.targetPosition});
+            }
+            cars.push_back(&body);
+        }
+        for (const auto& c : layout.characters) {
+            GameObject& o = host.scene->createObject("Walker");
+            o.transform().setPosition(c.position);
+            engine::CapsuleCollider& capsule = o.addComponent<engine::CapsuleCollider>();
+            capsule.setRadius(c.radius);
+            capsule.setHeight(c.height);
+            Rigidbody& body = o.addComponent<Rigidbody>();
+            body.setMass(c.mass);
+            body.setConstraints(engine::RigidbodyConstraints::FreezeRotation);
+            characters.push_back(&body);
+        }
+    }
+
+    // What one step of the game does here: steer the walkers, cast the rays, simulate.
+    int step(std::uint64_t n, const std::array<Vec3, kRays>& origins) {
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            Vec3 v = walking(n, i);
+            v.y = characters[i]->velocity().y;
+            characters[i]->setVelocity(v);
+        }
+        int hits = 0;
+        for (const Vec3& o : origins) hits += physics->raycast(o, Vec3::down(), kRayLength).has_value() ? 1 : 0;
+        physics->simulate(kStep);
+        return hits;
+    }
+};
+
+// The cars must rest on their wheels and the walkers stand, or the numbers mean nothing.
+bool plausible(float carHeight, float walkerHeight) {
+    return std::fabs(carHeight - 0.55f) < 0.1f && std::fabs(walkerHeight - 0.9f) < 0.1f;
+}
+
+void reportCounters(benchmark::State& state, const bench::AllocationMeter& meter, std::uint64_t bulletAllocations,
+                    std::uint64_t hits) {
+    meter.report(state, "allocs_per_step");
+    state.counters["bullet_allocs_per_step"] =
+        benchmark::Counter(static_cast<double>(bulletAllocations), benchmark::Counter::kAvgIterations);
+    state.counters["ray_hits_per_step"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
+}
+
+void BM_PhysicsStepThroughTheLayer(benchmark::State& state) {
+    LayerScene scene(streetLayout());
+    const auto origins = rayOrigins();
+    std::uint64_t n = 0;
+    for (; n < kWarmUpSteps; ++n) scene.step(n, origins);
+
+    bench::AllocationMeter meter;
+    std::uint64_t hits = 0;
+    const std::uint64_t bulletBefore = engine::PhysicsWorld::bulletAllocationCount();
+    for (auto _ : state) {
+        meter.start();
+        hits += static_cast<std::uint64_t>(scene.step(n++, origins));
+        meter.stop();
+    }
+    const std::uint64_t bulletAllocations = engine::PhysicsWorld::bulletAllocationCount() - bulletBefore;
+    if (!plausible(scene.cars.front()->position().y, scene.characters.front()->position().y)) {
+        state.SkipWithError("the scene did not settle: cars or walkers are not standing");
+        return;
+    }
+    reportCounters(state, meter, bulletAllocations, hits);
+}
+
+void BM_PhysicsStepInBareBullet(benchmark::State& state) {
+    engine::BulletReferenceScene scene(streetLayout());
+    const auto origins = rayOrigins();
+    auto step = [&](std::uint64_t n) {
+        for (std::size_t i = 0; i < 10; ++i) scene.setCharacterVelocity(i, walking(n, i));
+        const int hits = scene.castDownRays(origins, kRayLength);
+        scene.step(kStep);
+        return hits;
+    };
+    std::uint64_t n = 0;
+    for (; n < kWarmUpSteps; ++n) step(n);
+
+    bench::AllocationMeter meter;
+    std::uint64_t hits = 0;
+    const std::uint64_t bulletBefore = engine::PhysicsWorld::bulletAllocationCount();
+    for (auto _ : state) {
+        meter.start();
+        hits += static_cast<std::uint64_t>(step(n++));
+        meter.stop();
+    }
+    const std::uint64_t bulletAllocations = engine::PhysicsWorld::bulletAllocationCount() - bulletBefore;
+    if (!plausible(scene.carPosition(0).y, scene.characterPosition(0).y)) {
+        state.SkipWithError("the scene did not settle: cars or walkers are not standing");
+        return;
+    }
+    reportCounters(state, meter, bulletAllocations, hits);
+}
+
+}  // namespace
+
+BENCHMARK(BM_PhysicsStepThroughTheLayer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepInBareBullet)->Unit(benchmark::kMicrosecond);

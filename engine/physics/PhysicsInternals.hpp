@@ -1,0 +1,239 @@
+#pragma once
+// The records the physics layer's sources share. Bullet's types are only
+// named here: the sources include Bullet, headers never do.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/ProjectSettings.hpp"
+#include "engine/math/Quat.hpp"
+#include "engine/math/Vec3.hpp"
+#include "engine/physics/ColliderShape.hpp"
+#include "engine/physics/PhysicsMaterial.hpp"
+#include "engine/physics/QueryTypes.hpp"
+
+class btBoxShape;
+class btBroadphaseInterface;
+class btCapsuleShape;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btCollisionShape;
+class btCompoundShape;
+class btConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btOverlapFilterCallback;
+class btRigidBody;
+class btSphereShape;
+class btTriangleIndexVertexArray;
+class btTypedConstraint;
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Object;
+class Joint;
+class PhysicsWorld;
+class Rigidbody;
+class WheelCollider;
+
+namespace detail {
+
+class ContactTracker;
+struct BodyRecord;
+struct ColliderRecord;
+struct PhysicsImpl;
+
+// The current engine's physics world for a component being enabled; null
+// (with a warning, once per run) when the engine has none.
+PhysicsWorld* findPhysicsWorld(const Object* context);
+
+// A rigid pose (no scale).
+struct Pose {
+    Vec3 position;
+    Quat rotation;
+};
+// a then b: b given in a's frame.
+Pose compose(const Pose& a, const Pose& b);
+Pose inverse(const Pose& p);
+bool exactlyEqual(const Pose& a, const Pose& b);
+
+// Conversions to and from Bullet's types; instantiated only in sources that
+// include Bullet.
+template <class BtVector>
+inline Vec3 fromBt(const BtVector& v) {
+    return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())};
+}
+template <class BtQuaternion>
+inline Quat quatFromBt(const BtQuaternion& q) {
+    return {static_cast<float>(q.x()), static_cast<float>(q.y()), static_cast<float>(q.z()), static_cast<float>(q.w())};
+}
+template <class BtVector>
+inline BtVector toBt(Vec3 v) {
+    return BtVector(v.x, v.y, v.z);
+}
+template <class BtQuaternion>
+inline BtQuaternion toBtQuat(Quat q) {
+    return BtQuaternion(q.x, q.y, q.z, q.w);
+}
+
+enum class ProxyKind : std::uint8_t {
+    Static,   // a collider without a body
+    Trigger,  // a trigger collider, alone or following its body
+    Body,     // a body's compound of solid colliders
+};
+
+// What the user pointer of each of our Bullet collision objects names.
+struct Proxy {
+    ProxyKind kind = ProxyKind::Static;
+    btCollisionObject* object = nullptr;
+    ColliderRecord* collider = nullptr;  // Static and Trigger
+    BodyRecord* body = nullptr;          // Body, or the body a Trigger follows
+    int layer = 0;                       // as of the last step
+};
+
+struct ColliderRecord {
+    PhysicsImpl* world = nullptr;
+    Collider* collider = nullptr;
+    WheelCollider* wheel = nullptr;  // set for wheels, which have no shape
+    std::uint32_t serial = 0;        // registration order, for stable pair order
+    std::size_t index = 0;           // in PhysicsImpl::colliders
+    BodyRecord* body = nullptr;      // attached body
+    ColliderShape shape;             // as built
+    btCollisionShape* btShape = nullptr;
+    btTriangleIndexVertexArray* meshArrays = nullptr;
+    std::vector<float> meshVertices;  // scaled, for meshArrays
+    std::vector<int> meshIndices;
+    Proxy proxy;                     // own object when static or a trigger (proxy.object set)
+    int childIndex = -1;             // in the body's compound when solid on a body
+    int listIndex = -1;              // in the body's triggers or wheels list
+    Pose local;                      // relative to the body's object, or the world pose when static
+    Vec3 scale{1.0f, 1.0f, 1.0f};   // absolute lossy scale the shape was built for
+    GameObject* parent = nullptr;    // the object's parent when attached
+    float volume = 0.0f;
+    bool trigger = false;
+};
+
+struct BodyRecord {
+    Rigidbody* rigidbody = nullptr;
+    std::size_t index = 0;  // in PhysicsImpl::bodies
+    btRigidBody* body = nullptr;
+    btCompoundShape* compound = nullptr;
+    Proxy proxy;
+    std::vector<ColliderRecord*> children;  // compound child i is children[i]
+    std::vector<ColliderRecord*> triggers;  // trigger colliders following the body
+    std::vector<ColliderRecord*> wheels;
+    Pose massFrame;  // centre of mass and inertia axes in the object's frame
+    Vec3 inertia{1.0f, 1.0f, 1.0f};
+    Pose lastPose;          // the object's pose as last read or written
+    Vec3 stepVelocity;      // linear velocity before this step's solver
+    std::uint32_t massVersion = 0;  // bumped when massFrame changes (joints remake)
+    bool dynamic = true;
+    bool massDirty = false;
+};
+
+struct JointRecord {
+    Joint* joint = nullptr;
+    std::size_t index = 0;
+    btTypedConstraint* constraint = nullptr;
+    BodyRecord* own = nullptr;
+    BodyRecord* connected = nullptr;
+    std::uint32_t ownVersion = 0;
+    std::uint32_t connectedVersion = 0;
+    bool dirty = true;
+    bool warnedNoBody = false;
+};
+
+// Reusable shapes and object for overlap and sweep queries.
+struct QueryShapes;
+
+struct PhysicsImpl {
+    PhysicsImpl(PhysicsWorld& owner, const ProjectSettings& settings);
+    ~PhysicsImpl();
+    PhysicsImpl(const PhysicsImpl&) = delete;
+    PhysicsImpl& operator=(const PhysicsImpl&) = delete;
+
+    // --- components joining and leaving ---
+    void addCollider(Collider& collider);
+    void removeCollider(Collider& collider);
+    // Rebuilds the shape after a parameter change (or moves the collider
+    // between compound and trigger object after an isTrigger change).
+    void rebuildCollider(Collider& collider);
+    void addBody(Rigidbody& rigidbody);
+    void removeBody(Rigidbody& rigidbody);
+    void kinematicChanged(BodyRecord& body);
+    void massChanged(BodyRecord& body);
+    void constraintsChanged(BodyRecord& body);
+    // The object's transform moved by a direct write: teleport now.
+    void teleport(BodyRecord& body);
+    void addJoint(Joint& joint);
+    void removeJoint(Joint& joint);
+
+    // --- the step ---
+    void step(float dt);
+    // Reads moved transforms, layer changes and re-parenting; builds pending joints.
+    void syncIn(float dt, bool inStep);
+    void integrate(BodyRecord& body, float dt);
+    void refreshMaterials();
+    void writeBack();
+    bool shouldPair(const Proxy& a, const Proxy& b) const;
+    // The collision matrix changed for these layers: their objects pair anew.
+    void refilterLayers(int a, int b);
+
+    // --- queries ---
+    // The nearest hit ignoring one body's colliders and every trigger (wheels).
+    bool wheelRay(Vec3 origin, Vec3 direction, float length, std::uint32_t mask, const BodyRecord* ignore,
+                  RaycastHit& hit) const;
+    // Exact closest point on a convex mesh collider; nullopt when it has no shape.
+    std::optional<Vec3> closestPointOnHull(const ColliderRecord& record, Vec3 p) const;
+    Collider* colliderOf(const btCollisionObject* object, int childIndex) const;
+    const PhysicsMaterial& materialOf(const ColliderRecord& record) const;
+
+    // --- helpers ---
+    BodyRecord* nearestBody(GameObject& object) const;
+    void attach(ColliderRecord& record);
+    void detach(ColliderRecord& record);
+    void buildShape(ColliderRecord& record);
+    void freeShape(ColliderRecord& record);
+    void placeStatic(ColliderRecord& record);
+    void updateMassFrame(BodyRecord& body);
+    void placeBody(BodyRecord& body, bool resetMotion);
+    void placeTriggers(BodyRecord& body);
+    void readdProxy(Proxy& proxy);
+    void dropJointsOf(BodyRecord& body);
+    void buildJoints();
+    void buildJoint(JointRecord& joint);
+    void dropJoint(JointRecord& joint);
+    void createQueryShapes();
+    void freeQueryShapes();
+    static void unlink(Collider& collider);
+    static void unlink(Rigidbody& rigidbody);
+    static void unlink(Joint& joint);
+    Pose objectPose(const GameObject& object) const;
+    Pose colliderPose(const Collider& collider, const ColliderShape& shape) const;
+    std::uint32_t rowOf(int layer) const { return collisionMatrix[static_cast<unsigned>(layer) & 31u]; }
+
+    PhysicsWorld& owner;
+    btCollisionConfiguration* configuration = nullptr;
+    btCollisionDispatcher* dispatcher = nullptr;
+    btBroadphaseInterface* broadphase = nullptr;
+    btConstraintSolver* solver = nullptr;
+    btDiscreteDynamicsWorld* world = nullptr;
+    btOverlapFilterCallback* filter = nullptr;
+    QueryShapes* queryShapes = nullptr;
+    std::unique_ptr<ContactTracker> tracker;
+
+    std::array<std::uint32_t, 32> collisionMatrix{};
+    std::vector<ColliderRecord*> colliders;
+    std::vector<BodyRecord*> bodies;
+    std::vector<JointRecord*> joints;
+    std::vector<ColliderRecord*> pending;  // scratch: colliders to re-attach after a sync pass
+    std::uint32_t nextSerial = 1;
+    float lastStep = 0.02f;
+};
+
+}  // namespace detail
+}  // namespace engine

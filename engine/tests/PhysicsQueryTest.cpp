@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
+#include "engine/physics/MeshCollider.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/SphereCollider.hpp"
+#include "engine/tests/PhysicsFixture.hpp"
+
+using namespace engine;
+using testkit::near;
+
+namespace {
+
+// Three unit boxes on the x axis at 5, 10 and 15, their near faces at 4.5,
+// 9.5 and 14.5.
+class PhysicsQuery : public testkit::PhysicsTest {
+protected:
+    PhysicsQuery()
+        : near5(staticBox("Near", {5.0f, 0.0f, 0.0f})),
+          mid10(staticBox("Mid", {10.0f, 0.0f, 0.0f})),
+          far15(staticBox("Far", {15.0f, 0.0f, 0.0f})) {}
+
+    Collider* collider(GameObject& o) { return o.get<Collider>(); }
+
+    GameObject& near5;
+    GameObject& mid10;
+    GameObject& far15;
+};
+
+TEST_F(PhysicsQuery, ARayReportsTheNearestHit) {
+    const auto hit = physics().raycast(Vec3::zero(), Vec3::right());
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider.get(), collider(near5));
+    EXPECT_NEAR(hit->distance, 4.5f, 1e-4f);
+    EXPECT_TRUE(near(hit->point, {4.5f, 0.0f, 0.0f}, 1e-4f));
+    EXPECT_TRUE(near(hit->normal, {-1.0f, 0.0f, 0.0f}, 1e-4f));
+    EXPECT_EQ(hit->transform.get(), &near5.transform());
+    EXPECT_FALSE(hit->rigidbody.alive());
+    EXPECT_FALSE(physics().raycast(Vec3::zero(), Vec3::left()).has_value());
+    EXPECT_FALSE(physics().raycast(Vec3::zero(), Vec3::right(), 4.0f).has_value()) << "beyond maxDistance";
+}
+
+TEST_F(PhysicsQuery, BuffersKeepTheNearestHitsInOrder) {
+    std::array<RaycastHit, 2> two;
+    ASSERT_EQ(physics().raycastInto(two, Vec3::zero(), Vec3::right()), 2);
+    EXPECT_EQ(two[0].collider.get(), collider(near5));
+    EXPECT_EQ(two[1].collider.get(), collider(mid10));
+    // Cast from the far end: the buffer still keeps the nearest two, not the first found.
+    ASSERT_EQ(physics().raycastInto(two, {20.0f, 0.0f, 0.0f}, Vec3::left()), 2);
+    EXPECT_EQ(two[0].collider.get(), collider(far15));
+    EXPECT_EQ(two[1].collider.get(), collider(mid10));
+
+    std::array<RaycastHit, 5> five;
+    EXPECT_EQ(physics().raycastInto(five, Vec3::zero(), Vec3::right()), 3);
+    const auto all = physics().raycastAll(Vec3::zero(), Vec3::right());
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_NEAR(all[0].distance, 4.5f, 1e-4f);
+    EXPECT_NEAR(all[1].distance, 9.5f, 1e-4f);
+    EXPECT_NEAR(all[2].distance, 14.5f, 1e-4f);
+    EXPECT_EQ(physics().raycastAll(Vec3::zero(), Vec3::right(), 12.0f).size(), 2u);
+}
+
+TEST_F(PhysicsQuery, AZeroOrBrokenDirectionFindsNothing) {
+    std::array<RaycastHit, 3> buffer;
+    EXPECT_FALSE(physics().raycast(Vec3::zero(), Vec3::zero()).has_value());
+    EXPECT_EQ(physics().raycastInto(buffer, Vec3::zero(), Vec3::zero()), 0);
+    EXPECT_TRUE(physics().raycastAll(Vec3::zero(), {1e-7f, 0.0f, 0.0f}).empty());
+    EXPECT_FALSE(physics().sphereCast(Vec3::zero(), 0.5f, Vec3::zero()).has_value());
+    EXPECT_FALSE(physics().segmentCast({3.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f}).has_value());
+    EXPECT_EQ(log.count(LogLevel::Warning), 0u) << "a zero direction is ordinary, not an error";
+    EXPECT_FALSE(physics().raycast({std::nanf(""), 0.0f, 0.0f}, Vec3::right()).has_value());
+    EXPECT_FALSE(physics().raycast(Vec3::zero(), {std::nanf(""), 1.0f, 0.0f}).has_value());
+    EXPECT_EQ(log.count(LogLevel::Warning), 2u);
+}
+
+TEST_F(PhysicsQuery, ARayStartingInsideAColliderDoesNotReportIt) {
+    for (GameObject* inside : {&near5, &mid10}) {
+        const Vec3 origin = inside->transform().position();
+        const auto hit = physics().raycast(origin, Vec3::right());
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_NE(hit->collider.get(), collider(*inside));
+        EXPECT_NEAR(hit->distance, 4.5f, 1e-4f);
+    }
+    GameObject& ball = object("Ball");
+    ball.transform().setPosition({0.0f, 5.0f, 0.0f});
+    ball.addComponent<SphereCollider>().setRadius(1.0f);
+    GameObject& pill = object("Pill");
+    pill.transform().setPosition({0.0f, -5.0f, 0.0f});
+    pill.addComponent<CapsuleCollider>();
+    EXPECT_FALSE(physics().raycast({0.0f, 5.0f, 0.0f}, Vec3::up()).has_value());
+    EXPECT_FALSE(physics().raycast({0.0f, -5.0f, 0.0f}, Vec3::down()).has_value());
+}
+
+TEST_F(PhysicsQuery, TheLayerMaskPicksTheLayersSeen) {
+    near5.setLayer(2);  // skipped by the default mask
+    mid10.setLayer(8);
+    EXPECT_EQ(physics().raycast(Vec3::zero(), Vec3::right())->collider.get(), collider(mid10));
+    EXPECT_EQ(physics().raycast(Vec3::zero(), Vec3::right(), kInfinity, LayerMask::all())->collider.get(),
+              collider(near5));
+    EXPECT_EQ(physics().raycast(Vec3::zero(), Vec3::right(), kInfinity, LayerMask(1u << 0))->collider.get(),
+              collider(far15));
+    EXPECT_FALSE(physics().raycast(Vec3::zero(), Vec3::right(), kInfinity, LayerMask::none()).has_value());
+    EXPECT_EQ(physics().overlapSphere({10.0f, 0.0f, 0.0f}, 6.0f, LayerMask::only(8)).size(), 1u);
+}
+
+struct TriggerCase {
+    const char* name;
+    TriggerPolicy policy;
+    bool worldDefaultHits;
+    bool reportsTrigger;
+};
+
+TEST_F(PhysicsQuery, TriggerPolicyDecidesWhetherTriggersAreHit) {
+    near5.get<Collider>()->setIsTrigger(true);
+    const TriggerCase cases[] = {
+        {"global, default", TriggerPolicy::Global, true, true},
+        {"global, world ignores", TriggerPolicy::Global, false, false},
+        {"collide", TriggerPolicy::Collide, false, true},
+        {"ignore", TriggerPolicy::Ignore, true, false},
+    };
+    EXPECT_TRUE(physics().queriesHitTriggers()) << "the default is Collide";
+    for (const TriggerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        physics().setQueriesHitTriggers(c.worldDefaultHits);
+        const auto hit = physics().raycast(Vec3::zero(), Vec3::right(), kInfinity, {}, c.policy);
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->collider.get(), collider(c.reportsTrigger ? near5 : mid10));
+        EXPECT_EQ(physics().checkSphere({5.0f, 0.0f, 0.0f}, 0.2f, {}, c.policy), c.reportsTrigger);
+    }
+}
+
+TEST_F(PhysicsQuery, ASphereSweepReportsWhatItStartsInAtDistanceZero) {
+    auto hit = physics().sphereCast(Vec3::zero(), 0.5f, Vec3::right());
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider.get(), collider(near5));
+    EXPECT_NEAR(hit->distance, 4.0f, 1e-3f);
+    EXPECT_NEAR(hit->point.x, 4.5f, 1e-3f);
+
+    hit = physics().sphereCast({4.2f, 0.0f, 0.0f}, 0.5f, Vec3::right());
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider.get(), collider(near5));
+    EXPECT_EQ(hit->distance, 0.0f);
+    EXPECT_TRUE(near(hit->point, {4.2f, 0.0f, 0.0f}, 1e-6f));
+    EXPECT_TRUE(near(hit->normal, Vec3::left(), 1e-6f));
+
+    const auto all = physics().sphereCastAll({4.2f, 0.0f, 0.0f}, 0.5f, Vec3::right(), 20.0f);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].distance, 0.0f);
+    EXPECT_NEAR(all[1].distance, 4.8f, 1e-3f);
+    EXPECT_NEAR(all[2].distance, 9.8f, 1e-3f);
+    std::array<RaycastHit, 1> one;
+    EXPECT_EQ(physics().sphereCastInto(one, {20.0f, 0.0f, 0.0f}, 0.5f, Vec3::left()), 1);
+    EXPECT_EQ(one[0].collider.get(), collider(far15));
+}
+
+TEST_F(PhysicsQuery, OverlapsFindEachTouchedColliderOnce) {
+    auto found = physics().overlapSphere({10.0f, 0.0f, 0.0f}, 1.0f);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].get(), collider(mid10));
+    EXPECT_EQ(physics().overlapSphere({7.5f, 0.0f, 0.0f}, 2.1f).size(), 2u);
+    EXPECT_TRUE(physics().overlapSphere({7.5f, 0.0f, 0.0f}, 1.9f).empty());
+    EXPECT_EQ(physics().overlapBox({10.0f, 0.0f, 0.0f}, {5.0f, 0.1f, 0.1f}).size(), 3u);
+    // Turned a quarter about y, the long box lies across the row and meets one box.
+    EXPECT_EQ(physics().overlapBox({10.0f, 0.0f, 0.0f}, {5.0f, 0.1f, 0.1f}, Quat::angleAxis(90.0f, Vec3::up())).size(),
+              1u);
+    EXPECT_EQ(physics().overlapCapsule({5.0f, 3.0f, 0.0f}, {15.0f, 3.0f, 0.0f}, 2.6f).size(), 3u);
+    EXPECT_TRUE(physics().overlapCapsule({5.0f, 3.0f, 0.0f}, {15.0f, 3.0f, 0.0f}, 2.4f).empty());
+    std::array<Ref<Collider>, 2> buffer;
+    EXPECT_EQ(physics().overlapBoxInto(buffer, {10.0f, 0.0f, 0.0f}, {5.0f, 0.1f, 0.1f}), 2) << "stops when full";
+    EXPECT_TRUE(physics().checkBox({10.0f, 0.6f, 0.0f}, {0.2f, 0.2f, 0.2f}));
+    EXPECT_FALSE(physics().checkBox({10.0f, 0.8f, 0.0f}, {0.2f, 0.2f, 0.2f}));
+    EXPECT_TRUE(physics().checkCapsule({10.0f, -2.0f, 0.0f}, {10.0f, 2.0f, 0.0f}, 0.1f));
+    EXPECT_FALSE(physics().checkSphere({10.0f, 0.0f, 0.0f}, -1.0f));
+    EXPECT_EQ(log.count(LogLevel::Warning), 1u) << "a negative radius is refused";
+}
+
+TEST_F(PhysicsQuery, ASegmentCastEndsAtItsEndPoint) {
+    const auto hit = physics().segmentCast(Vec3::zero(), {7.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider.get(), collider(near5));
+    EXPECT_FALSE(physics().segmentCast(Vec3::zero(), {4.0f, 0.0f, 0.0f}).has_value());
+}
+
+TEST_F(PhysicsQuery, CollidersMovedOrChangedAreSeenAfterTheStep) {
+    near5.transform().setPosition({5.0f, 10.0f, 0.0f});
+    EXPECT_EQ(physics().raycast(Vec3::zero(), Vec3::right())->collider.get(), collider(near5))
+        << "still at its old place until the step";
+    physics().syncTransforms();
+    EXPECT_EQ(physics().raycast(Vec3::zero(), Vec3::right())->collider.get(), collider(mid10));
+    mid10.get<BoxCollider>()->setSize({1.0f, 1.0f, 4.0f});
+    EXPECT_NEAR(physics().raycast({10.0f, 0.0f, -10.0f}, Vec3::forward())->distance, 8.0f, 1e-4f)
+        << "a shape change is seen at once";
+    far15.get<Collider>()->setEnabled(false);
+    EXPECT_EQ(physics().raycastAll(Vec3::zero(), Vec3::right()).size(), 1u);
+}
+
+TEST_F(PhysicsQuery, CapsuleParametersChangeItsShapeAtOnce) {
+    GameObject& pill = object("Pill");
+    pill.transform().setPosition({0.0f, 0.0f, -20.0f});
+    CapsuleCollider& capsule = pill.addComponent<CapsuleCollider>();
+    capsule.setHeight(4.0f);
+    EXPECT_NEAR(physics().raycast({0.0f, 10.0f, -20.0f}, Vec3::down())->distance, 8.0f, 1e-3f);
+    capsule.setDirection(2);
+    EXPECT_NEAR(physics().raycast({0.0f, 10.0f, -20.0f}, Vec3::down())->distance, 9.5f, 1e-3f);
+    EXPECT_NEAR(physics().raycast({0.0f, 0.0f, -30.0f}, Vec3::forward())->distance, 8.0f, 1e-3f);
+    capsule.setCenter({0.0f, 1.0f, 0.0f});
+    capsule.setRadius(1.0f);
+    EXPECT_NEAR(physics().raycast({0.0f, 10.0f, -20.0f}, Vec3::down())->distance, 8.0f, 1e-3f);
+    capsule.setDirection(3);
+    EXPECT_EQ(capsule.direction(), 2);
+    EXPECT_EQ(log.count(LogLevel::Warning), 1u);
+}
+
+TEST_F(PhysicsQuery, AMeshIsHitFromItsFrontOnly) {
+    auto quad = std::make_shared<CollisionMesh>();
+    quad->vertices = {{-1.0f, 0.0f, -1.0f}, {-1.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 1.0f}, {1.0f, 0.0f, -1.0f}};
+    quad->indices = {0, 1, 2, 0, 2, 3};  // wound so that the face looks up
+    GameObject& floor = object("Floor");
+    floor.transform().setPosition({0.0f, -3.0f, 0.0f});
+    floor.transform().setLocalScale({5.0f, 1.0f, 5.0f});
+    floor.addComponent<MeshCollider>().setMesh(quad);
+    const auto down = physics().raycast({4.0f, 0.0f, 0.0f}, Vec3::down());
+    ASSERT_TRUE(down.has_value()) << "the scale reaches the mesh";
+    EXPECT_NEAR(down->distance, 3.0f, 1e-4f);
+    EXPECT_TRUE(near(down->normal, Vec3::up(), 1e-4f));
+    EXPECT_FALSE(physics().raycast({4.0f, -6.0f, 0.0f}, Vec3::up()).has_value());
+
+    auto broken = std::make_shared<CollisionMesh>();
+    broken->vertices = {{0.0f, 0.0f, 0.0f}};
+    broken->indices = {0, 1, 2};
+    object("Broken").addComponent<MeshCollider>().setMesh(broken);
+    EXPECT_EQ(log.count(LogLevel::Warning), 1u);
+}
+
+TEST_F(PhysicsQuery, ClosestPointsOfConvexColliders) {
+    Collider& box = *collider(near5);
+    EXPECT_TRUE(near(box.closestPoint({5.0f, 3.0f, 0.0f}), {5.0f, 0.5f, 0.0f}, 1e-5f));
+    EXPECT_TRUE(near(box.closestPoint({5.1f, 0.2f, 0.0f}), {5.1f, 0.2f, 0.0f}, 1e-6f)) << "inside: the point itself";
+    near5.transform().setRotation(Quat::angleAxis(45.0f, Vec3::up()));
+    EXPECT_NEAR(box.bounds().extents.x, std::sqrt(2.0f) * 0.5f, 1e-5f);
+    EXPECT_TRUE(near(box.closestPointOnBounds({5.0f, 3.0f, 0.0f}), {5.0f, 0.5f, 0.0f}, 1e-5f));
+
+    GameObject& ball = object("Ball");
+    ball.transform().setPosition({0.0f, 5.0f, 0.0f});
+    ball.transform().setLocalScale({1.0f, 3.0f, 1.0f});
+    SphereCollider& sphere = ball.addComponent<SphereCollider>();
+    EXPECT_TRUE(near(sphere.closestPoint({0.0f, 5.0f, 10.0f}), {0.0f, 5.0f, 1.5f}, 1e-5f)) << "radius times the largest scale";
+
+    auto tetra = std::make_shared<CollisionMesh>();
+    tetra->vertices = {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
+    tetra->indices = {0, 2, 1, 0, 1, 3, 0, 3, 2, 1, 2, 3};
+    GameObject& rock = object("Rock");
+    rock.transform().setPosition({0.0f, -10.0f, 0.0f});
+    MeshCollider& hull = rock.addComponent<MeshCollider>();
+    hull.setConvex(true);
+    hull.setMesh(tetra);
+    EXPECT_TRUE(near(hull.closestPoint({-3.0f, -10.0f, 0.0f}), {0.0f, -10.0f, 0.0f}, 0.02f));
+}
+
+}  // namespace
