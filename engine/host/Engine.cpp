@@ -129,11 +129,13 @@ ScriptedInput& Engine::device() const { return input_->device(); }
 void Engine::addModule(std::unique_ptr<EngineModule> module) {
     if (!module) return;
     EngineModule& added = *module;
-    for (auto& m : modules_)
-        if (typeid(*m) == typeid(added)) {
+    for (auto& m : modules_) {
+        const EngineModule& present = *m;
+        if (typeid(present) == typeid(added)) {
             m = std::move(module);
             return;
         }
+    }
     modules_.push_back(std::move(module));
 }
 

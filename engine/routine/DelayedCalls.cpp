@@ -83,7 +83,8 @@ void DelayedCalls::run() {
         if (!c.cancelled && c.id <= last && c.due <= now) due_.emplace_back(c.due, c.id);
     // Earliest due first; equal times in scheduling order.
     std::sort(due_.begin(), due_.end());
-    for (const auto& [dueTime, id] : due_) {
+    for (const auto& due : due_) {
+        const std::uint64_t id = due.second;
         auto it = std::find_if(calls_.begin(), calls_.end(), [id](const Call& c) { return c.id == id; });
         if (it == calls_.end() || it->cancelled) continue;
         Behaviour* target = it->target.get();
