@@ -21,7 +21,11 @@ std::string usage() {
            "\n"
            "  --frames N          frames to run at most (default 600)\n"
            "  --dt SECONDS        frame delta in seconds (default 0.0166667)\n"
-           "  --until-scene NAME  stop as soon as the scene NAME is active\n"
+           "  --until-scene NAME  stop as soon as the scene NAME is active (and the presses\n"
+           "                      asked for below are made)\n"
+           "  --play              in the menu, tap the play button (through the interface)\n"
+           "  --back-to-menu      in the game, press L: back to the menu behind the\n"
+           "                      scene loader's transition\n"
            "  --seed N            random seed (default 1)\n"
            "  --settings FILE     project settings (default resources/ProjectSettings.json)\n"
            "  --data DIR          writable data folder (default: a temporary folder)\n"
@@ -55,6 +59,10 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
                 error = "--dt takes a positive number of seconds, not '" + v + "'";
                 return std::nullopt;
             }
+        } else if (a == "--play") {
+            o.play = true;
+        } else if (a == "--back-to-menu") {
+            o.backToMenu = true;
         } else if (a == "--until-scene") {
             if (!value(o.untilScene)) return std::nullopt;
         } else if (a == "--seed") {

@@ -10,7 +10,9 @@ namespace app {
 struct RunOptions {
     int frames = 600;                 // frames to run at most
     float dt = 1.0f / 60.0f;          // fixed frame delta, seconds
-    std::string untilScene;           // stop once this scene is active ("" = run all frames)
+    std::string untilScene;           // stop once this scene is active and no press below is still due ("" = run all frames)
+    bool play = false;                // in the menu, tap its play button
+    bool backToMenu = false;          // in the game, press L (the scene loader's sample goes back to the menu)
     std::uint64_t seed = 1;
     std::string settingsFile = "resources/ProjectSettings.json";
     std::string dataFolder;           // "" = a temporary folder

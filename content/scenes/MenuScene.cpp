@@ -1,11 +1,53 @@
+#include "engine/math/Vec2.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/RectTransform.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "foundation/AsyncSceneLoader.hpp"
+#include "foundation/Constants.hpp"
+#include "foundation/LoadSceneController.hpp"
 
 namespace content {
 namespace {
 
-// The main menu. Its screens come with the interface.
-void buildMenu(engine::Scene& scene) { scene.createObject("Menu"); }
+engine::RectTransform& rectOf(engine::GameObject& o) { return static_cast<engine::RectTransform&>(o.transform()); }
+
+// The main menu: a screen canvas "UI" with the main panel and its play button.
+// The button's click is wired to the controller on the same object, which
+// switches to the game half a second later through the asynchronous loader.
+// The menu's other pages come with the interface.
+void buildMenu(engine::Scene& scene) {
+    engine::GameObject& ui = scene.createObject("UI", true);
+    ui.addComponent<engine::Canvas>();
+
+    engine::GameObject& panel = ui.createChild("MainPanel", true);
+    engine::RectTransform& panelRect = rectOf(panel);
+    panelRect.setAnchorMin({0.0f, 0.0f});
+    panelRect.setAnchorMax({1.0f, 1.0f});
+    panelRect.setSizeDelta({0.0f, 0.0f});
+
+    engine::GameObject& play = panel.createChild("PlayButton", true);
+    rectOf(play).setSizeDelta({360.0f, 120.0f});
+    rectOf(play).setAnchoredPosition({0.0f, -200.0f});
+    engine::Image& face = play.addComponent<engine::Image>();
+    engine::Button& button = play.addComponent<engine::Button>();
+    button.targetGraphic = &face;
+    engine::GameObject& label = play.createChild("Label", true);
+    engine::Text& text = label.addComponent<engine::Text>();
+    text.text = "PLAY";
+    text.raycastTarget = false;
+
+    Game::AsyncSceneLoader& loader = play.addComponent<Game::AsyncSceneLoader>();
+    Game::LoadSceneController& toGame = play.addComponent<Game::LoadSceneController>();
+    toGame.SceneToLoad = Game::Constants::Scenes::Game;
+    toGame.Delay = 0.5f;
+    toGame.Loader = &loader;
+    button.onClick.addStored(engine::Ref<engine::Component>(&toGame), "Load");
+}
 
 const bool registered = engine::SceneBuilders::add("Menu", buildMenu);
 

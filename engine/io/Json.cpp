@@ -52,6 +52,12 @@ std::string stripExceptionId(const char* what) {
 
 JsonParseResult tryParseJson(std::string_view text, std::size_t maxDepth) {
     JsonParseResult result;
+    // The parser stops at a NUL byte as if the text ended there; JSON text
+    // never holds one outside an escape, so such a text is refused whole.
+    if (text.find('\0') != std::string_view::npos) {
+        result.error = "a NUL byte in the text";
+        return result;
+    }
     const std::size_t depth = jsonNestingDepth(text, maxDepth);
     if (depth > maxDepth) {
         result.error = "nesting deeper than " + std::to_string(maxDepth) + " levels";

@@ -82,3 +82,10 @@ TEST(Json, PrintingSurvivesInvalidUtf8InStrings) {
     EXPECT_EQ(text, "{\"name\":\"bad \xEF\xBF\xBD byte\"}");
     EXPECT_NO_THROW(prettyJson(value));
 }
+
+TEST(JsonNul, ATextWithANulByteIsRefusedWhole) {
+    const std::string text("{\"temp\":0}\0garbage", 19);
+    engine::JsonParseResult r = engine::tryParseJson(text);
+    EXPECT_FALSE(r.value.has_value());
+    EXPECT_NE(r.error.find("NUL"), std::string::npos);
+}

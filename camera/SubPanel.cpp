@@ -1,0 +1,3 @@
+#include "camera/SubPanel.hpp"
+
+ENGINE_REGISTER_TYPE(Game::SubPanel, "Game.SubPanel", Game::ControlPanel) {}

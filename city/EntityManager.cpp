@@ -1,0 +1,95 @@
+#include "city/EntityManager.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "city/FactionsManager.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/host/Engine.hpp"
+#include "engine/math/Integers.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/World.hpp"
+#include "player/HitEntity.hpp"
+#include "player/LevelManager.hpp"
+#include "player/Player.hpp"
+#include "vehicles/PlayerInteractionsManager.hpp"
+
+namespace Game {
+namespace {
+
+// The registry and the host it belongs to, known by a handle to that host's
+// persistent scene: a new host gets a fresh registry.
+struct Holder {
+    std::unique_ptr<EntityManager> manager;
+    engine::Ref<engine::Scene> host;
+};
+
+Holder& holder() {
+    static Holder h;
+    return h;
+}
+
+// Sets hold each entity once, compared by identity (a freed entity's entry
+// keeps its identity and never matches a live one).
+bool contains(const std::vector<engine::Ref<HitEntity>>& set, const HitEntity& entity) {
+    const std::uint64_t key = engine::Ref<HitEntity>(const_cast<HitEntity*>(&entity)).key();
+    return std::any_of(set.begin(), set.end(), [key](const engine::Ref<HitEntity>& r) { return r.key() == key; });
+}
+
+void add(std::vector<engine::Ref<HitEntity>>& set, HitEntity& entity) {
+    if (!contains(set, entity)) set.emplace_back(&entity);
+}
+
+void remove(std::vector<engine::Ref<HitEntity>>& set, const HitEntity& entity) {
+    const std::uint64_t key = engine::Ref<HitEntity>(const_cast<HitEntity*>(&entity)).key();
+    std::erase_if(set, [key](const engine::Ref<HitEntity>& r) { return r.key() == key; });
+}
+
+}  // namespace
+
+EntityManager& EntityManager::Instance() {
+    Holder& h = holder();
+    engine::Scene& persistent = engine::Engine::current().world().persistentScene();
+    if (!h.manager || h.host.get() != &persistent) {
+        h.manager.reset(new EntityManager());
+        h.host = engine::Ref<engine::Scene>(&persistent);
+    }
+    return *h.manager;
+}
+
+void EntityManager::Register(HitEntity& enemy) {
+    add(enemies_, enemy);
+    remove(killed_, enemy);
+}
+
+void EntityManager::RegisterPlayer(HitEntity& player) { add(players_, player); }
+
+bool EntityManager::EntityWasKilled(const HitEntity& entity) const { return contains(killed_, entity); }
+
+bool EntityManager::IsRegistered(const HitEntity& entity) const { return contains(enemies_, entity); }
+
+void EntityManager::OnDeath(HitEntity& enemy) {
+    Player* player = PlayerInteractionsManager::CurrentPlayer();
+    HitEntity* owner = enemy.LastHitOwner.get();
+    const bool byPlayer = player && owner == player;
+    if (byPlayer && FactionsManager::Instance().GetRelations(player->Faction, enemy.Faction) != Relations::Friendly) {
+        const float reward = enemy.ExperienceForAKill;
+        if (!std::isfinite(reward)) {
+            engine::log::warning("EntityManager: " + std::string(enemy.gameObject().name()) +
+                                     " has an experience reward that is not a finite number; no experience is given",
+                                 &enemy);
+        } else if (LevelManager* levels = LevelManager::Instance()) {
+            // Truncated toward zero; rewards past the int range are held at its ends.
+            levels->AddExperience(engine::toInt(std::clamp(reward, -2147483648.0f, 2147483520.0f)), true);
+        } else {
+            engine::log::warning("EntityManager: no LevelManager in the scene; the kill's experience is lost", &enemy);
+        }
+    }
+    if (byPlayer) PlayerKillEvent.raise(&enemy);
+    add(killed_, enemy);
+    remove(enemies_, enemy);
+}
+
+}  // namespace Game

@@ -1,0 +1,52 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Ref.hpp"
+#include "engine/event/Event.hpp"
+
+namespace Game {
+
+class HitEntity;
+
+// The registry of the damageable world: every registered entity, the player
+// bodies and the entities that were killed. It credits the player with
+// experience for kills and raises the player-kill event. A plain object made
+// on first use; each engine host gets its own.
+//
+// Here: registration, the death bookkeeping and the player-kill event.
+class EntityManager {
+public:
+    using PlayerKill = engine::Event<HitEntity*>;
+
+    // The registry of the current engine host, made on first use (never fails).
+    static EntityManager& Instance();
+
+    // Raised with the victim when the player was the last hit owner of a death.
+    PlayerKill PlayerKillEvent;
+
+    // Adds the entity to the living set (once) and takes it out of the killed set.
+    void Register(HitEntity& enemy);
+    // Adds a player body to the set of players (once).
+    void RegisterPlayer(HitEntity& player);
+    // A death: experience for the player's kill of a faction it is not
+    // friendly to, the player-kill event, then living set -> killed set.
+    void OnDeath(HitEntity& enemy);
+    // Whether the entity died and has not been registered again since.
+    bool EntityWasKilled(const HitEntity& entity) const;
+    // Whether the entity is in the living set.
+    bool IsRegistered(const HitEntity& entity) const;
+
+    // The sets in insertion order (entries of freed entities read empty).
+    const std::vector<engine::Ref<HitEntity>>& enemies() const { return enemies_; }
+    const std::vector<engine::Ref<HitEntity>>& players() const { return players_; }
+    const std::vector<engine::Ref<HitEntity>>& killedEntities() const { return killed_; }
+
+private:
+    EntityManager() = default;
+
+    std::vector<engine::Ref<HitEntity>> enemies_;
+    std::vector<engine::Ref<HitEntity>> players_;
+    std::vector<engine::Ref<HitEntity>> killed_;
+};
+
+}  // namespace Game

@@ -1,0 +1,122 @@
+#include "economy/ShopManager.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.hpp"
+#include "engine/host/Engine.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/World.hpp"
+#include "foundation/BaseProfile.hpp"
+
+namespace Game::Shop {
+namespace {
+
+// The tables and the host they belong to, known by a handle to that host's
+// persistent scene: a new host starts with empty tables.
+struct Tables {
+    ShopManager::BoughtItems coins;
+    ShopManager::BoughtItems gems;
+};
+
+struct Holder {
+    std::unique_ptr<Tables> tables;
+    engine::Ref<engine::Scene> host;
+};
+
+Tables& tables() {
+    static Holder h;
+    engine::Scene& persistent = engine::Engine::current().world().persistentScene();
+    if (!h.tables || h.host.get() != &persistent) {
+        h.tables = std::make_unique<Tables>();
+        h.host = engine::Ref<engine::Scene>(&persistent);
+    }
+    return *h.tables;
+}
+
+std::string gemsKey(std::string_view name) { return std::string(ShopManager::GemsPrefix) + std::string(name); }
+
+ShopManager::BoughtItems load(std::string_view keysName, std::string_view valuesName) {
+    ShopManager::BoughtItems table;
+    const std::vector<int> keys = BaseProfile::ResolveArray<int>(keysName).value_or(std::vector<int>{});
+    const std::vector<int> values = BaseProfile::ResolveArray<int>(valuesName).value_or(std::vector<int>{});
+    if (keys.size() != values.size())
+        engine::log::warning("ShopManager: the stored " + std::string(keysName) + " holds " +
+                             std::to_string(keys.size()) + " entries but " + std::string(valuesName) + " holds " +
+                             std::to_string(values.size()) + "; only the complete pairs are read");
+    const std::size_t n = keys.size() < values.size() ? keys.size() : values.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (table.Contains(keys[i])) {
+            engine::log::warning("ShopManager: the item " + std::to_string(keys[i]) + " is stored twice in " +
+                                 std::string(keysName) + "; the first count is kept");
+            continue;
+        }
+        table.InsertOrAssign(keys[i], values[i]);
+    }
+    return table;
+}
+
+void save(const ShopManager::BoughtItems& table, std::string_view keysName, std::string_view valuesName) {
+    std::vector<int> keys;
+    std::vector<int> values;
+    keys.reserve(table.size());
+    values.reserve(table.size());
+    for (const auto& [key, value] : table) {
+        keys.push_back(key);
+        values.push_back(value);
+    }
+    BaseProfile::StoreArray(keys, keysName);
+    BaseProfile::StoreArray(values, valuesName);
+}
+
+}  // namespace
+
+engine::Ref<ShopManager> ShopManager::instance;
+
+ShopManager* ShopManager::Instance() {
+    if (ShopManager* live = instance.get()) return live;
+    ShopManager* found = engine::Engine::current().world().findFirst<ShopManager>();
+    instance = engine::Ref<ShopManager>(found);
+    return found;
+}
+
+ShopManager::BoughtItems& ShopManager::BoughtItemsCoins() { return tables().coins; }
+
+ShopManager::BoughtItems& ShopManager::BoughtItemsGems() { return tables().gems; }
+
+void ShopManager::ReloadUnlessInited() {
+    const ShopManager* shop = Instance();
+    if (!shop || !shop->inited) LoadBI();
+}
+
+int ShopManager::GetBIValue(int id, bool inGems) {
+    ReloadUnlessInited();
+    const int* count = (inGems ? BoughtItemsGems() : BoughtItemsCoins()).Find(id);
+    return count ? *count : 0;
+}
+
+void ShopManager::SetBIValue(int id, int value, bool inGems) {
+    ReloadUnlessInited();
+    (inGems ? BoughtItemsGems() : BoughtItemsCoins()).InsertOrAssign(id, value);
+    SaveBI();
+}
+
+void ShopManager::LoadBI() {
+    Tables& t = tables();
+    t.coins = load(BIKeysArrayName, BIValuesArrayName);
+    t.gems = load(gemsKey(BIKeysArrayName), gemsKey(BIValuesArrayName));
+}
+
+void ShopManager::SaveBI() {
+    const Tables& t = tables();
+    save(t.coins, BIKeysArrayName, BIValuesArrayName);
+    save(t.gems, gemsKey(BIKeysArrayName), gemsKey(BIValuesArrayName));
+}
+
+void ShopManager::ClearBI(bool coinsOnly) {
+    BaseProfile::ClearArray(BIKeysArrayName);
+    if (!coinsOnly) BaseProfile::ClearArray(gemsKey(BIKeysArrayName));
+}
+
+}  // namespace Game::Shop

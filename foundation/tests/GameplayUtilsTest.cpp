@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/testing/EngineFixture.hpp"
+#include "foundation/GameplayUtils.hpp"
+#include "world/SoundManager.hpp"
+
+using namespace engine;
+using Game::GameplayUtils;
+using Game::SoundManager;
+
+namespace {
+
+class Pausing : public testkit::EngineTest {};
+
+TEST_F(Pausing, PauseStopsTimeAndMutesGameSoundsAndResumeRestoresThem) {
+    std::vector<float> gameSound;
+    SoundManager::instance().AddValueChangeByType(SoundManager::SoundType::GameSound,
+                                                  [&gameSound](float v) { gameSound.push_back(v); });
+    time().setScale(0.5f);
+    frame();
+    EXPECT_FALSE(GameplayUtils::OnPause());
+    GameplayUtils::PauseGame();
+    EXPECT_TRUE(GameplayUtils::OnPause());
+    EXPECT_TRUE(SoundManager::instance().GameSoundMuted());
+    GameplayUtils::PauseGame();  // pausing again keeps the scale from before the first pause
+    EXPECT_FLOAT_EQ(GameplayUtils::CurrentTimeScale(), 0.5f);
+    GameplayUtils::ResumeGame();
+    EXPECT_FLOAT_EQ(time().scale(), 0.5f);
+    EXPECT_FALSE(SoundManager::instance().GameSoundMuted());
+    EXPECT_EQ(gameSound, (std::vector<float>{0.0f, 0.0f, 1.0f})) << "muted twice, then the stored volume";
+    GameplayUtils::ResumeGame();
+    EXPECT_FLOAT_EQ(time().scale(), 0.5f);
+}
+
+TEST(ScreenshotName, SizesAndTheTwelveHourClock) {
+    struct Row {
+        int superSize;
+        int hour;
+        const char* name;
+    };
+    const Row rows[] = {
+        {1, 0, "/data/screen-1920x1080-250307-120509.png"},
+        {0, 13, "/data/screen-1920x1080-250307-010509.png"},  // below 2 counts as 1
+        {2, 12, "/data/screen-3840x2160-250307-120509.png"},
+        {2, 9, "/data/screen-3840x2160-250307-090509.png"},
+    };
+    for (const Row& r : rows) {
+        const DateTime t = DateTime::fromParts(2025, 3, 7, r.hour, 5, 9, 0, DateKind::Local);
+        EXPECT_EQ(GameplayUtils::ScreenshotFileName("/data", r.superSize, 1920, 1080, t), r.name);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "player/Player.hpp"
+#include "player/SurfaceSensor.hpp"
+#include "player/tests/PlayerSceneFixture.hpp"
+
+using namespace engine;
+using Game::Player;
+
+namespace {
+
+class Hero : public playertest::PlayerScene {};
+
+TEST_F(Hero, DrowningNeedsWaterNoFlightAndAReasonToSink) {
+    buildPlayerScene();
+    Game::SurfaceSensor& sensor = player->gameObject().createChild("Sensor").addComponent<Game::SurfaceSensor>();
+    frame();
+    ASSERT_FLOAT_EQ(time().delta(), 0.02f) << "the last frame's time";
+    struct Row {
+        bool inWater;
+        bool flying;
+        bool transformer;
+        bool inVehicle;
+        bool swimming;
+        float stamina;
+        bool drowns;
+    };
+    const Row rows[] = {
+        {true, false, true, false, false, 50.0f, true},    // a transformer sinks
+        {true, false, false, true, false, 50.0f, true},    // so does a driver
+        {true, false, false, false, true, 0.0f, true},     // a swimmer out of stamina
+        {true, false, false, false, true, 10.0f, false},   // a swimmer with stamina floats
+        {true, false, false, false, false, 0.0f, false},   // wading, not swimming
+        {true, true, true, true, true, 0.0f, false},       // flying over it
+        {false, false, true, true, true, 0.0f, false},     // no water
+    };
+    for (const Row& r : rows) {
+        player->Initialization(true, false);
+        sensor.currSurfaceStatePack.InWater = r.inWater;
+        player->defMoveState = r.flying ? Player::MoveState::Fly : Player::MoveState::Default;
+        player->IsTransformer = r.transformer;
+        interactions->inVehicle = r.inVehicle;
+        player->IsSwiming = r.swimming;
+        player->stats.stamina.Current = r.stamina;
+        const int row = static_cast<int>(&r - rows);
+        EXPECT_EQ(player->CheckDrowning(), r.drowns) << "row " << row;
+        // 100 health / 10 s, over the frame time.
+        const float expected = r.drowns ? 100.0f - 100.0f / 10.0f * time().delta() : 100.0f;
+        EXPECT_FLOAT_EQ(player->Health.Current, expected) << "row " << row;
+    }
+}
+
+TEST_F(Hero, HealthGainsAreClampedAtTheMaximum) {
+    buildPlayerScene();
+    player->Health.Current = 30.0f;
+    player->AddHealth(50.0f);
+    EXPECT_FLOAT_EQ(player->Health.Current, 80.0f);
+    player->AddHealth(50.0f);
+    EXPECT_FLOAT_EQ(player->Health.Current, 100.0f);
+}
+
+TEST_F(Hero, TheCurrentPlayerIsTheFirstBodyOfTheScene) {
+    buildPlayerScene();
+    object("Second").addComponent<Player>();
+    EXPECT_EQ(Game::PlayerInteractionsManager::CurrentPlayer(), player);
+    EXPECT_EQ(Game::PlayerManager::Instance(), playerManager);
+    EXPECT_EQ(playerManager->DefaulPlayer().get(), player);
+    EXPECT_EQ(playerManager->currPlayerInstance.get(), &player->gameObject());
+}
+
+}  // namespace

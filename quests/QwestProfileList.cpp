@@ -1,0 +1,5 @@
+#include "quests/QwestProfileList.hpp"
+
+#include "foundation/BrelmTypes.hpp"
+
+BRELM_REGISTER_TYPE(Game::QwestProfileList);

@@ -1,0 +1,43 @@
+#include "vehicles/AircraftControlPanel.hpp"
+
+#include "camera/PanelWidgets.hpp"
+#include "engine/core/Error.hpp"
+
+ENGINE_REGISTER_TYPE(Game::AircraftControlPanel, "Game.AircraftControlPanel", Game::ControlPanel) {
+    t.method("DefferedGetOutButtonActivate", &Game::AircraftControlPanel::DefferedGetOutButtonActivate);
+}
+
+namespace Game {
+
+engine::Ref<AircraftControlPanel> AircraftControlPanel::instance;
+
+AircraftControlPanel& AircraftControlPanel::Instance() {
+    AircraftControlPanel* panel = instance.get();
+    if (!panel) throw engine::Error("AircraftControlPanel is not initialized");
+    return *panel;
+}
+
+void AircraftControlPanel::onWake() { instance = engine::Ref<AircraftControlPanel>(this); }
+
+void AircraftControlPanel::SwitchControls(bool on) {
+    SetObjectActive(GetOutButton.get(), false);
+    SetWidgetEnabled(MoveJoystick.get(), on);
+}
+
+void AircraftControlPanel::OnOpen() {
+    SwitchControls(true);
+    callLater("DefferedGetOutButtonActivate", GetInAnimationLength);
+}
+
+void AircraftControlPanel::OnClose() { SwitchControls(false); }
+
+void AircraftControlPanel::DefferedGetOutButtonActivate() { SetObjectActive(GetOutButton.get(), true); }
+
+void AircraftControlPanel::remapReferences(const engine::CloneMap& map) {
+    ControlPanel::remapReferences(map);
+    MoveJoystick = map.map(MoveJoystick);
+    GetOutButton = map.map(GetOutButton);
+    AircraftSpeedSlider = map.map(AircraftSpeedSlider);
+}
+
+}  // namespace Game

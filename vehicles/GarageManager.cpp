@@ -1,0 +1,9 @@
+#include "vehicles/GarageManager.hpp"
+
+#include "foundation/BaseProfile.hpp"
+
+namespace Game {
+
+void GarageManager::ClearGarageInfo() { BaseProfile::ClearValue(VehicleKey); }
+
+}  // namespace Game

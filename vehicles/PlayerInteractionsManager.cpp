@@ -1,0 +1,29 @@
+#include "vehicles/PlayerInteractionsManager.hpp"
+
+#include "engine/host/Engine.hpp"
+#include "engine/scene/World.hpp"
+#include "player/Player.hpp"
+#include "player/PlayerManager.hpp"
+
+namespace Game {
+
+engine::Ref<PlayerInteractionsManager> PlayerInteractionsManager::instance;
+
+PlayerInteractionsManager* PlayerInteractionsManager::Instance() {
+    if (PlayerInteractionsManager* live = instance.get()) return live;
+    PlayerInteractionsManager* found = engine::Engine::current().world().findFirst<PlayerInteractionsManager>();
+    instance = engine::Ref<PlayerInteractionsManager>(found);
+    return found;
+}
+
+Game::Player* PlayerInteractionsManager::Player() const {
+    PlayerManager* manager = PlayerManager::Instance();
+    return manager ? manager->Player.get() : nullptr;
+}
+
+Game::Player* PlayerInteractionsManager::CurrentPlayer() {
+    PlayerInteractionsManager* manager = Instance();
+    return manager ? manager->Player() : nullptr;
+}
+
+}  // namespace Game

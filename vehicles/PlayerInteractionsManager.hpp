@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/core/Ref.hpp"
+#include "engine/scene/Behaviour.hpp"
+
+namespace Game {
+
+class Player;
+
+// The player's side of vehicles: whether the hero is in or seated in a
+// vehicle, and the current hero body for the code that asks here.
+//
+// Here: the instance, the current player (which the player manager holds)
+// and the in-vehicle flags.
+class PlayerInteractionsManager : public engine::Behaviour {
+public:
+    // The player is in a vehicle, getting in and out included.
+    bool inVehicle = false;
+    // The player is seated in a vehicle.
+    bool sitInVehicle = false;
+
+    // The manager found in the loaded scenes on first use and kept; nullptr
+    // when there is none (outside the game scene).
+    static PlayerInteractionsManager* Instance();
+
+    // The current player body, as the player manager holds it; nullptr when
+    // there is none.
+    Game::Player* Player() const;
+
+    // The current player through the instance; nullptr without an instance or a player.
+    static Game::Player* CurrentPlayer();
+
+private:
+    static engine::Ref<PlayerInteractionsManager> instance;
+};
+
+}  // namespace Game

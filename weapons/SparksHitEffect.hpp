@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/Ref.hpp"
+#include "weapons/BaseHitEffect.hpp"
+
+namespace Game {
+
+// The scene's sparks rig for hits.
+class SparksHitEffect : public BaseHitEffect {
+public:
+    SparksHitEffect() = default;
+    SparksHitEffect(const SparksHitEffect&) = default;
+
+    // The rig that woke last; nullptr when there is none.
+    static SparksHitEffect* Instance();
+
+    void onWake() override;
+
+private:
+    static engine::Ref<SparksHitEffect> instance;
+};
+
+}  // namespace Game
