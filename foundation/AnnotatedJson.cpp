@@ -77,7 +77,7 @@ std::size_t decodeUtf8(std::string_view text, std::size_t i, std::uint32_t& cp) 
 }
 
 void appendUnitEscape(std::string& out, std::uint32_t unit) {
-    char buf[8];
+    char buf[16];
     std::snprintf(buf, sizeof buf, "\\u%04x ", unit);
     out += buf;
 }

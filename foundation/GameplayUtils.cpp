@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
+#include "engine/io/Files.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/time/Time.hpp"
 #include "world/SoundManager.hpp"
 
@@ -20,6 +24,16 @@ void GameplayUtils::PauseGame() {
 void GameplayUtils::ResumeGame() {
     SoundManager::instance().SetGameSoundMuted(false);
     engine::Engine::current().time().setScale(_currentTimeScale);
+}
+
+void GameplayUtils::PerformScreenshot(int superSize) {
+    engine::Engine& engine = engine::Engine::current();
+    const engine::Screen& screen = engine::screen();
+    const std::string file =
+        ScreenshotFileName(engine.files().persistentDataPath().string(), superSize, screen.width(), screen.height(),
+                           engine.wallClock().localNow());
+    if (!engine::render().captureScreenshot(file, superSize < 2 ? 1 : superSize)) return;
+    engine::log::info("Screenshot saved to location: " + file);
 }
 
 std::string GameplayUtils::ScreenshotFileName(std::string_view persistentDataFolder, int superSize, int screenWidth,

@@ -18,6 +18,11 @@ public:
     // Unmutes the game sounds and restores the remembered time scale.
     static void ResumeGame();
 
+    // Captures the screen at superSize times its resolution (below 2 counts
+    // as 1) into ScreenshotFileName under the persistent data folder, at the
+    // end of the frame, and logs "Screenshot saved to location: " + the name.
+    static void PerformScreenshot(int superSize = 0);
+
     // The screenshot file: folder + "/screen-" + (superSize * width) + "x" +
     // (superSize * height) + "-" + local time "yyMMdd-hhmmss" (12-hour clock,
     // 01 to 12) + ".png". A superSize below 2 counts as 1.

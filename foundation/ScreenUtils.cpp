@@ -1,6 +1,16 @@
 #include "foundation/ScreenUtils.hpp"
 
+#include "engine/render/RenderSystem.hpp"
+#include "engine/render/Screen.hpp"
+
 namespace Game {
+
+float ScreenUtils::ScaleRatio() {
+    const engine::Screen& screen = engine::screen();
+    return ScaleRatio(screen.width(), screen.height());
+}
+
+float ScreenUtils::DpxRatio() { return DpxRatio(engine::screen().dpi()); }
 
 float ScreenUtils::ScaleRatio(int screenWidth, int screenHeight) {
     return static_cast<float>(screenHeight + screenWidth) / 3000.0f;

@@ -3,11 +3,16 @@
 #include <vector>
 
 #include "engine/testing/EngineFixture.hpp"
+#include "engine/io/Files.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/render/Screen.hpp"
 #include "foundation/GameplayUtils.hpp"
+#include "foundation/ScreenUtils.hpp"
 #include "world/SoundManager.hpp"
 
 using namespace engine;
 using Game::GameplayUtils;
+using Game::ScreenUtils;
 using Game::SoundManager;
 
 namespace {
@@ -53,3 +58,15 @@ TEST(ScreenshotName, SizesAndTheTwelveHourClock) {
 }
 
 }  // namespace
+
+TEST_F(Pausing, AScreenshotIsWrittenUnderTheDataFolderAtTheEndOfTheFrame) {
+    screen().setResolution(400, 300, true);
+    GameplayUtils::PerformScreenshot(2);
+    const std::string name = "screen-800x600-250101-120000.png";
+    EXPECT_FALSE(engine.files().exists(name)) << "written at the end of the frame";
+    frame();
+    EXPECT_TRUE(engine.files().exists(name));
+    EXPECT_TRUE(log.has(LogLevel::Info, "Screenshot saved to location: " +
+                                                    (engine.files().persistentDataPath() / name).string()));
+    EXPECT_FLOAT_EQ(ScreenUtils::ScaleRatio(), (300.0f + 400.0f) / 3000.0f);
+}
