@@ -16,7 +16,6 @@
 #include "app/RunOptions.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
-#include "engine/web/WebTransport.hpp"
 #include "engine/input/ScriptedInput.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -93,10 +92,6 @@ int main(int argc, char** argv) {
     engineOptions.seed = options->seed;
     engineOptions.dataFolder = options->dataFolder;
     engine::Engine game(std::move(engineOptions));
-    // The display and interface models: the screen the game keeps awake, and
-    // the widgets the player (or --play) presses.
-    if (!game.module<engine::RenderSystem>()) game.addModule(std::make_unique<engine::RenderSystem>(game));
-    if (!game.module<engine::UiSystem>()) game.addModule(std::make_unique<engine::UiSystem>());
 
     std::vector<SceneVisit> visits;
     game.scenes().activeSceneChanged.add([&](engine::Scene*, engine::Scene* now) {
