@@ -24,6 +24,7 @@
 #include "engine/ui/UiSystem.hpp"
 #include "engine/animation/AnimationSystem.hpp"
 #include "engine/audio/AudioSystem.hpp"
+#include "engine/navigation/Navigation.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/web/Device.hpp"
@@ -94,6 +95,7 @@ Engine::Engine(EngineOptions options) : settings_(std::move(options.settings)) {
         addModule(std::make_unique<UiSystem>());
         addModule(std::make_unique<AnimationSystem>(*this));
         addModule(std::make_unique<PhysicsWorld>(settings_));
+        addModule(std::make_unique<Navigation>(NavigationSettings{}));
         addModule(std::make_unique<RenderSystem>(*this));
         addModule(std::make_unique<AudioSystem>(*this));
     }

@@ -47,7 +47,7 @@ struct EngineOptions {
     // Calendar clock; null uses the machine's.
     const WallClock* wallClock = nullptr;
     int backgroundWorkers = 1;
-    // Start with the web, device, user-interface, animation, physics, render and audio modules (off only for
+    // Start with the web, device, user-interface, animation, physics, navigation, render and audio modules (off only for
     // tests of a bare host).
     bool defaultModules = true;
     // Transport of the web module; null speaks HTTP through libcurl.
@@ -102,7 +102,7 @@ public:
 
     // Adds a frame module; modules run in the order added. A module of a type
     // the host already has replaces it in place (tests swap in configured ones).
-    // The host starts with the web, device, user-interface, animation, physics, render and audio modules unless
+    // The host starts with the web, device, user-interface, animation, physics, navigation, render and audio modules unless
     // the options say otherwise.
     void addModule(std::unique_ptr<EngineModule> module);
     template <class M>

@@ -546,19 +546,17 @@ std::unique_ptr<GameObject> World::cloneTree(const GameObject& original, Scene* 
     return owned;
 }
 
-GameObject& World::instantiate(const GameObject& original, Transform* parent, bool keepWorldPose) {
+// Copies `original` into the parent's scene (or the active scene), named
+// "<name>(Clone)" with internal references remapped, and attaches it under
+// `parent` (or as a root). It is not activated yet.
+GameObject& World::cloneAndAttach(const GameObject& original, Transform* parent) {
     Scene* target = parent ? parent->gameObject().scene_ : activeScene_;
     if (!target) throw Error("There is no active scene to instantiate into.");
-    const Vec3 worldPosition = original.transform_->position();
-    const Quat worldRotation = original.transform_->rotation();
-    const Vec3 worldScale = original.transform_->lossyScale();
-
     CloneMap map;
     std::vector<Component*> copies;
     std::unique_ptr<GameObject> owned = cloneTree(original, target, map, copies);
     owned->name_ += "(Clone)";
     for (Component* c : copies) c->remapReferences(map);
-
     GameObject& copy = *owned;
     if (parent) {
         copy.parent_ = &parent->gameObject();
@@ -566,39 +564,36 @@ GameObject& World::instantiate(const GameObject& original, Transform* parent, bo
     } else {
         target->roots_.push_back(std::move(owned));
     }
+    return copy;
+}
+
+// Wakes and enables the copy when it landed in an active hierarchy.
+void World::activateCopy(GameObject& copy) {
+    copy.transform_->onParentChanged();
+    const bool parentActive = copy.parent_ ? copy.parent_->activeInHierarchy_ : isLive(copy.scene_);
+    if (parentActive && copy.activeSelf_) activateTree(copy);
+}
+
+GameObject& World::instantiate(const GameObject& original, Transform* parent, bool keepWorldPose) {
+    const Vec3 worldPosition = original.transform_->position();
+    const Quat worldRotation = original.transform_->rotation();
+    const Vec3 worldScale = original.transform_->lossyScale();
+    GameObject& copy = cloneAndAttach(original, parent);
     if (!parent || keepWorldPose) {
         copy.transform_->setPosition(worldPosition);
         copy.transform_->setRotation(worldRotation);
         if (!parent) copy.transform_->setLocalScale(worldScale);
     }
-    copy.transform_->onParentChanged();
-
-    const bool parentActive = copy.parent_ ? copy.parent_->activeInHierarchy_ : isLive(target);
-    if (parentActive && copy.activeSelf_) activateTree(copy);
+    activateCopy(copy);
     return copy;
 }
 
 GameObject& World::instantiate(const GameObject& original, Vec3 position, Quat rotation, Transform* parent) {
-    // Place before activation so that wake and enable see the final pose.
-    Scene* target = parent ? parent->gameObject().scene_ : activeScene_;
-    if (!target) throw Error("There is no active scene to instantiate into.");
-    CloneMap map;
-    std::vector<Component*> copies;
-    std::unique_ptr<GameObject> owned = cloneTree(original, target, map, copies);
-    owned->name_ += "(Clone)";
-    for (Component* c : copies) c->remapReferences(map);
-    GameObject& copy = *owned;
-    if (parent) {
-        copy.parent_ = &parent->gameObject();
-        parent->gameObject().children_.push_back(std::move(owned));
-    } else {
-        target->roots_.push_back(std::move(owned));
-    }
+    // Placed before activation, so that wake and enable see the final pose.
+    GameObject& copy = cloneAndAttach(original, parent);
     copy.transform_->setPosition(position);
     copy.transform_->setRotation(rotation);
-    copy.transform_->onParentChanged();
-    const bool parentActive = copy.parent_ ? copy.parent_->activeInHierarchy_ : isLive(target);
-    if (parentActive && copy.activeSelf_) activateTree(copy);
+    activateCopy(copy);
     return copy;
 }
 

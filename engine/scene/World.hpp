@@ -181,6 +181,8 @@ private:
     void disableThenDestroy(const std::vector<Ref<Behaviour>>& behaviours);
     void destroyObjectNow(GameObject& object);
     void destroyComponentNow(Component& component);
+    GameObject& cloneAndAttach(const GameObject& original, Transform* parent);
+    void activateCopy(GameObject& copy);
     std::unique_ptr<GameObject> cloneTree(const GameObject& original, Scene* scene, CloneMap& map,
                                           std::vector<Component*>& copies);
     template <class Fn>
