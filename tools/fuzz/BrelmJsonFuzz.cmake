@@ -48,7 +48,8 @@ add_custom_command(OUTPUT ${brelm_fuzz}
   COMMAND ${FUZZ_CLANGXX} -std=c++20 -O1 -g -Wall -Wextra -Werror -fno-omit-frame-pointer -ffp-contract=off
           -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
           -I${PROJECT_SOURCE_DIR} ${brelm_fuzz_sources} $<TARGET_FILE:engine>
-          -lsqlite3 -lfmt -lcurl ${FUZZ_BULLET_LDFLAGS} -pthread -o ${brelm_fuzz}
+          -lsqlite3 -lfmt -lcurl ${FUZZ_BULLET_LDFLAGS}
+          ${DETOUR_TILE_CACHE_LIBRARY} ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY} -pthread -o ${brelm_fuzz}
   DEPENDS ${brelm_fuzz_sources} ${brelm_fuzz_headers} engine
   COMMENT "Building brelm_json_fuzz with clang++ and libFuzzer"
   VERBATIM)
