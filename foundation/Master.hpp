@@ -62,7 +62,7 @@ public:
 
     // 07; 02:05; 01:02:05; 1d 01:01:01 (from one full day on).
     static std::string ConvertSecond(int seconds);
-    // Minutes and seconds of the part below one hour: 3725 gives 02:05.
+    // Minutes and seconds of what lies below one hour: 3725 gives 02:05.
     static std::string ConvertSecond2(int seconds);
     // 7s; 02m 05s; 01h 02m 05s; "> 2 days" from one full day on.
     static std::string ConvertSecondWithPara(int seconds);

@@ -50,7 +50,7 @@ class Camera : public Behaviour {
     std::uint32_t cullingMask = 0xFFFFFFFFu;
     // Cameras draw in increasing depth; later ones over earlier ones.
     float depth = 0.0f;
-    // The part of the screen (or target) drawn, normalised; (0, 0, 1, 1) is all of it.
+    // The region of the screen (or target) drawn, normalised; (0, 0, 1, 1) is all of it.
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
     // Draw into this texture instead of the screen.
     std::shared_ptr<RenderTexture> targetTexture;

@@ -170,7 +170,7 @@ void ParticleSystem::advance(float dt) {
 
     const float duration = std::max(main.duration, kShortestCycle);
     if (emitting_) {
-        // The part of this frame that lies inside the emission (a non-looping
+        // The stretch of this frame that lies inside the emission (a non-looping
         // system stops at the end of its cycle).
         float window = dt;
         if (!main.loop) window = std::max(0.0f, std::min(dt, duration - time_));

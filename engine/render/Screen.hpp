@@ -45,7 +45,7 @@ public:
     const std::vector<Resolution>& resolutions() const { return resolutions_; }
     void setResolutions(std::vector<Resolution> modes) { resolutions_ = std::move(modes); }
 
-    // The part of the screen clear of notches, in pixels from the bottom-left
+    // The region of the screen clear of notches, in pixels from the bottom-left
     // corner; the whole screen unless insets were set.
     Rect safeArea() const;
     // Stores the area as insets from the four edges, cut to the screen.

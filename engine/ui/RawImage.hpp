@@ -10,7 +10,7 @@ namespace engine {
 class RawImage : public Graphic {
     ENGINE_TYPE(RawImage)
     Ref<Object> texture;
-    // The part of the texture shown, in normalised coordinates.
+    // The region of the texture shown, in normalised coordinates.
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 };
 

@@ -13,7 +13,7 @@ class RectTransform;
 
 // What the interface needs of a camera to map screen points into the world:
 // the camera's world-to-camera matrix (the inverse of its transform), its
-// projection and the part of the screen it draws on. The render model
+// projection and the region of the screen it draws on. The render model
 // supplies these (see UiSystem::setCameraViews).
 struct CameraView {
     Mat4 worldToCamera;
