@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -85,28 +86,22 @@ private:
 };
 
 void writeBuild(Writer& w, const NavMeshBuildSettings& b) {
-    w.f32(b.cellSize);
-    w.f32(b.cellHeight);
-    w.f32(b.agentRadius);
-    w.f32(b.agentHeight);
-    w.f32(b.agentMaxClimb);
-    w.f32(b.agentMaxSlope);
-    w.i32(b.tileSize);
-    w.f32(b.maxSimplificationError);
-    w.i32(b.maxLayersPerTile);
+    NavMeshBuildSettings::visitBakeValues(b, [&w](const auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>)
+            w.f32(value);
+        else
+            w.i32(value);
+    });
 }
 
 NavMeshBuildSettings readBuild(Reader& r) {
     NavMeshBuildSettings b;
-    b.cellSize = r.f32();
-    b.cellHeight = r.f32();
-    b.agentRadius = r.f32();
-    b.agentHeight = r.f32();
-    b.agentMaxClimb = r.f32();
-    b.agentMaxSlope = r.f32();
-    b.tileSize = r.i32();
-    b.maxSimplificationError = r.f32();
-    b.maxLayersPerTile = r.i32();
+    NavMeshBuildSettings::visitBakeValues(b, [&r](auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>)
+            value = r.f32();
+        else
+            value = r.i32();
+    });
     return b;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 #include "engine/navigation/NavMeshHash.hpp"
 #include "engine/navigation/NavMeshModifier.hpp"
@@ -259,15 +260,12 @@ void NavMeshSources::bounds(Vec3& lo, Vec3& hi) const {
 
 std::uint64_t NavMeshSources::hash(const NavMeshBuildSettings& build) const {
     NavMeshHash h;
-    h.f32(build.cellSize);
-    h.f32(build.cellHeight);
-    h.f32(build.agentRadius);
-    h.f32(build.agentHeight);
-    h.f32(build.agentMaxClimb);
-    h.f32(build.agentMaxSlope);
-    h.i32(build.tileSize);
-    h.f32(build.maxSimplificationError);
-    h.i32(build.maxLayersPerTile);
+    NavMeshBuildSettings::visitBakeValues(build, [&h](const auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>)
+            h.f32(value);
+        else
+            h.i32(value);
+    });
     h.u64(sources.size());
     for (const auto& s : sources) {
         h.u32(static_cast<std::uint32_t>(s.kind));

@@ -34,6 +34,21 @@ struct NavMeshBuildSettings {
     // Walkable layers a tile may stack (bridges, floors); more are dropped.
     int maxLayersPerTile = 8;
 
+    // Calls visit(value) on each value that shapes a bake, in a fixed order:
+    // the order of the saved bake's header and of the bake hash.
+    template <class Self, class Visit>
+    static void visitBakeValues(Self& s, Visit&& visit) {
+        visit(s.cellSize);
+        visit(s.cellHeight);
+        visit(s.agentRadius);
+        visit(s.agentHeight);
+        visit(s.agentMaxClimb);
+        visit(s.agentMaxSlope);
+        visit(s.tileSize);
+        visit(s.maxSimplificationError);
+        visit(s.maxLayersPerTile);
+    }
+
     static constexpr auto fields() {
         using S = NavMeshBuildSettings;
         return std::tuple{ENGINE_FIELD(S, cellSize),        ENGINE_FIELD(S, cellHeight),
