@@ -1,6 +1,6 @@
 #include "vehicles/AircraftControlPanel.hpp"
 
-#include "camera/PanelWidgets.hpp"
+#include "camera/panels/PanelWidgets.hpp"
 #include "engine/core/Error.hpp"
 
 ENGINE_REGISTER_TYPE(Game::AircraftControlPanel, "Game.AircraftControlPanel", Game::ControlPanel) {

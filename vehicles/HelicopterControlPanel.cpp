@@ -1,6 +1,6 @@
 #include "vehicles/HelicopterControlPanel.hpp"
 
-#include "camera/PanelWidgets.hpp"
+#include "camera/panels/PanelWidgets.hpp"
 #include "engine/core/Error.hpp"
 
 ENGINE_REGISTER_TYPE(Game::HelicopterControlPanel, "Game.HelicopterControlPanel", Game::ControlPanel) {

@@ -1,8 +1,8 @@
 #pragma once
-#include "camera/ControlPanel.hpp"
-#include "camera/JoyPad.hpp"
-#include "camera/Joystick.hpp"
-#include "camera/TouchPad.hpp"
+#include "camera/panels/ControlPanel.hpp"
+#include "camera/controls/JoyPad.hpp"
+#include "camera/controls/Joystick.hpp"
+#include "camera/controls/TouchPad.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Image.hpp"

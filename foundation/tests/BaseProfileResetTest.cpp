@@ -8,9 +8,9 @@
 #include "engine/io/Preferences.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/BaseProfile.hpp"
-#include "foundation/SystemSettingsList.hpp"
-#include "player/StatsList.hpp"
+#include "foundation/profile/BaseProfile.hpp"
+#include "foundation/profile/SystemSettingsList.hpp"
+#include "player/stats/StatsList.hpp"
 #include "quests/QwestProfileList.hpp"
 #include "weapons/WeaponNameList.hpp"
 

@@ -10,9 +10,9 @@
 #include "economy/PlayerInfoManager.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/BaseProfile.hpp"
-#include "foundation/CheatCoin.hpp"
-#include "foundation/GameManagerCustom.hpp"
+#include "foundation/profile/BaseProfile.hpp"
+#include "foundation/app/CheatCoin.hpp"
+#include "foundation/app/GameManagerCustom.hpp"
 #include "services/RemoteConfig.hpp"
 
 using namespace engine;

@@ -6,7 +6,7 @@
 
 #include "engine/scene/SceneManager.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/GameManagerCustom.hpp"
+#include "foundation/app/GameManagerCustom.hpp"
 #include "services/RemoteConfig.hpp"
 
 using namespace engine;

@@ -6,8 +6,8 @@
 #include "engine/io/Files.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/Screen.hpp"
-#include "foundation/GameplayUtils.hpp"
-#include "foundation/ScreenUtils.hpp"
+#include "foundation/app/GameplayUtils.hpp"
+#include "foundation/screen/ScreenUtils.hpp"
 #include "world/SoundManager.hpp"
 
 using namespace engine;

@@ -11,12 +11,12 @@
 #include "engine/render/RenderSystem.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/AsyncSceneLoader.hpp"
-#include "foundation/Constants.hpp"
-#include "foundation/LoadSceneController.hpp"
-#include "foundation/LocationInfo.hpp"
-#include "foundation/MApplication.hpp"
-#include "foundation/SplashScene.hpp"
+#include "foundation/scenes/AsyncSceneLoader.hpp"
+#include "foundation/app/Constants.hpp"
+#include "foundation/scenes/LoadSceneController.hpp"
+#include "foundation/app/LocationInfo.hpp"
+#include "foundation/app/MApplication.hpp"
+#include "foundation/scenes/SplashScene.hpp"
 
 using Game::AsyncSceneLoader;
 using Game::Constants;

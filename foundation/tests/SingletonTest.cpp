@@ -2,7 +2,7 @@
 
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/Singleton.hpp"
+#include "foundation/common/Singleton.hpp"
 
 using namespace engine;
 

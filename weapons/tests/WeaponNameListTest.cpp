@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/BaseProfile.hpp"
-#include "foundation/BrelmSerializier.hpp"
+#include "foundation/profile/BaseProfile.hpp"
+#include "foundation/profile/BrelmSerializier.hpp"
 #include "weapons/WeaponNameList.hpp"
 
 using Game::WeaponNameList;

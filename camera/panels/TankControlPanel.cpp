@@ -1,0 +1,34 @@
+#include "camera/panels/TankControlPanel.hpp"
+
+#include "camera/panels/PanelWidgets.hpp"
+#include "engine/core/Error.hpp"
+
+ENGINE_REGISTER_TYPE(Game::TankControlPanel, "Game.TankControlPanel", Game::ControlPanel) {
+    t.method("DefferedGetOutButtonActivate", &Game::TankControlPanel::DefferedGetOutButtonActivate);
+}
+
+namespace Game {
+
+engine::Ref<TankControlPanel> TankControlPanel::instance;
+
+TankControlPanel& TankControlPanel::Instance() {
+    TankControlPanel* panel = instance.get();
+    if (!panel) throw engine::Error("TankControlPanel is not initialized");
+    return *panel;
+}
+
+void TankControlPanel::onWake() { instance = engine::Ref<TankControlPanel>(this); }
+
+void TankControlPanel::OnOpen() { callLater("DefferedGetOutButtonActivate", GetInAnimationLength); }
+
+void TankControlPanel::OnClose() { SetObjectActive(GetOutButton.get(), false); }
+
+void TankControlPanel::DefferedGetOutButtonActivate() { SetObjectActive(GetOutButton.get(), true); }
+
+void TankControlPanel::remapReferences(const engine::CloneMap& map) {
+    ControlPanel::remapReferences(map);
+    ReloadIndicator = map.map(ReloadIndicator);
+    GetOutButton = map.map(GetOutButton);
+}
+
+}  // namespace Game
