@@ -1,10 +1,14 @@
 #pragma once
 #include <vector>
 
-#include "camera/panels/ControlsType.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/scene/Behaviour.hpp"
+
+namespace Game {
+// The on-screen control sets, defined with the controls; only the name is needed here.
+enum class ControlsType : int;
+}  // namespace Game
 
 namespace Game::Managers {
 

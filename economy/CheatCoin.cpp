@@ -1,4 +1,4 @@
-#include "foundation/app/CheatCoin.hpp"
+#include "economy/CheatCoin.hpp"
 
 #include <cstdint>
 
