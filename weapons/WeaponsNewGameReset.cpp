@@ -2,7 +2,7 @@
 #include "foundation/common/EnumDescription.hpp"
 #include "foundation/profile/BaseProfile.hpp"
 #include "foundation/profile/NewGameReset.hpp"
-#include "weapons/WeaponNameList.hpp"
+#include "player/damage/WeaponNameList.hpp"
 
 namespace Game {
 namespace {

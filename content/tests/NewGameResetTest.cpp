@@ -13,7 +13,7 @@
 #include "foundation/profile/SystemSettingsList.hpp"
 #include "player/stats/StatsList.hpp"
 #include "quests/QwestProfileList.hpp"
-#include "weapons/WeaponNameList.hpp"
+#include "player/damage/WeaponNameList.hpp"
 
 using Game::BaseProfile;
 using Game::OrderedMap;
