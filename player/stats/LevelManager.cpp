@@ -46,12 +46,10 @@ void setCounter(PlayerInfoType type, int value) {
 
 }  // namespace
 
-engine::Ref<LevelManager> LevelManager::instance;
-
 LevelManager* LevelManager::Instance() { return instance.get(); }
 
 void LevelManager::onWake() {
-    instance = engine::Ref<LevelManager>(this);
+    instance.set(*this);
     ExpForNextLevel = ThresholdFor(counter(PlayerInfoType::LvL));
 }
 
