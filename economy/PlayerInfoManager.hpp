@@ -99,7 +99,10 @@ public:
         engine::ListenerId Add(L&&... listener) {
             auto entry = std::make_shared<engine::Event<int>>();
             const engine::ListenerId id = entry->add(std::forward<L>(listener)...);
-            if (id) entries_.push_back(std::move(entry));
+            if (!id) return id;
+            // Listeners of objects that are gone leave empty entries behind.
+            std::erase_if(entries_, [](const auto& e) { return e->empty(); });
+            entries_.push_back(std::move(entry));
             return id;
         }
         // True when a listener was taken out.

@@ -188,6 +188,32 @@ TEST_F(Counters, RemovingTakesOutTheFirstEqualListener) {
     EXPECT_FALSE(m.RemoveOnValueChangedEvent(PlayerInfoType::Experience, &Recorder::B)) << "no list yet";
 }
 
+// A screen that shows a counter.
+struct CounterDisplay : engine::Behaviour {
+    int shown = -1;
+    int calls = 0;
+    void OnChanged(int value) {
+        shown = value;
+        ++calls;
+    }
+};
+
+TEST_F(Counters, AScreensListenerIsRemovedByItsMethodAndDroppedWithTheScreen) {
+    PlayerInfoManager& m = manager();
+    CounterDisplay& kept = object("Kept").addComponent<CounterDisplay>();
+    CounterDisplay& closed = object("Closed").addComponent<CounterDisplay>();
+    CounterDisplay& gone = object("Gone").addComponent<CounterDisplay>();
+    for (CounterDisplay* d : {&kept, &closed, &gone})
+        m.AddOnValueChangedEvent(PlayerInfoType::Money, *d, &CounterDisplay::OnChanged);
+    EXPECT_TRUE(m.RemoveOnValueChangedEvent(PlayerInfoType::Money, closed, &CounterDisplay::OnChanged));
+    world().destroy(gone.gameObject());
+    frame();
+    m.ChangeInfoValue(PlayerInfoType::Money, 70, false);
+    EXPECT_EQ(kept.shown, 70);
+    EXPECT_EQ(closed.calls, 0);
+    EXPECT_EQ(m.infoEvents.Find(PlayerInfoType::Money)->Count(), 1u);
+}
+
 TEST_F(Counters, GainsAreStoredAtTheirStepAndDecreasesWaitForTheFullStore) {
     PlayerInfoManager& m = manager();
     m.ChangeInfoValue(PlayerInfoType::Money, 5000, false);
