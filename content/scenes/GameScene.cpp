@@ -1,3 +1,4 @@
+#include "content/city/DistrictBuilder.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
@@ -6,10 +7,12 @@
 namespace content {
 namespace {
 
-// The game scene. The city, the hero and the game screens come with their
-// subsystems; for now it holds the scene loader's sample, which goes back to
-// the menu behind the default transition when L is pressed.
+// The game scene: the first district of the city. The hero and the game
+// screens come with their subsystems; for now it also holds the scene
+// loader's sample, which goes back to the menu behind the default transition
+// when L is pressed.
 void buildGame(engine::Scene& scene) {
+    city::BuildGameDistrict(scene);
     engine::GameObject& root = scene.createObject("Game");
     root.addComponent<KX_Library::Common::LoadSceneDemo>().sceneName = "Menu";
 }
