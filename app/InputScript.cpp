@@ -272,8 +272,10 @@ std::optional<InputScript> parseInputScript(std::string_view text, InputScriptFa
     if (!check.onlyMembers(root, "", {"scene", "end", "events"}, "the script")) return std::nullopt;
 
     InputScript script;
-    if (const auto scene = root.find("scene"); scene != root.end() && !check.name(*scene, "scene", script.scene))
-        return std::nullopt;
+    if (const auto scene = root.find("scene"); scene != root.end()) {
+        if (!check.name(*scene, "scene", script.scene)) return std::nullopt;
+        script.sceneLine = lines.of("scene");
+    }
     if (!check.seconds(root, "", "end", false, script.end)) return std::nullopt;
     const auto events = root.find("events");
     if (events == root.end()) {

@@ -44,6 +44,7 @@ struct InputScriptEvent {
 
 struct InputScript {
     std::string scene = "Game";
+    int sceneLine = 0;  // of its member, 0 when the default
     std::optional<float> end;
     std::vector<InputScriptEvent> events;  // ordered by `at`; equal times keep the script's order
 };

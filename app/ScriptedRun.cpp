@@ -23,8 +23,9 @@ bool ScriptedRun::start(const RunOptions& options, const engine::Engine& game) {
     }
     const std::vector<std::string>& scenes = game.scenes().buildList();
     if (std::find(scenes.begin(), scenes.end(), script->scene) == scenes.end()) {
-        std::fprintf(stderr, "game: input script %s: member 'scene': there is no scene '%s' in the build list\n",
-                     inputFile_.c_str(), script->scene.c_str());
+        const InputScriptFault unknown{script->sceneLine, "scene",
+                                       "there is no scene '" + script->scene + "' in the build list"};
+        std::fprintf(stderr, "game: input script %s: %s\n", inputFile_.c_str(), unknown.text().c_str());
         return false;
     }
     player_ = std::make_unique<InputScriptPlayer>(std::move(*script));
