@@ -63,8 +63,8 @@ struct InputScriptFault {
 // The largest script accepted, in bytes.
 inline constexpr std::size_t kMaxInputScriptBytes = 4u << 20;
 
-// The script in `text`, or nullopt with the fault found first (members are
-// checked in the order of the text, an event's members in a fixed order).
+// The script in `text`, or nullopt with its fault (the first one found: the
+// events in order, each event's members in a fixed order).
 std::optional<InputScript> parseInputScript(std::string_view text, InputScriptFault& fault);
 
 // The same for a file; a file that cannot be read or is too large is a fault

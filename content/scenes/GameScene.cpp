@@ -7,12 +7,11 @@
 namespace content {
 namespace {
 
-// The game scene: the first district of the city. The hero and the game
-// screens come with their subsystems; for now it also holds the scene
-// loader's sample, which goes back to the menu behind the default transition
-// when L is pressed.
+// The game scene. The city, the hero and the game screens come with their
+// subsystems; for now it holds the scene loader's sample, which goes back to
+// the menu behind the default transition when L is pressed.
 void buildGame(engine::Scene& scene) {
-    city::BuildGameDistrict(scene);
+    city::BuildGameDistrict(scene);  // the first district of the city
     engine::GameObject& root = scene.createObject("Game");
     root.addComponent<KX_Library::Common::LoadSceneDemo>().sceneName = "Menu";
 }

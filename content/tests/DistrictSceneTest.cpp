@@ -206,6 +206,23 @@ TEST_F(DistrictScene, TheSurfaceSensorFindsThePoolAndTheGround) {
     EXPECT_NEAR(sensor.CurrGroundSurfaceHeight(), layout.spawn.position.y, 1e-4f);
 }
 
+// What the building guard's search meets on a try whose probe is still
+// inside a building: a ray down from inside the walls ends on the building's
+// own foundation, so the search walks on; it neither finds walkable ground
+// inside the walls nor nothing at all (which would end the search there).
+TEST_F(DistrictScene, ARayDownFromInsideABuildingMeetsItsFoundation) {
+    auto& physics = engine::physics();
+    for (const Building& b : layout.buildings) {
+        for (const Box& part : b.parts) {
+            const Vec3 inside(part.center().x, part.max.y - 0.5f, part.center().z);
+            const auto hit = physics.raycast(inside, Vec3::down());
+            ASSERT_TRUE(hit) << "building of " << b.storeys << " storeys";
+            EXPECT_EQ(hit->collider->gameObject().layer(), layer(DistrictLayers::Building));
+            EXPECT_TRUE(buildingAt(hit->point) == &b);
+        }
+    }
+}
+
 // A body tagged "Player" that ends up inside a building (as a fast one
 // tunnelling through a wall would) is put back on walkable ground outside.
 TEST_F(DistrictScene, TheBuildingGuardPutsAHeroInsideABuildingBackOnTheStreet) {
