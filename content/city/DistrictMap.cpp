@@ -10,9 +10,6 @@ struct Rgb {
     std::uint8_t r, g, b;
 };
 
-// The largest side of a map in pixels (within the encoder's limits).
-constexpr int kMaxMapSide = 8192;
-
 constexpr Rgb kMargin{96, 112, 88};
 constexpr Rgb kRoadway{64, 64, 68};
 constexpr Rgb kSidewalk{176, 176, 170};
@@ -135,8 +132,8 @@ bool finite(engine::Vec3 p) { return std::isfinite(p.x) && std::isfinite(p.z); }
 engine::image::Image DrawDistrictMap(const DistrictLayout& layout, std::span<const engine::Vec3> route,
                                      const DistrictMapStyle& style) {
     float mpp = style.metresPerPixel > 0.05f && style.metresPerPixel <= 10.0f ? style.metresPerPixel : 0.5f;
-    // A picture the encoder can take: coarser pixels for a district too large for them.
-    const float side = static_cast<float>(kMaxMapSide);
+    // A picture of bounded size: coarser pixels for a district too large for them.
+    const float side = static_cast<float>(std::clamp(style.maxSide, 16, 4096));
     mpp = std::max({mpp, layout.bounds.width() / side, layout.bounds.depth() / side});
     Canvas canvas(layout.bounds, mpp);
     canvas.fill(layout.bounds, kMargin);

@@ -19,6 +19,9 @@ namespace content::city {
 // start to a black end.
 struct DistrictMapStyle {
     float metresPerPixel = 0.5f;  // (0.05, 10]; others are taken as 0.5
+    // The longest side in pixels, [16, 4096]: a district too large for its
+    // pixels gets coarser ones.
+    int maxSide = 4096;
 };
 
 // RGBA, bottom row first (south at the bottom), as the engine's images are.
