@@ -22,18 +22,24 @@ constexpr float kTimeSlack = 1e-4f;
 
 // The widget an event names: a path with "/" through the world's search of
 // active objects, else the first active object of that name in the active
-// scene (pre-order); only interface objects (with a rectangle) count.
+// scene, then in the objects kept across scenes (pre-order); only interface
+// objects (with a rectangle) count.
 engine::GameObject* findWidget(engine::Engine& game, const std::string& name) {
     engine::GameObject* found = nullptr;
-    if (name.find('/') != std::string::npos) {
-        found = game.world().find(name);
-    } else if (engine::Scene* scene = game.scenes().activeScene()) {
+    auto search = [&](const engine::Scene* scene) {
+        if (!scene) return;
         for (const auto& root : scene->roots()) {
             root->forEachInTree([&](engine::GameObject& o) {
                 if (!found && o.activeInHierarchy() && o.name() == name) found = &o;
             });
-            if (found) break;
+            if (found) return;
         }
+    };
+    if (name.find('/') != std::string::npos) {
+        found = game.world().find(name);
+    } else {
+        search(game.scenes().activeScene());
+        if (!found) search(&game.world().persistentScene());
     }
     if (found && !dynamic_cast<const engine::RectTransform*>(&found->transform())) return nullptr;
     return found;
