@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 #include <stdexcept>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -105,6 +106,8 @@ struct InterstitialCase {
     std::string debugLine;  // the interstitial debug panel's line afterwards
     bool shown;
 };
+
+void PrintTo(const InterstitialCase& row, std::ostream* os) { *os << row.what; }
 
 class InterstitialRequest : public Facade, public ::testing::WithParamInterface<InterstitialCase> {};
 
@@ -423,6 +426,8 @@ struct NoAdsCase {
     std::string policyText;
     LogLevel logged;
 };
+
+void PrintTo(const NoAdsCase& row, std::ostream* os) { *os << row.what; }
 
 class NoAds : public Facade, public ::testing::WithParamInterface<NoAdsCase> {};
 
