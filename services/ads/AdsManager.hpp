@@ -31,6 +31,9 @@ class NativeUIManager;
 // Before Init, and with no facade at all, every request is served as with no
 // back-end: an interstitial request still runs its continuation; everything
 // else does nothing or answers false.
+//
+// The switch of the level-3 collapsible banner (IsActiveCollapBanner) and the
+// native overlay manager's reference come with those classes.
 class AdsManager final : public engine::Behaviour {
 public:
     using Continuation = std::function<void()>;
