@@ -51,7 +51,8 @@ engine::Routine RemoteConfig::StartServices() {
     co_await check;
     dependencyStatus = check->outcome == TaskOutcome::Completed ? check->result : DependencyStatus::UnavailableOther;
     if (dependencyStatus != DependencyStatus::Available) {
-        engine::log::error("Could not resolve all services dependencies: " + std::string(toString(dependencyStatus)),
+        engine::log::error("RemoteConfig: resolving the services' dependencies failed: " +
+                               std::string(toString(dependencyStatus)),
                            this);
         co_return;
     }

@@ -14,7 +14,6 @@ namespace Game {
 enum class DependencyStatus : std::uint8_t {
     Available,
     UnavailableMissing,  // something they need is not there
-    UnavailableInvalid,  // it is there but unusable
     UnavailableOther,    // any other reason; the state before a check
 };
 std::string_view toString(DependencyStatus status);
@@ -62,9 +61,9 @@ public:
     virtual std::shared_ptr<ServiceTask<DependencyStatus>> CheckAndFixDependencies() = 0;
     // The values of keys without a fetched value. Replaces earlier defaults.
     virtual void SetDefaults(const std::map<std::string, std::string>& defaults) = 0;
-    // Fetches the values; a fetch newer than `cacheAgeSeconds` is reused
-    // (0 always asks anew). The task completes whatever the answer; Info()
-    // says how it went. Fetched values count only once activated.
+    // Fetches the values; a service that keeps fetches may reuse one newer
+    // than `cacheAgeSeconds` (0 always asks anew). The task completes whatever
+    // the answer; Info() says how it went. Fetched values count only once activated.
     virtual std::shared_ptr<ServiceTask<NoResult>> Fetch(double cacheAgeSeconds) = 0;
     // Makes the last fetched values the current ones.
     virtual void Activate() = 0;

@@ -48,7 +48,6 @@ std::string_view toString(DependencyStatus status) {
     switch (status) {
         case DependencyStatus::Available: return "Available";
         case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
-        case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
         case DependencyStatus::UnavailableOther: return "UnavailableOther";
     }
     return "UnavailableOther";
@@ -86,17 +85,14 @@ void WebRemoteConfigService::SetDefaults(const std::map<std::string, std::string
 }
 
 std::shared_ptr<ServiceTask<NoResult>> WebRemoteConfigService::Fetch(double cacheAgeSeconds) {
+    // No fetch is kept between calls, so every fetch asks the server, whatever
+    // cache age is allowed.
+    (void)cacheAgeSeconds;
     auto task = std::make_shared<ServiceTask<NoResult>>();
     if (pending_) pending_->finish(TaskOutcome::Cancelled);
     pending_.reset();
     request_.reset();
 
-    if (cacheAgeSeconds > 0.0 && hasFetched_ && utcNow().secondsSince(info_.fetchTime) < cacheAgeSeconds) {
-        info_.lastFetchStatus = LastFetchStatus::Success;
-        info_.lastFetchFailureReason = FetchFailureReason::None;
-        task->finish(TaskOutcome::Completed);
-        return task;
-    }
     if (const std::string refusal = RefusedAddress(url_); !refusal.empty()) {
         engine::log::warning(std::string(kLogPrefix) + "not fetching: " + refusal);
         fail(FetchFailureReason::Error);

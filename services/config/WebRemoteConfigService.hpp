@@ -26,9 +26,10 @@ namespace Game {
 // or more are failed fetches that change no value; 429 reports the fetch as
 // throttled until the time its Retry-After header gives (in seconds).
 //
-// The address must be https (plain http only to the loopback host, for local
-// servers); any other, or none, fails the fetch without a request. The
-// dependencies are available when the engine has a web module.
+// Every fetch asks the server (no fetch is kept to be reused). The address
+// must be https (plain http only to the loopback host, for local servers); any
+// other, or none, fails the fetch without a request. The dependencies are
+// available when the engine has a web module.
 class WebRemoteConfigService final : public RemoteConfigService {
 public:
     WebRemoteConfigService(std::string url, double timeoutSeconds);

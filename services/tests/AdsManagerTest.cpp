@@ -50,7 +50,8 @@ protected:
     Facade() {
         GameObject& root = object("Ads");
         ads = &root.addComponent<AdsManager>();
-        level1 = &root.addComponent<ScriptedAdsCore>();
+        // On its own object, so that it outlives a destroyed facade.
+        level1 = &object("Level 1").addComponent<ScriptedAdsCore>();
         ads->Level1MediationIns = level1;
         level1->journal = &journal;
         readyAnalytics();

@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Remote, UnavailableDependenciesStopTheStartAndAnalyticsStaysSilent) {
     service->dependencies = Game::DependencyStatus::UnavailableMissing;
     start();
-    EXPECT_TRUE(log.has(LogLevel::Error, "Could not resolve all services dependencies: UnavailableMissing"));
+    EXPECT_TRUE(log.has(LogLevel::Error, "RemoteConfig: resolving the services' dependencies failed: UnavailableMissing"));
     EXPECT_EQ(service->calls, (std::vector<std::string>{"CheckAndFixDependencies"}));
     EXPECT_EQ(config->dependencyStatus, Game::DependencyStatus::UnavailableMissing);
     EXPECT_FALSE(config->isServicesInitialized);
