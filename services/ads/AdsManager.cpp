@@ -1,5 +1,7 @@
 #include "services/ads/AdsManager.hpp"
 
+#include "services/ads/Level3AdMediation.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <exception>
@@ -171,6 +173,25 @@ void AdsManager::ShowRewardVideo(std::string_view placement, Continuation contin
     ads->rwAction = std::move(continuation);
     AnalyticsEvents::LogEvent("show_rw_" + std::string(placement));
     core->ShowRewarded();
+}
+
+namespace {
+
+Level3AdMediation* levelThree() {
+    AdsManager* ads = AdsManager::Ins();
+    if (!ads || AdsManager::IgnoreAds) return nullptr;
+    return dynamic_cast<Level3AdMediation*>(ads->Level3MediationIns.get());
+}
+
+}  // namespace
+
+bool AdsManager::IsActiveCollapBanner() {
+    const Level3AdMediation* level = levelThree();
+    return level && level->IsCollapBanner;
+}
+
+void AdsManager::SetIsActiveCollapBanner(bool value) {
+    if (Level3AdMediation* level = levelThree()) level->IsCollapBanner = value;
 }
 
 bool AdsManager::IsRewardedReady() {

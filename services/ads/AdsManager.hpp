@@ -32,8 +32,7 @@ class NativeUIManager;
 // back-end: an interstitial request still runs its continuation; everything
 // else does nothing or answers false.
 //
-// The switch of the level-3 collapsible banner (IsActiveCollapBanner) and the
-// native overlay manager's reference come with those classes.
+// The native overlay manager's reference comes with that class.
 class AdsManager final : public engine::Behaviour {
 public:
     using Continuation = std::function<void()>;
@@ -74,6 +73,11 @@ public:
     static void HideBanner();
     static bool IsOpenAppReady();
     static void ShowOpenApp();
+    // The level-3 back-end's collapsible-banner flag, whichever level the run
+    // chose: false, and writes ignored, without a facade, with IgnoreAds on or
+    // when Level3MediationIns is not a level-3 back-end.
+    static bool IsActiveCollapBanner();
+    static void SetIsActiveCollapBanner(bool value);
     // The native managers' ShowNative / FinishNative, when the policy enables native ads.
     static void ShowNormalNative(NativeUIManager& view);
     static void ShowBannerNative(NativeUIManager& view);

@@ -11,6 +11,7 @@
 #include "engine/io/Preferences.hpp"
 #include "engine/time/Time.hpp"
 #include "services/ads/AdsManager.hpp"
+#include "services/ads/Level3AdMediation.hpp"
 #include "services/ads/ConstValue.hpp"
 #include "services/native/NativeManager.hpp"
 #include "services/tests/ScriptedAdsCore.hpp"
@@ -418,6 +419,44 @@ TEST_F(Facade, TheMediationLevelChoosesTheBackEndAndStartsItWithTheNetworkRecord
         EXPECT_EQ(ads->NetInfor().TypeMediation(), level);
         EXPECT_EQ(ads->AdsConfig().Interstitial().size(), 4u);
     }
+}
+
+// A level-3 back-end that serves nothing: the collapsible flag is all it holds.
+class QuietLevel3 : public Game::Level3AdMediation {
+public:
+    void Init(const Game::NetworkInfor&) override {}
+    void ShowForceAds() override {}
+    void ShowRewarded() override {}
+    bool IsRewardedReady() override { return false; }
+    void ShowBanner() override {}
+    void HiddenBanner() override {}
+    bool IsOpenAppReady() override { return false; }
+    void ShowOpenApp() override {}
+};
+
+TEST_F(Facade, TheCollapsibleBannerSwitchIsTheLevelThreeFlagWhicheverLevelRuns) {
+    EXPECT_FALSE(AdsManager::IsActiveCollapBanner());
+    AdsManager::SetIsActiveCollapBanner(true);
+    EXPECT_FALSE(AdsManager::IsActiveCollapBanner()) << "no level-3 back-end: writes are ignored";
+
+    ads->Level3MediationIns = level1;
+    AdsManager::SetIsActiveCollapBanner(true);
+    EXPECT_FALSE(AdsManager::IsActiveCollapBanner()) << "a back-end of another level has no such flag";
+
+    QuietLevel3& level3 = object("Level 3").addComponent<QuietLevel3>();
+    ads->Level3MediationIns = &level3;
+    init(network(0));  // the run chose level 1; the switch still reaches level 3
+    AdsManager::SetIsActiveCollapBanner(true);
+    EXPECT_TRUE(level3.IsCollapBanner);
+    EXPECT_TRUE(AdsManager::IsActiveCollapBanner());
+
+    AdsManager::IgnoreAds = true;
+    EXPECT_FALSE(AdsManager::IsActiveCollapBanner());
+    AdsManager::SetIsActiveCollapBanner(false);
+    EXPECT_TRUE(level3.IsCollapBanner) << "ignored while ads are ignored";
+    AdsManager::IgnoreAds = false;
+    AdsManager::SetIsActiveCollapBanner(false);
+    EXPECT_FALSE(AdsManager::IsActiveCollapBanner());
 }
 
 // Network and policy texts that leave the run without ads, and what is logged.
