@@ -14,12 +14,8 @@
 
 namespace Game {
 
-engine::Ref<FactionsManager> FactionsManager::instance;
-
 FactionsManager& FactionsManager::Instance() {
-    FactionsManager* live = instance.get();
-    if (!live) throw engine::Error("FactionsManager is not initialized");
-    return *live;
+    return instance.require();
 }
 
 RelationManager& FactionsManager::relations() {
@@ -175,7 +171,7 @@ void FactionsManager::ClearPlayerRelations() {
 // ---- lifecycle ------------------------------------------------------------------------
 
 void FactionsManager::onWake() {
-    instance = engine::Ref<FactionsManager>(this);
+    instance.set(*this);
     if (!m_RelationManager)
         engine::log::warning("FactionsManager: no relation tables are set; every faction starts neutral", this);
     slowUpdateProc.emplace([this] { SlowUpdate(); }, 1.0f);
@@ -189,7 +185,7 @@ void FactionsManager::onPhysicsStep() {
 }
 
 void FactionsManager::onDestroy() {
-    if (instance.get() == this) instance = engine::Ref<FactionsManager>();
+    if (instance.get() == this) instance.clear();
 }
 
 }  // namespace Game

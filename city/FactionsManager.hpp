@@ -9,6 +9,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "foundation/update/SlowUpdateProc.hpp"
+#include "foundation/common/SceneInstance.hpp"
 
 namespace engine {
 class GameObject;
@@ -108,7 +109,7 @@ private:
     std::optional<GlobalComponent::SlowUpdateProc> slowUpdateProc;
     // The tables used when the scene data sets none.
     std::shared_ptr<RelationManager> ownTables;
-    static engine::Ref<FactionsManager> instance;
+    static inline SceneInstance<FactionsManager> instance{"FactionsManager"};
 };
 
 }  // namespace Game

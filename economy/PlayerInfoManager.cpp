@@ -37,8 +37,6 @@ bool isCounterScene(std::string_view name) { return name == "Game" || name == "M
 
 }  // namespace
 
-engine::Ref<PlayerInfoManager> PlayerInfoManager::instance;
-
 // ---- InfoItem -----------------------------------------------------------------
 
 PlayerInfoManager::InfoItem::InfoItem(int startValue, int minValue_, int maxValue_, float vipMultipler_,
@@ -98,9 +96,7 @@ std::size_t PlayerInfoManager::OnInfoValueChanged::Count() const {
 PlayerInfoManager* PlayerInfoManager::Instance() { return instance.get(); }
 
 PlayerInfoManager& PlayerInfoManager::Live() {
-    PlayerInfoManager* live = instance.get();
-    if (!live) throw engine::Error("PlayerInfoManager is not initialized");
-    return *live;
+    return instance.require();
 }
 
 const OrderedMap<PlayerInfoType, PlayerInfoManager::InfoItem>& PlayerInfoManager::ItemDefaultValues() {
@@ -299,7 +295,7 @@ void PlayerInfoManager::onWake() {
         host.world().destroy(gameObject());
         return;
     }
-    instance = engine::Ref<PlayerInfoManager>(this);
+    instance.set(*this);
     host.scenes().sceneLoaded.add(*this, &PlayerInfoManager::OnSceneLoaded);
     host.scenes().sceneUnloaded.add(*this, &PlayerInfoManager::OnSceneUnloaded);
     InitInfoDictionary();
@@ -307,7 +303,7 @@ void PlayerInfoManager::onWake() {
 }
 
 void PlayerInfoManager::onDestroy() {
-    if (instance.get() == this) instance = engine::Ref<PlayerInfoManager>();
+    if (instance.get() == this) instance.clear();
 }
 
 void PlayerInfoManager::onAppPause(bool paused) {

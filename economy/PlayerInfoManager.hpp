@@ -10,6 +10,7 @@
 #include "engine/event/Event.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "foundation/common/OrderedMap.hpp"
+#include "foundation/common/SceneInstance.hpp"
 
 namespace engine {
 class Scene;
@@ -243,7 +244,7 @@ private:
     // The live instance, or engine::Error("PlayerInfoManager is not initialized").
     static PlayerInfoManager& Live();
 
-    static engine::Ref<PlayerInfoManager> instance;
+    static inline SceneInstance<PlayerInfoManager> instance{"PlayerInfoManager"};
 };
 
 }  // namespace Game

@@ -19,8 +19,6 @@
 
 namespace Game {
 
-engine::Ref<RemoteConfig> RemoteConfig::instance;
-
 RemoteConfig* RemoteConfig::Ins() { return instance.get(); }
 
 engine::Event<>& RemoteConfig::OnFetchComplete() {
@@ -28,7 +26,7 @@ engine::Event<>& RemoteConfig::OnFetchComplete() {
     return event;
 }
 
-void RemoteConfig::onWake() { instance = engine::Ref<RemoteConfig>(this); }
+void RemoteConfig::onWake() { instance.set(*this); }
 
 void RemoteConfig::onStart() {
     if (!remoteService) {

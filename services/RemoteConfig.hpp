@@ -9,6 +9,7 @@
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "services/config/RemoteConfigService.hpp"
+#include "foundation/common/SceneInstance.hpp"
 
 namespace Game {
 
@@ -104,7 +105,7 @@ private:
     // The line of the debug overlay's remote status (development builds).
     static void Status(std::string_view text);
 
-    static engine::Ref<RemoteConfig> instance;
+    static inline SceneInstance<RemoteConfig> instance{"RemoteConfig"};
 };
 
 }  // namespace Game

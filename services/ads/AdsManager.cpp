@@ -64,7 +64,6 @@ std::optional<T> readRecord(std::string_view text, std::string_view what, const 
 
 }  // namespace
 
-engine::Ref<AdsManager> AdsManager::instance;
 bool AdsManager::IgnoreAds = false;
 float AdsManager::playTime = 0.0f;
 bool AdsManager::firstTimeOpenApp = true;
@@ -83,7 +82,7 @@ void AdsManager::onWake() {
         engine::Engine::current().world().destroy(gameObject());
         return;
     }
-    instance = engine::Ref<AdsManager>(this);
+    instance.set(*this);
     // A new facade is a new run: play time and the first resume start over.
     playTime = 0.0f;
     firstTimeOpenApp = true;

@@ -10,6 +10,7 @@
 #include "engine/scene/Behaviour.hpp"
 #include "services/ads/AdsCore.hpp"
 #include "services/ads/AdsRecords.hpp"
+#include "foundation/common/SceneInstance.hpp"
 
 namespace Game {
 
@@ -142,7 +143,7 @@ private:
     NetworkInfor netInfor;
     Continuation rwAction;
 
-    static engine::Ref<AdsManager> instance;
+    static inline SceneInstance<AdsManager> instance{"AdsManager"};
     static float playTime;
     static bool firstTimeOpenApp;
     static engine::MainThreadQueue& AdsThreadCallback();

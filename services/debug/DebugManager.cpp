@@ -8,7 +8,6 @@
 
 namespace Game {
 
-engine::Ref<DebugManager> DebugManager::instance;
 bool DebugManager::isDebug = false;
 
 DebugManager* DebugManager::Ins() { return instance.get(); }
@@ -16,7 +15,7 @@ DebugManager* DebugManager::Ins() { return instance.get(); }
 bool DebugManager::IsDebug() { return isDebug && instance.alive(); }
 
 void DebugManager::onWake() {
-    if (!instance.alive()) instance = engine::Ref<DebugManager>(this);
+    if (!instance.alive()) instance.set(*this);
     isDebug = engine::Engine::current().app().isDevelopmentBuild();
     engine::log::info(std::string("NET debug: ") + (isDebug ? "True" : "False"), this);
 }

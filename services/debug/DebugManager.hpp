@@ -6,6 +6,7 @@
 #include "engine/scene/Behaviour.hpp"
 #include "engine/ui/Text.hpp"
 #include "services/debug/DebugFullScreenAdsManager.hpp"
+#include "foundation/common/SceneInstance.hpp"
 
 namespace Game {
 
@@ -30,7 +31,7 @@ public:
     void onWake() override;
 
 private:
-    static engine::Ref<DebugManager> instance;
+    static inline SceneInstance<DebugManager> instance{"DebugManager"};
     static bool isDebug;
 };
 
