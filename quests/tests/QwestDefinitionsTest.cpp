@@ -154,6 +154,7 @@ struct StoredStatus {
     const char* text;
     bool aPlaced;  // quest "A" is not recorded as completed
     bool bPlaced;
+    bool logged;  // a warning names the stored entry
 };
 
 // A completion dictionary from an older or damaged profile: what reads is
@@ -162,11 +163,11 @@ TEST_F(QwestDefinitionsRead, StoredCompletionsFromOlderOrDamagedProfilesReadAsFa
     const StoredStatus cases[] = {
         {"another runtime's assembly details",
          R"({"A":true,"$type":"System.Collections.Generic.Dictionary`2[[System.String, mscorlib, Version=2.0.0.0],[System.Boolean, mscorlib, Version=2.0.0.0]]"})",
-         false, true},
+         false, true, false},
         {"an entry that is no bool", R"({"A":true,"B":"yes","$type":"System.Collections.Generic.Dictionary`2[[System.String],[System.Boolean]]"})",
-         false, true},
-        {"cut short", R"({"A":true,"B":tr)", true, true},
-        {"another kind of value", R"({"$content":5,"$type":"System.Int32"})", true, true},
+         false, true, true},
+        {"cut short", R"({"A":true,"B":tr)", true, true, true},
+        {"another kind of value", R"({"$content":5,"$type":"System.Int32"})", true, true, true},
     };
     for (const StoredStatus& c : cases) {
         SCOPED_TRACE(c.label);
@@ -174,7 +175,9 @@ TEST_F(QwestDefinitionsRead, StoredCompletionsFromOlderOrDamagedProfilesReadAsFa
         ShipQuests({MakeQuest("A"), MakeQuest("B")});
         engine->prefs().setString("v1_3_QwestStatus", c.text);
         engine->prefs().setString("v1_3_QwestArrow", R"({"$content":false,"$type":"System.Boolean"})");
+        log.clear();
         WakeHub();
+        EXPECT_EQ(log.hasContaining(engine::LogLevel::Warning, "v1_3_QwestStatus"), c.logged);
         const auto placed = [&](const char* name) {
             for (const QwestPtr& q : hub->availableQwests)
                 if (q->Name == name) return true;
