@@ -1,0 +1,11 @@
+#include "camera/modes/ThirdPersonCameraModeBIG.hpp"
+
+#include "camera/config/ThirdPersonConfigBIG.hpp"
+
+ENGINE_REGISTER_TYPE(Game::ThirdPersonCameraModeBIG, "Game.ThirdPersonCameraModeBIG", Game::ThirdPersonCameraMode) {}
+
+namespace Game {
+
+Config* ThirdPersonCameraModeBIG::FindConfig() const { return get<ThirdPersonConfigBIG>(); }
+
+}  // namespace Game
