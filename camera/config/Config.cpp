@@ -7,6 +7,7 @@
 #include "engine/core/Error.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
+#include "engine/io/Files.hpp"
 #include "engine/io/Resources.hpp"
 #include "engine/math/Rect.hpp"
 #include "engine/time/Time.hpp"
@@ -407,7 +408,12 @@ std::string Config::SerializeText() const {
 
 void Config::Serialize(std::string_view file) const {
     const std::string text = SerializeText();
-    if (!text.empty()) IO::WriteTextFile(file, text);
+    if (text.empty()) return;
+    // The configuration folder is made on the first save.
+    const std::size_t slash = file.rfind('/');
+    if (slash != std::string_view::npos) engine::Engine::current().files().createDirectories(file.substr(0, slash));
+    if (!IO::WriteTextFile(file, text))
+        engine::log::error(std::string(file) + ": the configuration could not be written", this);
 }
 
 // --- editing window -----------------------------------------------------------

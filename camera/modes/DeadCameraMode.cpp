@@ -1,3 +1,4 @@
+#include "engine/scene/GameObject.hpp"
 #include "camera/modes/DeadCameraMode.hpp"
 
 #include <cmath>

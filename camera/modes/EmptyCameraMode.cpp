@@ -1,3 +1,4 @@
+#include "engine/scene/GameObject.hpp"
 #include "camera/modes/EmptyCameraMode.hpp"
 
 #include "camera/config/EmptyConfig.hpp"

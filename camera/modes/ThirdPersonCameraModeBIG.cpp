@@ -1,3 +1,4 @@
+#include "engine/scene/GameObject.hpp"
 #include "camera/modes/ThirdPersonCameraModeBIG.hpp"
 
 #include "camera/config/ThirdPersonConfigBIG.hpp"
