@@ -17,6 +17,11 @@ namespace Game {
 
 engine::Ref<TransparencyManager> TransparencyManager::instance;
 
+namespace {
+// How near the original alpha a fading-back object counts as restored.
+constexpr float kRestoredAlpha = 1e-4f;
+}  // namespace
+
 TransparencyManager& TransparencyManager::Instance() {
     if (TransparencyManager* live = instance.get()) return *live;
     TransparencyManager& made = CameraInstance::CreateInstance<TransparencyManager>("TransparencyManager");
@@ -81,7 +86,9 @@ void TransparencyManager::onUpdate() {
         const float goal = entry.fadeIn ? TransparencyMax : entry.originalAlpha;
         const float smoothing = entry.fadeIn ? TransparencyFadeIn : TransparencyFadeOut;
         const float next = engine::smoothDamp(alpha, goal, fadeVelocity, smoothing, dt);
-        if (!entry.fadeIn && std::fabs(next - entry.originalAlpha) <= engine::kSmallestFloat) {
+        // The smoothing can end a rounding step short of the original alpha; closer than
+        // anyone can see counts as restored.
+        if (!entry.fadeIn && std::fabs(next - entry.originalAlpha) <= kRestoredAlpha) {
             SetAlpha(*object, entry.originalAlpha);
             objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
             return;  // the others go on in the next frame
