@@ -37,6 +37,7 @@
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/physics/SphereCollider.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
@@ -114,7 +115,7 @@ protected:
     void frame(float dt = 0.02f) { engine.step(dt); }
     void frames(int n, float dt = 0.02f) { engine.runFrames(n, dt); }
     void seconds(float s, float dt = 0.02f) { frames(static_cast<int>(s / dt + 0.5f), dt); }
-    engine::GameObject& object(std::string name) { return scene->createObject(std::move(name)); }
+    engine::GameObject& object(std::string name, bool rect = false) { return scene->createObject(std::move(name), rect); }
 
     // The hero at `at`, facing +z: a kinematic capsule tagged "Player" with a walker.
     engine::GameObject& makeHero(engine::Vec3 at = {}) {
