@@ -14,6 +14,7 @@
 
 #include "camera/collision/CameraCollision.hpp"
 #include "camera/config/CarConfig.hpp"
+#include "camera/config/ThirdPersonConfigBIG.hpp"
 #include "camera/config/CollisionConfig.hpp"
 #include "camera/config/DeadConfig.hpp"
 #include "camera/config/EmptyConfig.hpp"
