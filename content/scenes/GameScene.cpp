@@ -1,3 +1,4 @@
+#include "content/city/DistrictBuilder.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
@@ -10,6 +11,7 @@ namespace {
 // subsystems; for now it holds the scene loader's sample, which goes back to
 // the menu behind the default transition when L is pressed.
 void buildGame(engine::Scene& scene) {
+    city::BuildGameDistrict(scene);  // the first district of the city
     engine::GameObject& root = scene.createObject("Game");
     root.addComponent<KX_Library::Common::LoadSceneDemo>().sceneName = "Menu";
 }

@@ -11,7 +11,7 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/testing/EngineFixture.hpp"
 #include "foundation/profile/BaseProfile.hpp"
-#include "foundation/app/CheatCoin.hpp"
+#include "economy/CheatCoin.hpp"
 #include "foundation/app/GameManagerCustom.hpp"
 #include "services/RemoteConfig.hpp"
 

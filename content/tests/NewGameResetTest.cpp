@@ -9,10 +9,11 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/testing/EngineFixture.hpp"
 #include "foundation/profile/BaseProfile.hpp"
+#include "foundation/profile/NewGameReset.hpp"
 #include "foundation/profile/SystemSettingsList.hpp"
 #include "player/stats/StatsList.hpp"
 #include "quests/QwestProfileList.hpp"
-#include "weapons/WeaponNameList.hpp"
+#include "player/damage/WeaponNameList.hpp"
 
 using Game::BaseProfile;
 using Game::OrderedMap;
@@ -34,9 +35,9 @@ std::vector<std::string> memberNames() {
     return names;
 }
 
-class NewGameReset : public engine::testkit::EngineTest {
+class NewGameResetTest : public engine::testkit::EngineTest {
 protected:
-    NewGameReset() {
+    NewGameResetTest() {
         // Settings that a new game keeps.
         BaseProfile::StoreValue(3, "QualityLevel");
         BaseProfile::StoreValue(450.0f, "FarClipPlane");
@@ -79,7 +80,7 @@ protected:
     int counter(const std::string& key) { return BaseProfile::ResolveValue(key + "PlayerInfo", -999); }
 };
 
-TEST_F(NewGameReset, DeletesTheProgressAndKeepsTheSettings) {
+TEST_F(NewGameResetTest, DeletesTheProgressAndKeepsTheSettings) {
     std::map<std::string, std::string> kept;
     for (const char* key : {"QualityLevel", "FarClipPlane", "SoundVolume", "MusicVolume", "PerformanceDetected",
                             "Language", "CurrentLevel", "AchievmentSave", "BoughtItemsValues0", "BoughtItemsValues1",
@@ -111,7 +112,7 @@ TEST_F(NewGameReset, DeletesTheProgressAndKeepsTheSettings) {
     }
 }
 
-TEST_F(NewGameReset, ResetsTheCountersAndStartsWithEveryGemEverReceived) {
+TEST_F(NewGameResetTest, ResetsTheCountersAndStartsWithEveryGemEverReceived) {
     PlayerInfoManager& live = object("Counters").addComponent<PlayerInfoManager>();
     ASSERT_EQ(live.GetInfoValue(PlayerInfoType::Gems), 40);
     ASSERT_EQ(live.GetInfoValue(PlayerInfoType::LvL), 10);
@@ -135,7 +136,7 @@ TEST_F(NewGameReset, ResetsTheCountersAndStartsWithEveryGemEverReceived) {
     EXPECT_EQ(counter("LvL"), 1);
 }
 
-TEST_F(NewGameReset, WorksWithoutALiveCounterService) {
+TEST_F(NewGameResetTest, WorksWithoutALiveCounterService) {
     ASSERT_EQ(PlayerInfoManager::Instance(), nullptr);
     BaseProfile::ClearBaseProfileWithoutSystemSettings();
     EXPECT_EQ(counter("Gems"), 300);
@@ -144,7 +145,12 @@ TEST_F(NewGameReset, WorksWithoutALiveCounterService) {
     EXPECT_EQ(counter("TotalSpentMoney"), -700);
 }
 
-TEST_F(NewGameReset, RunsOnAnEmptyProfileWithoutInventingSettings) {
+TEST_F(NewGameResetTest, EverySubsystemThatOwnsProgressTakesPart) {
+    for (int step = 0; step < static_cast<int>(Game::NewGameResetStep::Count); ++step)
+        EXPECT_TRUE(Game::NewGameReset::IsRegistered(static_cast<Game::NewGameResetStep>(step))) << "step " << step;
+}
+
+TEST_F(NewGameResetTest, RunsOnAnEmptyProfileWithoutInventingSettings) {
     BaseProfile::ClearProfile();
     EXPECT_NO_THROW(BaseProfile::ClearBaseProfileWithoutSystemSettings());
     EXPECT_FALSE(BaseProfile::HasKey("QualityLevel"));

@@ -1,4 +1,4 @@
-#include "foundation/app/LocationInfo.hpp"
+#include "world/LocationInfo.hpp"
 
 #include "foundation/common/LoadSource.hpp"
 

@@ -3,7 +3,7 @@
 #include "engine/testing/EngineFixture.hpp"
 #include "foundation/profile/BaseProfile.hpp"
 #include "foundation/profile/BrelmSerializier.hpp"
-#include "weapons/WeaponNameList.hpp"
+#include "player/damage/WeaponNameList.hpp"
 
 using Game::WeaponNameList;
 using Game::GlobalComponent::BrelmSerializier;

@@ -1,4 +1,4 @@
-#include "weapons/WeaponNameList.hpp"
+#include "player/damage/WeaponNameList.hpp"
 
 #include "foundation/profile/BrelmTypes.hpp"
 
