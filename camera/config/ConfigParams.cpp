@@ -53,9 +53,11 @@ bool readNumbers(const AnyList& values, float* out, std::size_t count, std::stri
     return true;
 }
 
+// The parameter as the kind P, or nullptr for another kind (a kind test, not a
+// dynamic cast: the blend runs over every parameter every frame).
 template <class P>
 const P* as(const Param& p) {
-    return dynamic_cast<const P*>(&p);
+    return p.Type() == P::Kind ? static_cast<const P*>(&p) : nullptr;
 }
 
 }  // namespace

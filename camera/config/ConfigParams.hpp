@@ -51,6 +51,7 @@ protected:
 
 class RangeParam final : public Param {
 public:
+    static constexpr ConfigValue Kind = ConfigValue::Range;
     float value = 0.0f, min = 0.0f, max = 0.0f;
 
     RangeParam() = default;
@@ -66,6 +67,7 @@ public:
 
 class Vector3Param final : public Param {
 public:
+    static constexpr ConfigValue Kind = ConfigValue::Vector3;
     engine::Vec3 value;
 
     Vector3Param() = default;
@@ -81,6 +83,7 @@ public:
 
 class Vector2Param final : public Param {
 public:
+    static constexpr ConfigValue Kind = ConfigValue::Vector2;
     engine::Vec2 value;
 
     Vector2Param() = default;
@@ -96,6 +99,7 @@ public:
 
 class StringParam final : public Param {
 public:
+    static constexpr ConfigValue Kind = ConfigValue::String;
     std::string value;
 
     StringParam() = default;
@@ -112,6 +116,7 @@ public:
 
 class BoolParam final : public Param {
 public:
+    static constexpr ConfigValue Kind = ConfigValue::Bool;
     bool value = false;
 
     BoolParam() = default;
@@ -128,6 +133,7 @@ public:
 
 class SelectionParam final : public Param {
 public:
+    static constexpr ConfigValue Kind = ConfigValue::Selection;
     int index = 0;
     std::vector<std::string> value;  // the options
 

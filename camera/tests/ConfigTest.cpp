@@ -13,6 +13,8 @@
 #include "camera/tests/CameraSceneFixture.hpp"
 #include "engine/core/Error.hpp"
 #include "engine/io/Files.hpp"
+#include "engine/ui/DevGui.hpp"
+#include "engine/ui/UiSystem.hpp"
 
 using namespace Game;
 using engine::LogLevel;
@@ -313,4 +315,36 @@ TEST_F(ConfigTest, SerializeWritesTheFileAndOneModeHasNoTransitions) {
     EXPECT_NE(text.find("Orthographic"), std::string::npos);
     ThirdPersonConfig& several = make<ThirdPersonConfig>();
     EXPECT_NE(several.SerializeText().find("\"Transitions\""), std::string::npos);
+}
+
+namespace {
+// Draws a configuration's editing window in the developer GUI pass.
+class ConfigWindow : public engine::Behaviour {
+public:
+    Config* config = nullptr;
+    void onDevGui() override {
+        if (config) config->GUIWindow(0);
+    }
+};
+}  // namespace
+
+TEST_F(ConfigTest, TheEditingWindowStoresAChangedValueInTheShownMode) {
+    ThirdPersonConfig& config = make<ThirdPersonConfig>();
+    ConfigWindow& window = object("Window").addComponent<ConfigWindow>();
+    window.config = &config;
+    engine::DevGui& gui = engine.module<engine::UiSystem>()->devGui();
+    frame();
+    gui.scriptSelect("Show modes", 3);  // "All", then the modes in order: "Aim" is the third
+    frame();
+    EXPECT_EQ(config.modeIndex, 3);
+    gui.scriptSlider("FOV", 30.0f);
+    frame();
+    EXPECT_FLOAT_EQ(config.GetFloat("Aim", "FOV"), 30.0f);
+    EXPECT_FLOAT_EQ(config.GetFloat("Default", "FOV"), 60.0f) << "only the shown mode is edited";
+    gui.scriptToggle("Show transitions", true);
+    frame();
+    EXPECT_TRUE(config.showTransitions);
+    gui.scriptSlider("Aim", 1.5f);
+    frame();
+    EXPECT_FLOAT_EQ(*config.Transitions.Find("Aim"), 1.5f);
 }
