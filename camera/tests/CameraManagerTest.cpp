@@ -3,6 +3,7 @@
 // the frustum test).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -252,4 +253,18 @@ TEST_F(CameraManagerTest, TheStackConfigurationFollowsTheTwoCamerasFlag) {
     EXPECT_EQ(rig.camera->ActiveCamerasNumber(), 2);
     rig.manager->SetMultiCamerasConfig(false);
     EXPECT_EQ(rig.camera->ActiveCamerasNumber(), 1);
+}
+
+TEST_F(CameraManagerTest, ABlendWithNoTimeEndsAtOnceWithoutNaN) {
+    engine::GameObject& hero = makeHero();
+    cameratest::Rig rig = buildRig(&hero.transform());
+    seconds(2.0f);
+    rig.manager->NormalTransitionTimeMax = 0.0f;
+    rig.manager->NormalTransitionSpeed = 0.0f;
+    rig.manager->SetMode(CameraManager::Type::Dead, false);
+    frames(3);
+    EXPECT_FALSE(rig.manager->InTransition());
+    const Vec3 p = rig.camera->transform().position();
+    const engine::Quat q = rig.camera->transform().rotation();
+    for (float v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w, rig.camera->fieldOfView()}) EXPECT_TRUE(std::isfinite(v));
 }
