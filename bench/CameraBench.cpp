@@ -70,8 +70,8 @@ struct CameraScene {
         for (int i = 0; i < 10; ++i)
             for (int j = 0; j < 10; ++j) {
                 GameObject& block = host.scene->createObject("Block");
-                block.transform().setPosition({-40.5f + 9.0f * static_cast<float>(i), 4.0f,
-                                               -40.5f + 9.0f * static_cast<float>(j)});
+                block.transform().setPosition(
+                    {-40.5f + 9.0f * static_cast<float>(i), 4.0f, -40.5f + 9.0f * static_cast<float>(j)});
                 block.addComponent<engine::BoxCollider>().setSize({4.0f, 8.0f, 4.0f});
             }
 

@@ -22,7 +22,8 @@ void CameraCollision::onWake() {
     Enabled = true;
     if (CameraManager* manager = CameraManager::Instance()) viewCamera = manager->ViewCamera;
     config = engine::Ref<Config>(get<CollisionConfig>());
-    if (!config) engine::log::error("CameraCollision has no CollisionConfig beside it; nothing blocks the camera", this);
+    if (!config)
+        engine::log::error("CameraCollision has no CollisionConfig beside it; nothing blocks the camera", this);
     targetCollision.config = config.get();
     simpleCollision.config = config.get();
     volumetricCollision.config = config.get();
@@ -61,8 +62,8 @@ void CameraCollision::ProcessCollision(float& freeShare, float& distance, engine
         } else {
             // A set naming no known test leaves the camera where the mode wants it.
             if (!warnedUnknownAlgorithm)
-                engine::log::error("CameraCollision: \"CollisionAlgorithm\" names no view test; nothing blocks the camera",
-                                   this);
+                engine::log::error(
+                    "CameraCollision: \"CollisionAlgorithm\" names no view test; nothing blocks the camera", this);
             warnedUnknownAlgorithm = true;
             distance = wantedDistance;
         }
@@ -70,7 +71,8 @@ void CameraCollision::ProcessCollision(float& freeShare, float& distance, engine
         freeShare = 1.0f;
         distance = wantedDistance;
     }
-    const float nearPlane = distance < DistanceToSwitchNearClipPlanes ? LowDistanceNearClipPlanes : standartNeapClipPlane;
+    const float nearPlane =
+        distance < DistanceToSwitchNearClipPlanes ? LowDistanceNearClipPlanes : standartNeapClipPlane;
     if (nearPlane != cameraNearClipPlanes) {
         if (MultiCamera* view = camera()) view->SetnearClipPlane(nearPlane);
         cameraNearClipPlanes = nearPlane;
@@ -97,9 +99,9 @@ float CameraCollision::GetHeadOffset() const { return param("HeadOffset", 1.6f);
 
 ViewCollision::CollisionClass CameraCollision::GetCollisionClass(const engine::Collider& collider) const {
     const Config* settings = config.get();
-    return ViewCollision::GetCollisionClass(collider, settings ? settings->GetString("IgnoreCollisionTag") : "Player",
-                                            settings ? settings->GetString("TransparentCollisionTag")
-                                                     : "CameraTransparent");
+    return ViewCollision::GetCollisionClass(
+        collider, settings ? settings->GetString("IgnoreCollisionTag") : "Player",
+        settings ? settings->GetString("TransparentCollisionTag") : "CameraTransparent");
 }
 
 }  // namespace Game

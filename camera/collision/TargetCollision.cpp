@@ -18,9 +18,8 @@ float TargetCollision::CalculateTarget(engine::Vec3 head, engine::Vec3 lookAt) {
     for (int i = 0; i < count; ++i) {
         const engine::RaycastHit& hit = currentHits[static_cast<std::size_t>(i)];
         const engine::Collider* collider = hit.collider.get();
-        if (!collider ||
-            ViewCollision::GetCollisionClass(*collider, ignoreTag, transparentTag) !=
-                ViewCollision::CollisionClass::Collision)
+        if (!collider || ViewCollision::GetCollisionClass(*collider, ignoreTag, transparentTag) !=
+                             ViewCollision::CollisionClass::Collision)
             continue;
         const float length = line.magnitude();
         if (!(length > 0.0f)) return 1.0f;

@@ -15,14 +15,14 @@ VolumetricCollision::VolumetricCollision(Config* config_) : ViewCollision(config
 
 float VolumetricCollision::Process(engine::Vec3 origin, engine::Vec3 direction, float wantedDistance) {
     const float tolerance = param("RaycastTolerance", 0.5f);
-    const engine::Vec2 cone = config && config->IsFloat("ConeRadius") ? config->GetVector2("ConeRadius")
-                                                                      : engine::Vec2{0.5f, 1.0f};
+    const engine::Vec2 cone =
+        config && config->IsFloat("ConeRadius") ? config->GetVector2("ConeRadius") : engine::Vec2{0.5f, 1.0f};
     const float segments = param("ConeSegments", 3.0f);
     const engine::Vec3 cameraPoint = origin - direction * wantedDistance;
     const engine::Vec3 side = engine::cross(direction, engine::Vec3::up());
     // World directions that spread the first four rays.
-    static constexpr engine::Vec3 kSpread[4] = {{-1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f},
-                                                {0.0f, 0.0f, -1.0f}};
+    static constexpr engine::Vec3 kSpread[4] = {
+        {-1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}};
 
     float span = 0.0f;
     for (int i = 0; static_cast<float>(i) < segments && i < maxRays; ++i) {

@@ -17,10 +17,10 @@ ENGINE_REGISTER_TYPE(Game::Config, "Game.Config", engine::Behaviour) {}
 
 namespace Game {
 
+using ConfigTypes::ConfigValue;
 using GlobalComponent::AnyList;
 using GlobalComponent::AnyTable;
 using GlobalComponent::AnyValue;
-using ConfigTypes::ConfigValue;
 
 namespace {
 
@@ -48,17 +48,29 @@ bool readSeconds(const AnyValue& v, float& out) {
 template <class P>
 constexpr ConfigValue kindOf();
 template <>
-constexpr ConfigValue kindOf<ConfigTypes::RangeParam>() { return ConfigValue::Range; }
+constexpr ConfigValue kindOf<ConfigTypes::RangeParam>() {
+    return ConfigValue::Range;
+}
 template <>
-constexpr ConfigValue kindOf<ConfigTypes::Vector3Param>() { return ConfigValue::Vector3; }
+constexpr ConfigValue kindOf<ConfigTypes::Vector3Param>() {
+    return ConfigValue::Vector3;
+}
 template <>
-constexpr ConfigValue kindOf<ConfigTypes::Vector2Param>() { return ConfigValue::Vector2; }
+constexpr ConfigValue kindOf<ConfigTypes::Vector2Param>() {
+    return ConfigValue::Vector2;
+}
 template <>
-constexpr ConfigValue kindOf<ConfigTypes::StringParam>() { return ConfigValue::String; }
+constexpr ConfigValue kindOf<ConfigTypes::StringParam>() {
+    return ConfigValue::String;
+}
 template <>
-constexpr ConfigValue kindOf<ConfigTypes::BoolParam>() { return ConfigValue::Bool; }
+constexpr ConfigValue kindOf<ConfigTypes::BoolParam>() {
+    return ConfigValue::Bool;
+}
 template <>
-constexpr ConfigValue kindOf<ConfigTypes::SelectionParam>() { return ConfigValue::Selection; }
+constexpr ConfigValue kindOf<ConfigTypes::SelectionParam>() {
+    return ConfigValue::Selection;
+}
 
 template <class P>
 const P* asKind(const ConfigTypes::Param* p) {
@@ -76,9 +88,7 @@ std::string formatFloat(float v) {
 
 // --- paths ------------------------------------------------------------------
 
-std::string Config::DefaultConfigPath() const {
-    return std::string(ResourceDir) + std::string(ClassName()) + ".json";
-}
+std::string Config::DefaultConfigPath() const { return std::string(ResourceDir) + std::string(ClassName()) + ".json"; }
 
 std::string Config::ResourcePath() const { return std::string(ResourceDirRel) + std::string(ClassName()); }
 
@@ -295,9 +305,8 @@ void Config::Deserialize(std::string_view file) {
         if (ResourceAsset) text = *ResourceAsset;
     }
     if (text.empty()) {
-        engine::log::info(source + ": no configuration text; the built-in values of " + std::string(ClassName()) +
-                              " apply",
-                          this);
+        engine::log::info(
+            source + ": no configuration text; the built-in values of " + std::string(ClassName()) + " apply", this);
         return;
     }
     DeserializeText(text, source);
@@ -307,15 +316,14 @@ void Config::DeserializeText(std::string_view text, std::string_view sourceName)
     const std::string source(sourceName);
     const GlobalComponent::BrelmReadResult read = GlobalComponent::BrelmSerializier::TryJSONDeserialize(text);
     if (!read.ok) {
-        engine::log::error(source + ": the configuration is not readable (" + read.error +
-                               "); the built-in values apply",
-                           this);
+        engine::log::error(
+            source + ": the configuration is not readable (" + read.error + "); the built-in values apply", this);
         return;
     }
     const AnyTable* root = read.value.As<AnyTable>();
     if (!root) {
-        engine::log::error(source + ": the configuration is not a table of configuration modes; the built-in values apply",
-                           this);
+        engine::log::error(
+            source + ": the configuration is not a table of configuration modes; the built-in values apply", this);
         return;
     }
     for (const auto& [entryName, entryValue] : *root) {
@@ -445,7 +453,9 @@ void Config::GUIWindow(int id) {
                 case ConfigValue::Vector2:
                     changed = GUIUtils::Vector2(name, static_cast<Vector2Param&>(*param).value);
                     break;
-                case ConfigValue::String: changed = GUIUtils::String(name, static_cast<StringParam&>(*param).value); break;
+                case ConfigValue::String:
+                    changed = GUIUtils::String(name, static_cast<StringParam&>(*param).value);
+                    break;
                 case ConfigValue::Selection: {
                     auto& selection = static_cast<SelectionParam&>(*param);
                     changed = GUIUtils::Selection(name, selection.value, selection.index);

@@ -20,8 +20,8 @@ float No::swing() {
     size = Angle * FadeWeight();
     if (!camera) return 0.0f;
     engine::Transform& t = camera->transform();
-    currPos = fadeState == FadeState::FadeOut ? Interpolation::LerpS2(origPos, t.position(), fadeOutNormalized)
-                                               : origPos;
+    currPos =
+        fadeState == FadeState::FadeOut ? Interpolation::LerpS2(origPos, t.position(), fadeOutNormalized) : origPos;
     t.setPosition(currPos);
     return size * std::sin(timeout * Speed);
 }

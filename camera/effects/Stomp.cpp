@@ -18,7 +18,8 @@ void Stomp::OnUpdate() {
     spring.Calculate(deltaTime());
     const float x = spring.distance;
     const float k = fadeState == FadeState::Full ? 1.0f : FadeWeight() * x;
-    if (MultiCamera* camera = viewCamera.get()) camera->transform().translate(engine::Vec3::up() * (k * x), engine::Space::World);
+    if (MultiCamera* camera = viewCamera.get())
+        camera->transform().translate(engine::Vec3::up() * (k * x), engine::Space::World);
 }
 
 }  // namespace Game

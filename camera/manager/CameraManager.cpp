@@ -69,7 +69,8 @@ void CameraManager::onWake() {
     if (!CameraTarget) {
         engine::log::warning("Empty CameraTarget! Creating dummy one...", this);
         engine::Scene* scene = gameObject().scene();
-        engine::GameObject& dummy = scene ? scene->createObject("DummyTarget") : gameObject().createChild("DummyTarget");
+        engine::GameObject& dummy =
+            scene ? scene->createObject("DummyTarget") : gameObject().createChild("DummyTarget");
         CameraTarget = engine::Ref<engine::Transform>(dummy.transform());
     }
     instance = engine::Ref<CameraManager>(this);

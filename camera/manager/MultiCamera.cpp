@@ -33,8 +33,8 @@ void MultiCamera::remapReferences(const engine::CloneMap& map) {
 engine::Camera* MultiCamera::lastActiveCamera() const {
     if (stackCameras.empty()) return nullptr;
     const int last = activeCamerasNumber < 1 ? 0 : activeCamerasNumber - 1;
-    const std::size_t index = static_cast<std::size_t>(last) < stackCameras.size() ? static_cast<std::size_t>(last)
-                                                                                    : stackCameras.size() - 1;
+    const std::size_t index =
+        static_cast<std::size_t>(last) < stackCameras.size() ? static_cast<std::size_t>(last) : stackCameras.size() - 1;
     return stackCameras[index].get();
 }
 

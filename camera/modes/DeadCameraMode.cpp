@@ -1,5 +1,5 @@
-#include "engine/scene/GameObject.hpp"
 #include "camera/modes/DeadCameraMode.hpp"
+#include "engine/scene/GameObject.hpp"
 
 #include <cmath>
 
@@ -62,7 +62,8 @@ void DeadCameraMode::UpdateDir() {
     engine::Vec3 offset;
     if (config->IsVector3("TargetOffset")) {
         const engine::Vec3 o = config->GetVector3("TargetOffset");
-        offset = Math::VectorXZ(camera.forward()) * o.z + Math::VectorXZ(camera.right()) * o.x + engine::Vec3::up() * o.y;
+        offset =
+            Math::VectorXZ(camera.forward()) * o.z + Math::VectorXZ(camera.right()) * o.x + engine::Vec3::up() * o.y;
     }
     cameraTarget = targetPosition() + offset;
     camera.setPosition(cameraTarget - camera.forward() * targetDistance);

@@ -1,5 +1,5 @@
-#include "engine/scene/GameObject.hpp"
 #include "camera/modes/EmptyCameraMode.hpp"
+#include "engine/scene/GameObject.hpp"
 
 #include "camera/config/EmptyConfig.hpp"
 

@@ -46,7 +46,8 @@ void FlyCameraMode::Init() {
     lastTargetPos = hero;
     targetVelocity = {};
     if (dbgRing && !debugRing)
-        debugRing = engine::Ref<engine::GameObject>(RingPrimitive::Create(3.0f, 3.0f, 0.1f, 50, {1.0f, 0.0f, 0.0f, 1.0f}));
+        debugRing =
+            engine::Ref<engine::GameObject>(RingPrimitive::Create(3.0f, 3.0f, 0.1f, 50, {1.0f, 0.0f, 0.0f, 1.0f}));
     for (Character::Input::PositionFilter* filter : {&targetFilter, &velocityFilter})
         if (filter->numSamples != 10 || filter->weightCoef != 1.0f) *filter = {10, 1.0f};
     targetFilter.Reset(hero);
@@ -106,10 +107,12 @@ void FlyCameraMode::UpdateCollision() {
         collisionTargetDist = 1.0f;
         collisionDistance = wanted;
     }
-    if (wanted > 0.0f && collisionDistance / wanted < collisionTargetDist) collisionTargetDist = collisionDistance / wanted;
+    if (wanted > 0.0f && collisionDistance / wanted < collisionTargetDist)
+        collisionTargetDist = collisionDistance / wanted;
     const float clip = service ? service->GetClipSpeed() : 0.05f;
     const float back = service ? service->GetReturnSpeed() : 0.4f;
-    targetDistance = Interpolation::Lerp(targetDistance, collisionDistance, collisionDistance < targetDistance ? clip : back);
+    targetDistance =
+        Interpolation::Lerp(targetDistance, collisionDistance, collisionDistance < targetDistance ? clip : back);
     const float smoothing = collisionTargetDist < currCollisionTargetDist
                                 ? (service ? service->GetTargetClipSpeed() : 0.1f)
                                 : (service ? service->GetReturnTargetSpeed() : 0.1f);
@@ -178,7 +181,8 @@ void FlyCameraMode::RotateCamera() {
 
 void FlyCameraMode::UpdateDistance() {
     const Vec3 look = targetPos + GetOffsetPos();
-    cameraTarget = Interpolation::Lerp(look, GetTargetHeadPos(), engine::mathf::clamp01(1.0f - currCollisionTargetDist));
+    cameraTarget =
+        Interpolation::Lerp(look, GetTargetHeadPos(), engine::mathf::clamp01(1.0f - currCollisionTargetDist));
 }
 
 void FlyCameraMode::UpdateAutoReset() {

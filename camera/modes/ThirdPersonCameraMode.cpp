@@ -50,7 +50,8 @@ void ThirdPersonCameraMode::Init() {
     lastTargetPos = hero;
     targetVelocity = 0.0f;
     if (dbgRing && !debugRing) {
-        debugRing = engine::Ref<engine::GameObject>(RingPrimitive::Create(3.0f, 3.0f, 0.1f, 50, {1.0f, 0.0f, 0.0f, 1.0f}));
+        debugRing =
+            engine::Ref<engine::GameObject>(RingPrimitive::Create(3.0f, 3.0f, 0.1f, 50, {1.0f, 0.0f, 0.0f, 1.0f}));
         debugRing->setActive(true);
     }
     if (targetFilter.numSamples != 10 || targetFilter.weightCoef != 1.0f) targetFilter = {10, 1.0f};
@@ -103,7 +104,8 @@ void ThirdPersonCameraMode::UpdateCollision() {
         collisionTargetDist = collisionDistance / distance;
     const float clip = service ? service->GetClipSpeed() : 0.05f;
     const float back = service ? service->GetReturnSpeed() : 0.4f;
-    targetDistance = Interpolation::Lerp(targetDistance, collisionDistance, collisionDistance < targetDistance ? clip : back);
+    targetDistance =
+        Interpolation::Lerp(targetDistance, collisionDistance, collisionDistance < targetDistance ? clip : back);
     const float targetClip = service ? service->GetTargetClipSpeed() : 0.1f;
     const float targetBack = service ? service->GetReturnTargetSpeed() : 0.1f;
     const float smoothing = collisionTargetDist < currCollisionTargetDist ? targetClip : targetBack;
@@ -191,9 +193,9 @@ void ThirdPersonCameraMode::UpdateDistance() {
 void ThirdPersonCameraMode::UpdateYRotation() {
     if (rotationInput || !(targetVelocity > 0.1f)) return;
     const float pitch = -rotY * kRadToDeg;
-    const float weight = engine::mathf::clamp01(
-        engine::mathf::clamp01(rotationInputTimeout) *
-        engine::mathf::clamp01(targetVelocity * param("AutoYRotation") * deltaTime()));
+    const float weight =
+        engine::mathf::clamp01(engine::mathf::clamp01(rotationInputTimeout) *
+                               engine::mathf::clamp01(targetVelocity * param("AutoYRotation") * deltaTime()));
     rotY = -(pitch + (param("DefaultYRotation") - pitch) * weight) / kRadToDeg;
 }
 

@@ -1,5 +1,5 @@
-#include "engine/scene/GameObject.hpp"
 #include "camera/modes/ThirdPersonCameraModeBIG.hpp"
+#include "engine/scene/GameObject.hpp"
 
 #include "camera/config/ThirdPersonConfigBIG.hpp"
 

@@ -43,7 +43,8 @@ void VehicleCameraMode::Init() {
     lastTargetPos = vehicle;
     targetVelocity = {};
     if (dbgRing && !debugRing)
-        debugRing = engine::Ref<engine::GameObject>(RingPrimitive::Create(3.0f, 3.0f, 0.1f, 50, {1.0f, 0.0f, 0.0f, 1.0f}));
+        debugRing =
+            engine::Ref<engine::GameObject>(RingPrimitive::Create(3.0f, 3.0f, 0.1f, 50, {1.0f, 0.0f, 0.0f, 1.0f}));
     for (Character::Input::PositionFilter* filter :
          {&camPositionFilter, &camDirectionFilter, &targetFilter, &velocityFilter})
         if (filter->numSamples != filterCount || filter->weightCoef != filterCoef) *filter = {filterCount, filterCoef};
@@ -109,7 +110,8 @@ void VehicleCameraMode::FollowTarget() {
         const float b = deadZone.y * std::cos(theta), a = deadZone.x * std::sin(theta);
         const float radius = std::sqrt(b * b + a * a);
         if (length > radius)
-            targetPos = engine::smoothDamp(targetPos, targetPos + d / length * (length - radius), springVelocity, spring, dt);
+            targetPos =
+                engine::smoothDamp(targetPos, targetPos + d / length * (length - radius), springVelocity, spring, dt);
         if (dbgRing)
             if (engine::GameObject* ring = debugRing.get()) {
                 RingPrimitive::Generate(*ring, deadZone.x, deadZone.y, 0.1f, 50);
@@ -155,10 +157,12 @@ void VehicleCameraMode::UpdateCollision() {
         collisionTargetDist = 1.0f;
         collisionDistance = wanted;
     }
-    if (wanted > 0.0f && collisionDistance / wanted < collisionTargetDist) collisionTargetDist = collisionDistance / wanted;
+    if (wanted > 0.0f && collisionDistance / wanted < collisionTargetDist)
+        collisionTargetDist = collisionDistance / wanted;
     const float clip = service ? service->GetClipSpeed() : 0.05f;
     const float back = service ? service->GetReturnSpeed() : 0.4f;
-    targetDistance = Interpolation::Lerp(targetDistance, collisionDistance, collisionDistance < targetDistance ? clip : back);
+    targetDistance =
+        Interpolation::Lerp(targetDistance, collisionDistance, collisionDistance < targetDistance ? clip : back);
     const float smoothing = collisionTargetDist < currCollisionTargetDist
                                 ? (service ? service->GetTargetClipSpeed() : 0.1f)
                                 : (service ? service->GetReturnTargetSpeed() : 0.1f);
@@ -168,7 +172,8 @@ void VehicleCameraMode::UpdateCollision() {
 
 void VehicleCameraMode::UpdateDistance() {
     const Vec3 look = targetPos + GetOffsetPos();
-    cameraTarget = Interpolation::Lerp(look, GetTargetHeadPos(), engine::mathf::clamp01(1.0f - currCollisionTargetDist));
+    cameraTarget =
+        Interpolation::Lerp(look, GetTargetHeadPos(), engine::mathf::clamp01(1.0f - currCollisionTargetDist));
 }
 
 void VehicleCameraMode::UpdateAutoReset() {

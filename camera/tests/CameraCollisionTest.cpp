@@ -31,7 +31,9 @@ protected:
         if (share) *share = freeShare;
         return distance;
     }
-    void useTest(const char* name) { rig.collisionConfig->SetSelection("Default", "CollisionAlgorithm", std::string_view(name)); }
+    void useTest(const char* name) {
+        rig.collisionConfig->SetSelection("Default", "CollisionAlgorithm", std::string_view(name));
+    }
 
     cameratest::Rig rig;
 };

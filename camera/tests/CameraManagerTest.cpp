@@ -108,7 +108,7 @@ TEST_F(CameraManagerTest, ASwitchDeactivatesTheOldModeAndActivatesTheNewInOrder)
     manager.ActivateModeOnStart = engine::Ref<CameraMode>(first);
     root.setActive(true);
     EXPECT_EQ(calls, (std::vector<std::string>{"First SetCameraTarget", "First Init", "First OnActivate (active)",
-                                              "First Reset"}));
+                                               "First Reset"}));
 
     calls.clear();
     EXPECT_EQ(manager.SetMode(&first, true), &first);
@@ -118,7 +118,7 @@ TEST_F(CameraManagerTest, ASwitchDeactivatesTheOldModeAndActivatesTheNewInOrder)
 
     EXPECT_EQ(manager.SetMode(CameraManager::Type::Dead, true), &second);
     EXPECT_EQ(calls, (std::vector<std::string>{"First OnDeactivate", "Second SetCameraTarget", "Second Init",
-                                              "Second OnActivate (active)", "Second Reset"}));
+                                               "Second OnActivate (active)", "Second Reset"}));
     EXPECT_FALSE(first.gameObject().activeSelf());
     EXPECT_TRUE(manager.FastTranslation);
     EXPECT_TRUE(manager.InTransition());
@@ -214,8 +214,7 @@ TEST_F(CameraManagerTest, SettingTheTargetMakesTheCurrentModeFollowIt) {
     rig.manager->SetCameraTarget(&other.transform());
     EXPECT_EQ(rig.thirdPerson->Target(), &other.transform());
     seconds(4.0f);
-    EXPECT_TRUE(nearVec(rig.camera->transform().position(), {10.0f, 0.0f, 8.0f}, 0.05f))
-        << "2 m behind the new target";
+    EXPECT_TRUE(nearVec(rig.camera->transform().position(), {10.0f, 0.0f, 8.0f}, 0.05f)) << "2 m behind the new target";
 }
 
 TEST_F(CameraManagerTest, StatusDefaultConfigurationAndFrustum) {

@@ -14,12 +14,12 @@
 
 #include "camera/collision/CameraCollision.hpp"
 #include "camera/config/CarConfig.hpp"
-#include "camera/config/ThirdPersonConfigBIG.hpp"
 #include "camera/config/CollisionConfig.hpp"
 #include "camera/config/DeadConfig.hpp"
 #include "camera/config/EmptyConfig.hpp"
 #include "camera/config/FlyConfig.hpp"
 #include "camera/config/ThirdPersonConfig.hpp"
+#include "camera/config/ThirdPersonConfigBIG.hpp"
 #include "camera/effects/EffectManager.hpp"
 #include "camera/framework/CameraInstance.hpp"
 #include "camera/input/InputManager.hpp"
@@ -116,7 +116,9 @@ protected:
     void frame(float dt = 0.02f) { engine.step(dt); }
     void frames(int n, float dt = 0.02f) { engine.runFrames(n, dt); }
     void seconds(float s, float dt = 0.02f) { frames(static_cast<int>(s / dt + 0.5f), dt); }
-    engine::GameObject& object(std::string name, bool rect = false) { return scene->createObject(std::move(name), rect); }
+    engine::GameObject& object(std::string name, bool rect = false) {
+        return scene->createObject(std::move(name), rect);
+    }
 
     // The hero at `at`, facing +z: a kinematic capsule tagged "Player" with a walker.
     engine::GameObject& makeHero(engine::Vec3 at = {}) {

@@ -54,7 +54,9 @@ void expectSet(const Config& config, const std::string& mode, const std::vector<
                 EXPECT_FLOAT_EQ(r.max, e.max);
                 break;
             }
-            case ConfigValue::Bool: EXPECT_EQ(static_cast<const Config::BoolParam&>(*param).value, e.value != 0.0f); break;
+            case ConfigValue::Bool:
+                EXPECT_EQ(static_cast<const Config::BoolParam&>(*param).value, e.value != 0.0f);
+                break;
             case ConfigValue::Vector3: {
                 const engine::Vec3 v = static_cast<const Config::Vector3Param&>(*param).value;
                 EXPECT_EQ(v, (engine::Vec3{e.value, e.min, e.max}));
@@ -90,10 +92,12 @@ void expectModes(const Config& config, const std::vector<std::string>& modes) {
 }
 
 const std::vector<Expected> kThirdPersonDefault = {
-    range("FOV", 60, 20, 100),           range("Distance", 2, 0, 10),        range("RotationSpeedX", 8, 0, 10),
-    range("RotationSpeedY", 5, 0, 10),   range("RotationYMax", 80, 0, 80),   range("RotationYMin", -80, -80, 0),
-    vec3("TargetOffset", 0, 0, 0),       range("FollowCoef", 1, 0, 10),      range("Spring", 0, 0, 1),
-    range("DefaultYRotation", 0, -80, 80), range("AutoYRotation", 0, 0, 1), vec2("DeadZone", 0, 0),
+    range("FOV", 60, 20, 100),         range("Distance", 2, 0, 10),
+    range("RotationSpeedX", 8, 0, 10), range("RotationSpeedY", 5, 0, 10),
+    range("RotationYMax", 80, 0, 80),  range("RotationYMin", -80, -80, 0),
+    vec3("TargetOffset", 0, 0, 0),     range("FollowCoef", 1, 0, 10),
+    range("Spring", 0, 0, 1),          range("DefaultYRotation", 0, -80, 80),
+    range("AutoYRotation", 0, 0, 1),   vec2("DeadZone", 0, 0),
     flag("Orthographic", false),
 };
 
@@ -106,9 +110,9 @@ std::vector<Expected> thirdPersonWith(std::vector<Expected> changes) {
     return table;
 }
 
-const std::vector<std::string> kThirdPersonModes = {"Default",  "Crouch",    "Aim",        "Sprint",
-                                                    "Ragdoll",  "MeleeAim",  "WallClimb",  "BigFoot",
-                                                    "MechSpider", "SuperFly", "SuperFlySprint", "SuperFlyNearWalls"};
+const std::vector<std::string> kThirdPersonModes = {
+    "Default",   "Crouch",  "Aim",        "Sprint",   "Ragdoll",        "MeleeAim",
+    "WallClimb", "BigFoot", "MechSpider", "SuperFly", "SuperFlySprint", "SuperFlyNearWalls"};
 
 void expectThirdPersonSets(const Config& config) {
     expectModes(config, kThirdPersonModes);
@@ -159,17 +163,25 @@ TEST_F(ConfigDefaults, EmptySetHoldsOnlyOrthographic) {
 TEST_F(ConfigDefaults, FlySetsHoldTheirBuiltInValues) {
     FlyConfig& config = load<FlyConfig>();
     expectModes(config, {"Default", "Glide"});
-    const std::vector<Expected> flight = {
-        range("FOV", 60, 20, 100),          range("Distance", 2, 0, 10),
-        range("RotationSpeedX", 8, 0, 10),  range("RotationSpeedY", 5, 0, 10),
-        range("RotationYMax", 80, 0, 80),   range("RotationYMin", -80, -80, 0),
-        vec3("TargetOffset", 0, 0, 0),      range("FollowCoef", 1, 0, 10),
-        range("Spring", 0, 0, 1),           range("AutoYRotation", 0, 0, 1),
-        vec2("DeadZone", 0, 0),             range("WhenRotateSpeed", 20, 0, 300),
-        range("SpeedRollback", 0.03f, 0.001f, 1), range("AutoResetTimeout", 1, 0, 360),
-        range("AutoTurnMinSpeed", 5, 0.1f, 720), range("AutoTurnMaxSpeed", 180, 1, 720),
-        range("AutoTurnAcceleration", 1.1f, 1, 10), flag("AutoReset", true),
-        flag("Orthographic", false)};
+    const std::vector<Expected> flight = {range("FOV", 60, 20, 100),
+                                          range("Distance", 2, 0, 10),
+                                          range("RotationSpeedX", 8, 0, 10),
+                                          range("RotationSpeedY", 5, 0, 10),
+                                          range("RotationYMax", 80, 0, 80),
+                                          range("RotationYMin", -80, -80, 0),
+                                          vec3("TargetOffset", 0, 0, 0),
+                                          range("FollowCoef", 1, 0, 10),
+                                          range("Spring", 0, 0, 1),
+                                          range("AutoYRotation", 0, 0, 1),
+                                          vec2("DeadZone", 0, 0),
+                                          range("WhenRotateSpeed", 20, 0, 300),
+                                          range("SpeedRollback", 0.03f, 0.001f, 1),
+                                          range("AutoResetTimeout", 1, 0, 360),
+                                          range("AutoTurnMinSpeed", 5, 0.1f, 720),
+                                          range("AutoTurnMaxSpeed", 180, 1, 720),
+                                          range("AutoTurnAcceleration", 1.1f, 1, 10),
+                                          flag("AutoReset", true),
+                                          flag("Orthographic", false)};
     expectSet(config, "Default", flight);
     expectSet(config, "Glide", flight);
 }
@@ -177,33 +189,50 @@ TEST_F(ConfigDefaults, FlySetsHoldTheirBuiltInValues) {
 TEST_F(ConfigDefaults, VehicleSetsHoldTheirBuiltInValues) {
     CarConfig& config = load<CarConfig>();
     expectModes(config, {"Default", "Bike", "Tank", "Helicopter", "Aircraft"});
-    const std::vector<Expected> chase = {
-        range("FOV", 60, 20, 100),          range("Distance", 2, 0, 100),
-        range("RotationSpeedX", 8, 0, 10),  range("RotationSpeedY", 5, 0, 10),
-        range("RotationYMax", 80, 0, 80),   range("RotationYMin", -80, -80, 0),
-        vec3("TargetOffset", 0, 0, 0),      range("FollowCoef", 1, 0, 10),
-        range("Spring", 0, 0, 1),           range("DefaultYRotation", 0, -80, 80),
-        range("AutoYRotation", 0, 0, 1),    vec2("DeadZone", 0, 0),
-        range("WhenRotateSpeed", 20, 0, 300), range("SpeedRollback", 0.03f, 0.001f, 1),
-        range("AutoResetTimeout", 1, 0, 360), range("AutoTurnMinSpeed", 5, 0.1f, 720),
-        range("AutoTurnMaxSpeed", 180, 1, 720), range("AutoTurnAcceleration", 1.1f, 1, 1000),
-        flag("AutoReset", true),            flag("Orthographic", false)};
+    const std::vector<Expected> chase = {range("FOV", 60, 20, 100),
+                                         range("Distance", 2, 0, 100),
+                                         range("RotationSpeedX", 8, 0, 10),
+                                         range("RotationSpeedY", 5, 0, 10),
+                                         range("RotationYMax", 80, 0, 80),
+                                         range("RotationYMin", -80, -80, 0),
+                                         vec3("TargetOffset", 0, 0, 0),
+                                         range("FollowCoef", 1, 0, 10),
+                                         range("Spring", 0, 0, 1),
+                                         range("DefaultYRotation", 0, -80, 80),
+                                         range("AutoYRotation", 0, 0, 1),
+                                         vec2("DeadZone", 0, 0),
+                                         range("WhenRotateSpeed", 20, 0, 300),
+                                         range("SpeedRollback", 0.03f, 0.001f, 1),
+                                         range("AutoResetTimeout", 1, 0, 360),
+                                         range("AutoTurnMinSpeed", 5, 0.1f, 720),
+                                         range("AutoTurnMaxSpeed", 180, 1, 720),
+                                         range("AutoTurnAcceleration", 1.1f, 1, 1000),
+                                         flag("AutoReset", true),
+                                         flag("Orthographic", false)};
     for (const char* mode : {"Default", "Bike", "Tank", "Helicopter", "Aircraft"}) expectSet(config, mode, chase);
 }
 
 TEST_F(ConfigDefaults, CollisionSetsHoldTheirBuiltInValues) {
     CollisionConfig& config = load<CollisionConfig>();
     expectModes(config, {"Default", "Transformer"});
-    Expected algorithm{"CollisionAlgorithm", ConfigValue::Selection, 0, 0, 0, "", {"Simple", "Spherical", "Volumetric"}};
-    const std::vector<Expected> collision = {
-        range("MinDistance", 0.5f, 0, 10),       range("ReturnSpeed", 0.4f, 0, 1),
-        range("ClipSpeed", 0.05f, 0, 1),         text("IgnoreCollisionTag", "Player"),
-        text("TransparentCollisionTag", "CameraTransparent"), range("TargetSphereRadius", 0.5f, 0, 1),
-        range("RaycastTolerance", 0.5f, 0, 1),   range("TargetClipSpeed", 0.1f, 0, 1),
-        range("ReturnTargetSpeed", 0.1f, 0, 1),  range("SphereCastRadius", 0.1f, 0, 1),
-        range("SphereCastTolerance", 0.5f, 0, 1), algorithm,
-        vec2("ConeRadius", 0.5f, 1),             range("ConeSegments", 3, 3, 10),
-        range("HeadOffset", 1.6f, 0, 10),        range("NearClipPlane", 0.01f, 0, 1)};
+    Expected algorithm{
+        "CollisionAlgorithm", ConfigValue::Selection, 0, 0, 0, "", {"Simple", "Spherical", "Volumetric"}};
+    const std::vector<Expected> collision = {range("MinDistance", 0.5f, 0, 10),
+                                             range("ReturnSpeed", 0.4f, 0, 1),
+                                             range("ClipSpeed", 0.05f, 0, 1),
+                                             text("IgnoreCollisionTag", "Player"),
+                                             text("TransparentCollisionTag", "CameraTransparent"),
+                                             range("TargetSphereRadius", 0.5f, 0, 1),
+                                             range("RaycastTolerance", 0.5f, 0, 1),
+                                             range("TargetClipSpeed", 0.1f, 0, 1),
+                                             range("ReturnTargetSpeed", 0.1f, 0, 1),
+                                             range("SphereCastRadius", 0.1f, 0, 1),
+                                             range("SphereCastTolerance", 0.5f, 0, 1),
+                                             algorithm,
+                                             vec2("ConeRadius", 0.5f, 1),
+                                             range("ConeSegments", 3, 3, 10),
+                                             range("HeadOffset", 1.6f, 0, 10),
+                                             range("NearClipPlane", 0.01f, 0, 1)};
     expectSet(config, "Default", collision);
     expectSet(config, "Transformer", collision);
     EXPECT_EQ(config.GetSelection("CollisionAlgorithm"), "Simple");
