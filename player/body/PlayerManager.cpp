@@ -64,7 +64,10 @@ void PlayerManager::takeParts(engine::GameObject& body) {
 engine::GameObject* PlayerManager::makeRagdoll(const Game::Player& body) {
     const engine::GameObject* ragdollTemplate = body.Ragdoll.get();
     if (!ragdollTemplate) return nullptr;
-    engine::GameObject& ragdoll = sceneWorld().instantiate(*ragdollTemplate);
+    // Made in the manager's own scene (while a scene loads there is no active
+    // one yet), then moved to its root.
+    engine::GameObject& ragdoll = sceneWorld().instantiate(*ragdollTemplate, &transform());
+    ragdoll.transform().setParent(nullptr);
     ragdoll.setActive(false);
     return &ragdoll;
 }
