@@ -29,6 +29,10 @@ std::string usage() {
            "  --seed N            random seed (default 1)\n"
            "  --settings FILE     project settings (default resources/ProjectSettings.json)\n"
            "  --data DIR          writable data folder (default: a temporary folder)\n"
+           "  --input FILE        play the input script FILE (JSON: timed touches on widgets,\n"
+           "                      axis values, button presses; see app/InputScript.hpp)\n"
+           "  --trace             print the scene and the hero every simulated second\n"
+           "  --map FILE          write a top-down PNG of the district with the hero's route\n"
            "  --help              show this text\n";
 }
 
@@ -75,6 +79,12 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
             if (!value(o.settingsFile)) return std::nullopt;
         } else if (a == "--data") {
             if (!value(o.dataFolder)) return std::nullopt;
+        } else if (a == "--input") {
+            if (!value(o.inputFile)) return std::nullopt;
+        } else if (a == "--trace") {
+            o.trace = true;
+        } else if (a == "--map") {
+            if (!value(o.mapFile)) return std::nullopt;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

@@ -16,6 +16,9 @@ struct RunOptions {
     std::uint64_t seed = 1;
     std::string settingsFile = "resources/ProjectSettings.json";
     std::string dataFolder;           // "" = a temporary folder
+    std::string inputFile;            // an input script to play ("" = none)
+    bool trace = false;               // print the game's state every simulated second
+    std::string mapFile;              // write the district map with the hero's route here ("" = none)
     bool help = false;
 };
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/RunOptions.hpp"
+#include "app/ScriptedRun.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/input/ScriptedInput.hpp"
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
     engineOptions.seed = options->seed;
     engineOptions.dataFolder = options->dataFolder;
     engine::Engine game(std::move(engineOptions));
+    app::ScriptedRun scripted;
+    if (!scripted.start(*options, game)) return 2;
 
     std::vector<SceneVisit> visits;
     game.scenes().activeSceneChanged.add([&](engine::Scene*, engine::Scene* now) {
@@ -117,7 +120,11 @@ int main(int argc, char** argv) {
     bool failed = false;
     while (framesRun() < options->frames && !game.quitRequested()) {
         game.step(options->dt);
-        if (reachedTarget()) break;
+        if (!scripted.afterFrame(game)) {
+            failed = true;
+            break;
+        }
+        if (reachedTarget() || scripted.done()) break;
         if (!presses.makeDue(game, options->dt)) {
             failed = true;
             break;
@@ -145,6 +152,7 @@ int main(int argc, char** argv) {
         std::printf("hero position:   (none)\nhero health:     (none)\n");
     }
     std::printf("wall time:       %.3f s\n", wallSeconds);
+    if (!scripted.finish(game)) failed = true;
     if (failed) return 1;
     if (presses.play) std::fprintf(stderr, "game: the menu was never reached, so play was not pressed\n");
     if (presses.backToMenu) std::fprintf(stderr, "game: the game was never reached, so L was not pressed\n");

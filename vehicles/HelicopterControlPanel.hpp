@@ -6,6 +6,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Image.hpp"
+#include "foundation/common/SceneInstance.hpp"
 
 namespace Game {
 
@@ -37,7 +38,7 @@ class HelicopterControlPanel : public ControlPanel {
 private:
     void SwitchControls(bool on);
 
-    static engine::Ref<HelicopterControlPanel> instance;
+    static inline SceneInstance<HelicopterControlPanel> instance{"HelicopterControlPanel"};
 };
 
 }  // namespace Game

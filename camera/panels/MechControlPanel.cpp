@@ -10,15 +10,9 @@ ENGINE_REGISTER_TYPE(Game::MechControlPanel, "Game.MechControlPanel", Game::Cont
 
 namespace Game {
 
-engine::Ref<MechControlPanel> MechControlPanel::instance;
+MechControlPanel& MechControlPanel::Instance() { return instance.require(); }
 
-MechControlPanel& MechControlPanel::Instance() {
-    MechControlPanel* panel = instance.get();
-    if (!panel) throw engine::Error("MechControlPanel is not initialized");
-    return *panel;
-}
-
-void MechControlPanel::onWake() { instance = engine::Ref<MechControlPanel>(this); }
+void MechControlPanel::onWake() { instance.set(*this); }
 
 void MechControlPanel::OnOpen() {
     SwitchCharacterWidgets(AimJoystick, RotatePad, MoveJoystick, true);

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Image.hpp"
+#include "foundation/common/SceneInstance.hpp"
 
 namespace Game {
 
@@ -42,7 +43,7 @@ class MechControlPanel : public ControlPanel {
     void remapReferences(const engine::CloneMap& map) override;
 
 private:
-    static engine::Ref<MechControlPanel> instance;
+    static inline SceneInstance<MechControlPanel> instance{"MechControlPanel"};
 };
 
 }  // namespace Game

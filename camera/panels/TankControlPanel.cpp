@@ -9,15 +9,9 @@ ENGINE_REGISTER_TYPE(Game::TankControlPanel, "Game.TankControlPanel", Game::Cont
 
 namespace Game {
 
-engine::Ref<TankControlPanel> TankControlPanel::instance;
+TankControlPanel& TankControlPanel::Instance() { return instance.require(); }
 
-TankControlPanel& TankControlPanel::Instance() {
-    TankControlPanel* panel = instance.get();
-    if (!panel) throw engine::Error("TankControlPanel is not initialized");
-    return *panel;
-}
-
-void TankControlPanel::onWake() { instance = engine::Ref<TankControlPanel>(this); }
+void TankControlPanel::onWake() { instance.set(*this); }
 
 void TankControlPanel::OnOpen() { callLater("DefferedGetOutButtonActivate", GetInAnimationLength); }
 

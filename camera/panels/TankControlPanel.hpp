@@ -3,6 +3,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Image.hpp"
+#include "foundation/common/SceneInstance.hpp"
 
 namespace Game {
 
@@ -29,7 +30,7 @@ class TankControlPanel : public ControlPanel {
     void remapReferences(const engine::CloneMap& map) override;
 
 private:
-    static engine::Ref<TankControlPanel> instance;
+    static inline SceneInstance<TankControlPanel> instance{"TankControlPanel"};
 };
 
 }  // namespace Game

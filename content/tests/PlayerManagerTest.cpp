@@ -6,6 +6,7 @@
 #include <string>
 
 #include "city/EntityManager.hpp"
+#include "content/city/District.hpp"
 #include "content/tests/HeroFixture.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/scene/SceneManager.hpp"
@@ -170,8 +171,8 @@ TEST_F(PlayerManagement, SwitchingBodiesReplacesTheHeroAndResettingBringsTheDefa
 
 class GameSceneHero : public engine::testkit::EngineTest {};
 
-// What the game does: the game scene puts the hero on his spawn point, set
-// up, and he stands there.
+// What the game does: the game scene puts the hero on the district's spawn
+// point, set up, and he stands there.
 TEST_F(GameSceneHero, TheGameSceneSpawnsTheHeroStandingAndSetUp) {
     engine.scenes().load("Game");
     frame();
@@ -188,8 +189,14 @@ TEST_F(GameSceneHero, TheGameSceneSpawnsTheHeroStandingAndSetUp) {
     ASSERT_NE(manager->playerRagdollInstance.get(), nullptr);
     EXPECT_FALSE(manager->playerRagdollInstance->activeSelf());
 
+    // At the district's spawn point, facing its way, and still there after three seconds.
+    const content::city::District* district = content::city::District::Find();
+    ASSERT_NE(district, nullptr);
+    const content::city::Spot spawn = district->Layout.spawn;
+    EXPECT_TRUE(nearVec(hero->transform().position(), spawn.position, 1e-4f));
+    EXPECT_NEAR(hero->transform().eulerAngles().y, spawn.yaw, 1e-3f);
     frames(150);
-    EXPECT_TRUE(nearVec(hero->transform().position(), Vec3::zero(), 0.02f));
+    EXPECT_TRUE(nearVec(hero->transform().position(), spawn.position, 0.02f));
     EXPECT_TRUE(hero->gameObject().activeInHierarchy());
     EXPECT_FALSE(hero->Dead);
 }

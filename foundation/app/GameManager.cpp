@@ -7,19 +7,10 @@ ENGINE_REGISTER_TYPE(Game::Managers::GameManager, "Game.Managers.GameManager", e
 
 namespace Game::Managers {
 
-engine::Ref<GameManager> GameManager::instance;
-
-GameManager* GameManager::Instance() {
-    if (GameManager* live = instance.get()) return live;
-    engine::Engine* host = engine::Engine::currentOrNull();
-    if (!host) return nullptr;
-    GameManager* found = host->world().findFirst<GameManager>();
-    instance = engine::Ref<GameManager>(found);
-    return found;
-}
+GameManager* GameManager::Instance() { return instance.getOrFind(); }
 
 void GameManager::onWake() {
-    if (!instance.alive()) instance = engine::Ref<GameManager>(this);
+    if (!instance.alive()) instance.set(*this);
 }
 
 }  // namespace Game::Managers

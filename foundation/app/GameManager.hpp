@@ -1,10 +1,15 @@
 #pragma once
 #include <vector>
 
-#include "camera/panels/ControlsType.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "foundation/common/SceneInstance.hpp"
+
+namespace Game {
+// The on-screen control sets, defined with the controls; only the name is needed here.
+enum class ControlsType : int;
+}  // namespace Game
 
 namespace Game::Managers {
 
@@ -36,7 +41,7 @@ public:
     void onWake() override;
 
 private:
-    static engine::Ref<GameManager> instance;
+    static inline SceneInstance<GameManager> instance{"GameManager"};
 };
 
 }  // namespace Game::Managers

@@ -8,7 +8,6 @@
 #include "engine/host/Engine.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/profile/JsonTool.hpp"
-#include "services/RemoteConfig.hpp"
 
 ENGINE_REGISTER_TYPE(Game::GameManagerCustom, "Game.GameManagerCustom", engine::Behaviour) {}
 
@@ -38,16 +37,16 @@ void GameManagerCustom::onWake() {
     } else {
         world.destroy(gameObject());
     }
-    RemoteConfig::OnFetchComplete().add(*this, &GameManagerCustom::HandleFetchComplete);
+    if (_source.onFetchComplete) _source.onFetchComplete().add(*this, &GameManagerCustom::HandleFetchComplete);
 }
 
 void GameManagerCustom::onDestroy() {
-    RemoteConfig::OnFetchComplete().remove(*this, &GameManagerCustom::HandleFetchComplete);
+    if (_source.onFetchComplete) _source.onFetchComplete().remove(*this, &GameManagerCustom::HandleFetchComplete);
 }
 
 void GameManagerCustom::HandleFetchComplete() {
-    const RemoteConfig* service = RemoteConfig::Ins();
-    if (!service) {
+    const std::string* text = _source.customConfig ? _source.customConfig() : nullptr;
+    if (!text) {
         engine::log::error(
             "GameManagerCustom: a fetch completed but there is no remote-configuration service; "
             "the custom configuration is unchanged",
@@ -55,7 +54,7 @@ void GameManagerCustom::HandleFetchComplete() {
         return;
     }
     try {
-        remoteCustomConfig = KX_Library::Common::JsonTool::DeserializeObject<CustomConfig>(service->custom_config);
+        remoteCustomConfig = KX_Library::Common::JsonTool::DeserializeObject<CustomConfig>(*text);
     } catch (const std::exception& e) {
         engine::log::error("GameManagerCustom: the remote \"custom_config\" text is not a JSON object (" +
                                shortened(e.what()) + "); the custom configuration is unchanged",

@@ -1,8 +1,10 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include "engine/core/Ref.hpp"
 #include "engine/core/TypeRegistry.hpp"
+#include "engine/event/Event.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "foundation/app/CustomConfig.hpp"
 
@@ -14,6 +16,15 @@ namespace Game {
 class GameManagerCustom final : public engine::Behaviour {
     ENGINE_TYPE(GameManagerCustom)
 public:
+    // Where the holder hears of completed fetches. The remote-configuration
+    // service, above the foundation, plugs itself in at start-up; without one
+    // a holder never receives a configuration.
+    struct RemoteConfigSource {
+        engine::Event<>& (*onFetchComplete)();  // raised after every completed fetch attempt
+        const std::string* (*customConfig)();  // the live service's "custom_config"; nullptr without one
+    };
+    static void SetRemoteConfigSource(RemoteConfigSource source) { _source = source; }
+
     // The live holder; nullptr when there is none (not an error).
     static GameManagerCustom* Ins();
 
@@ -32,12 +43,13 @@ public:
     void onDestroy() override;
 
 private:
-    // Reads RemoteConfig::Ins()->custom_config into remoteCustomConfig. A text
+    // Reads the live service's "custom_config" into remoteCustomConfig. A text
     // that is not a JSON object is logged as an error and changes nothing; it
     // never throws, so the other subscribers of the fetch always run.
     void HandleFetchComplete();
 
     static engine::Ref<GameManagerCustom> instance;
+    static constinit inline RemoteConfigSource _source{nullptr, nullptr};
 };
 
 }  // namespace Game

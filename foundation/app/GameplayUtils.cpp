@@ -8,7 +8,6 @@
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/time/Time.hpp"
-#include "world/SoundManager.hpp"
 
 namespace Game {
 
@@ -18,11 +17,11 @@ void GameplayUtils::PauseGame() {
     engine::Time& time = engine::Engine::current().time();
     if (time.scale() > 0.0f) _currentTimeScale = time.scale();
     time.setScale(0.0f);
-    SoundManager::instance().SetGameSoundMuted(true);
+    if (_muteGameSound) _muteGameSound(true);
 }
 
 void GameplayUtils::ResumeGame() {
-    SoundManager::instance().SetGameSoundMuted(false);
+    if (_muteGameSound) _muteGameSound(false);
     engine::Engine::current().time().setScale(_currentTimeScale);
 }
 

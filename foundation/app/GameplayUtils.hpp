@@ -29,11 +29,18 @@ public:
     static std::string ScreenshotFileName(std::string_view persistentDataFolder, int superSize, int screenWidth,
                                           int screenHeight, const engine::DateTime& localTime);
 
+    // Mutes or unmutes the game sounds. The sound service, above the
+    // foundation, plugs itself in at start-up; without one, pausing only
+    // stops time.
+    using GameSoundMuter = void (*)(bool muted);
+    static void SetGameSoundMuter(GameSoundMuter muter) { _muteGameSound = muter; }
+
     // The time scale that ResumeGame restores (1 until the first pause).
     static float CurrentTimeScale() { return _currentTimeScale; }
 
 private:
     static inline float _currentTimeScale = 1.0f;
+    static constinit inline GameSoundMuter _muteGameSound = nullptr;
 };
 
 }  // namespace Game

@@ -16,8 +16,9 @@ namespace Game {
 // short name names its template and its object.
 //
 // Once any T has been destroyed, Instance gives nothing for the rest of the
-// run: a T destroyed at quit must not be made again by a late caller. (A
-// duplicate that destroys itself counts too.)
+// engine's run: a T destroyed at quit must not be made again by a late caller.
+// (A duplicate that destroys itself counts too.) The end belongs to the engine
+// it happened in; a new engine starts with none.
 template <class T>
 class Singleton : public engine::Behaviour {
 public:
@@ -26,7 +27,7 @@ public:
     // scenes; else a copy of the template named after T, or a new empty object
     // with a new T, named "(singleton) " + that name.
     static T* Instance() {
-        if (applicationIsQuitting) return nullptr;
+        if (quittingInThisEngine()) return nullptr;
         std::lock_guard lock(_lock);
         if (T* known = _instance.get()) return known;
         engine::World& world = engine::Engine::current().world();
@@ -69,7 +70,7 @@ public:
 
     void onDestroy() override {
         stopAllRoutines();
-        applicationIsQuitting = true;
+        _quitIn = engine::Ref<engine::Scene>(&engine::Engine::current().world().persistentScene());
     }
 
 protected:
@@ -78,7 +79,14 @@ protected:
 private:
     static inline engine::Ref<T> _instance;
     static inline std::recursive_mutex _lock;
-    static inline bool applicationIsQuitting = false;
+    // The persistent scene of the engine in which a T was destroyed: it dies
+    // with its engine, so the next engine reads as not quitting.
+    static inline engine::Ref<engine::Scene> _quitIn;
+
+    static bool quittingInThisEngine() {
+        const engine::Scene* quitIn = _quitIn.get();
+        return quitIn && quitIn == &engine::Engine::current().world().persistentScene();
+    }
 };
 
 }  // namespace Game

@@ -31,20 +31,14 @@ void reparent(engine::GameObject& o, engine::Transform* parent) { o.transform().
 
 }  // namespace
 
-engine::Ref<PoolManager> PoolManager::instance;
-
-PoolManager& PoolManager::Instance() {
-    PoolManager* manager = instance.get();
-    if (!manager) throw engine::Error("PoolManager is not initialized");
-    return *manager;
-}
+PoolManager& PoolManager::Instance() { return instance.require(); }
 
 PoolManager::PoolManager() : itemsInUse(&memory_) {}
 
 PoolManager::~PoolManager() = default;
 
 void PoolManager::onWake() {
-    if (!instance.alive()) instance = engine::Ref<PoolManager>(this);
+    if (!instance.alive()) instance.set(*this);
     slowUpdateProc.emplace([this] { DebugUpdate(); }, kDebugPassPeriod);
     autoFillUpdateProc.emplace([this] { AutoFillUpdate(); }, kAutoFillPeriod);
 }

@@ -21,6 +21,7 @@
 #include "foundation/pools/IInitable.hpp"
 #include "foundation/pools/PoolEventProcessor.hpp"
 #include "foundation/update/SlowUpdateProc.hpp"
+#include "foundation/common/SceneInstance.hpp"
 
 namespace Game::GlobalComponent {
 
@@ -213,7 +214,7 @@ private:
     void AutoFillUpdate();
     engine::Routine ReturnAfter(engine::Ref<engine::GameObject> o, float timeDelay);
 
-    static engine::Ref<PoolManager> instance;
+    static inline SceneInstance<PoolManager> instance{"PoolManager"};
 
     // Memory for the bookkeeping nodes: freed nodes are reused, so steady
     // takes and give-backs allocate nothing.

@@ -1,13 +1,12 @@
 #include "foundation/profile/AES.hpp"
 
-#include <openssl/evp.h>
-
 #include <array>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/core/Error.hpp"
+#include "engine/crypto/Cipher.hpp"
 #include "foundation/profile/AESSettings.hpp"
 #include "foundation/common/LoadSource.hpp"
 
@@ -17,7 +16,7 @@ namespace {
 
 constexpr int kIterations = 1000;
 constexpr std::size_t kBlock = 16;
-constexpr std::size_t kKeyBytes = AES::KeyLength / 8;
+static_assert(AES::KeyLength / 8 == std::tuple_size_v<engine::crypto::Block>);
 constexpr std::size_t kParameterLength = 16;
 
 using Bytes = std::vector<std::uint8_t>;
@@ -128,10 +127,6 @@ std::string utf8WithReplacement(std::span<const std::uint8_t> b) {
 
 // --- the cipher --------------------------------------------------------------------
 
-struct CipherContextDeleter {
-    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
-};
-
 bool printableAscii(const std::string& s) {
     for (unsigned char c : s)
         if (c < 0x20 || c > 0x7E) return false;
@@ -153,34 +148,20 @@ const AESSettings& loadedSettings() {
     return *settings;
 }
 
-std::array<std::uint8_t, kKeyBytes> deriveKey(std::string_view password, const std::string& salt) {
-    std::array<std::uint8_t, kKeyBytes> key{};
-    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
-                          reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
-                          kIterations, EVP_sha1(), static_cast<int>(key.size()), key.data()) != 1)
-        throw engine::Error("AES: the key derivation failed");
-    return key;
+engine::crypto::Block asBlock(const std::string& sixteenChars) {
+    engine::crypto::Block block{};
+    for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::uint8_t>(sixteenChars[i]);
+    return block;
 }
 
 // Runs AES-128-CBC without padding over `data`, whose length is a multiple of 16.
 Bytes runCipher(std::span<const std::uint8_t> data, std::string_view password, const AESSettings& settings,
                 bool encrypt) {
     checkSettings(settings);
-    const auto key = deriveKey(password, settings.SaltKey);
-    const auto* iv = reinterpret_cast<const unsigned char*>(settings.VIKey.data());
-    std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter> ctx(EVP_CIPHER_CTX_new());
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, key.data(), iv, encrypt ? 1 : 0) != 1 ||
-        EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1)
-        throw engine::Error("AES: the cipher could not be set up");
-    Bytes out(data.size() + kBlock);
-    int written = 0;
-    int tail = 0;
-    if ((!data.empty() &&
-         EVP_CipherUpdate(ctx.get(), out.data(), &written, data.data(), static_cast<int>(data.size())) != 1) ||
-        EVP_CipherFinal_ex(ctx.get(), out.data() + written, &tail) != 1)
-        throw engine::Error(encrypt ? "AES: encryption failed" : "AES: decryption failed");
-    out.resize(static_cast<std::size_t>(written + tail));
-    return out;
+    const auto* salt = reinterpret_cast<const std::uint8_t*>(settings.SaltKey.data());
+    const engine::crypto::Block key =
+        engine::crypto::deriveKeyPbkdf2Sha1(password, std::span(salt, settings.SaltKey.size()), kIterations);
+    return engine::crypto::aes128Cbc(data, key, asBlock(settings.VIKey), encrypt);
 }
 
 }  // namespace

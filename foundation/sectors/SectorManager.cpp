@@ -35,13 +35,7 @@ engine::Transform* findMainCamera(engine::World& world) {
 
 }  // namespace
 
-engine::Ref<SectorManager> SectorManager::instance;
-
-SectorManager& SectorManager::Instance() {
-    SectorManager* manager = instance.get();
-    if (!manager) throw engine::Error("SectorManager is not initialized");
-    return *manager;
-}
+SectorManager& SectorManager::Instance() { return instance.require(); }
 
 SectorManager::SectorManager() {
     newSet.reserve(18);
@@ -54,7 +48,7 @@ SectorManager::SectorManager() {
 
 void SectorManager::onWake() {
     if (instance.alive()) return;
-    instance = engine::Ref<SectorManager>(this);
+    instance.set(*this);
     initialised = true;
     sectorUpdateProc.emplace([this] { Reevaluate(); }, kFirstUpdateInterval);
     // The viewer's position now is the previous one of the first speed estimate.

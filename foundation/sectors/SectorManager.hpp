@@ -9,6 +9,7 @@
 #include "engine/scene/Behaviour.hpp"
 #include "engine/scene/Transform.hpp"
 #include "foundation/update/SlowUpdateProc.hpp"
+#include "foundation/common/SceneInstance.hpp"
 
 namespace Game::GlobalComponent {
 
@@ -125,7 +126,7 @@ private:
     static void addUnique(std::vector<int>& set, int sector);
     static bool contains(std::span<const int> set, int sector);
 
-    static engine::Ref<SectorManager> instance;
+    static inline SceneInstance<SectorManager> instance{"SectorManager"};
 
     SectorStatusChange activateSectors;
     SectorStatusChange deactivateSectors;

@@ -20,7 +20,6 @@ ENGINE_REGISTER_TYPE(Game::DataMaster, "Game.DataMaster", engine::Behaviour) {}
 
 std::string DataMaster::Url;
 std::string DataMaster::AuthToken;
-engine::Ref<DataMaster> DataMaster::_instance;
 
 namespace {
 
@@ -72,14 +71,7 @@ void fillFromSettings() {
 
 }  // namespace
 
-DataMaster* DataMaster::Instance() {
-    if (DataMaster* cached = _instance.get()) return cached;
-    engine::Engine* engine = engine::Engine::currentOrNull();
-    if (!engine) return nullptr;
-    DataMaster* found = engine->world().findFirst<DataMaster>();
-    _instance = found;
-    return found;
-}
+DataMaster* DataMaster::Instance() { return _instance.getOrFind(); }
 
 void DataMaster::onWake() { _listOfProperty = readNames(); }
 

@@ -12,6 +12,7 @@
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "engine/time/WallClock.hpp"
+#include "foundation/common/SceneInstance.hpp"
 
 namespace engine {
 class WebOperation;
@@ -93,7 +94,7 @@ private:
     engine::Routine Save(std::string propertyName, std::shared_ptr<engine::WebOperation> request);
     void Record(const std::string& propertyName, const engine::DateTime& time);
 
-    static engine::Ref<DataMaster> _instance;
+    static inline SceneInstance<DataMaster> _instance{"DataMaster"};
 };
 
 }  // namespace Game

@@ -17,8 +17,6 @@ namespace Game {
 
 ENGINE_REGISTER_TYPE(Game::DateMaster, "Game.DateMaster", engine::Behaviour) {}
 
-engine::Ref<DateMaster> DateMaster::_instance;
-
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -87,14 +85,7 @@ std::optional<TimeSpan> ParseTimeSpan(std::string_view text) {
     return TimeSpan(negative ? -ticks : ticks);
 }
 
-DateMaster* DateMaster::Instance() {
-    if (DateMaster* cached = _instance.get()) return cached;
-    engine::Engine* engine = engine::Engine::currentOrNull();
-    if (!engine) return nullptr;
-    DateMaster* found = engine->world().findFirst<DateMaster>();
-    _instance = found;
-    return found;
-}
+DateMaster* DateMaster::Instance() { return _instance.getOrFind(); }
 
 void DateMaster::GetTimeNow() {
     std::shared_ptr<engine::WebOperation> request = DataMaster::SendTimeRequest();

@@ -10,6 +10,7 @@
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "engine/time/WallClock.hpp"
+#include "foundation/common/SceneInstance.hpp"
 
 namespace engine {
 class WebOperation;
@@ -65,7 +66,7 @@ private:
     mutable std::optional<engine::DateTime> utcNow_;
     mutable engine::DateTime shown_;
 
-    static engine::Ref<DateMaster> _instance;
+    static inline SceneInstance<DateMaster> _instance{"DateMaster"};
 };
 
 }  // namespace Game

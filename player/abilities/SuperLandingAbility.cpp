@@ -1,11 +1,11 @@
 #include "player/abilities/SuperLandingAbility.hpp"
 
-#include "content/animation/AnimatorNames.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/World.hpp"
+#include "player/locomotion/AnimatorParameters.hpp"
 #include "player/locomotion/AnimationController.hpp"
 
 namespace Game {
@@ -31,7 +31,7 @@ engine::Scene* currentHost() {
 }  // namespace
 
 const int SuperLandingAbility::UseSuperheroLandingsHash =
-    engine::Animator::stringToHash(content::animator::hero::param::kUseSuperheroLandings);
+    engine::Animator::stringToHash(Character::CharacterController::AnimatorParameters::kUseSuperheroLandings);
 
 bool SuperLandingAbility::IsEnabled() {
     const Flag& f = flag();

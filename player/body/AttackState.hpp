@@ -2,7 +2,7 @@
 #include "player/body/MeleeAttackState.hpp"
 #include "player/body/MeleeWeaponType.hpp"
 #include "player/body/RangedAttackState.hpp"
-#include "weapons/RangedWeaponType.hpp"
+#include "player/damage/RangedWeaponType.hpp"
 
 namespace Game {
 

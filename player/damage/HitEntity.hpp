@@ -1,5 +1,5 @@
 #pragma once
-#include "city/Faction.hpp"
+#include "player/damage/Faction.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/event/Event.hpp"
 #include "engine/math/Vec3.hpp"
@@ -8,7 +8,7 @@
 #include "player/damage/DamageType.hpp"
 #include "player/damage/Defence.hpp"
 #include "player/damage/HitEffectType.hpp"
-#include "weapons/WeaponNameList.hpp"
+#include "player/damage/WeaponNameList.hpp"
 
 namespace engine {
 class Collider;

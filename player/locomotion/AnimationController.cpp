@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "content/animation/AnimatorNames.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
@@ -15,6 +14,7 @@
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
 #include "player/body/Player.hpp"
+#include "player/locomotion/AnimatorParameters.hpp"
 #include "player/sensors/ClimbingSensors.hpp"
 #include "player/sensors/SurfaceSensor.hpp"
 #include "player/stats/StatsList.hpp"
@@ -24,7 +24,7 @@ namespace Game::Character::CharacterController {
 ENGINE_REGISTER_TYPE(Game::Character::CharacterController::AnimationController,
                      "Game.Character.CharacterController.AnimationController", engine::Behaviour) {}
 
-namespace param = content::animator::hero::param;
+namespace param = AnimatorParameters;
 using Enums::AnimState;
 
 void AnimationController::remapReferences(const engine::CloneMap& map) {

@@ -2,6 +2,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/event/Event.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "foundation/common/SceneInstance.hpp"
 
 namespace Game {
 
@@ -41,7 +42,7 @@ private:
     // The threshold of a level, at least 1 so that a grant always ends.
     int ThresholdFor(int level) const;
 
-    static engine::Ref<LevelManager> instance;
+    static inline SceneInstance<LevelManager> instance{"LevelManager"};
 };
 
 }  // namespace Game
