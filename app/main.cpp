@@ -22,10 +22,13 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "engine/ui/UiTestHelpers.hpp"
+#include "player/body/Player.hpp"
+#include "player/body/PlayerManager.hpp"
 
 namespace {
 
@@ -138,6 +141,16 @@ int main(int argc, char** argv) {
         std::printf("  frame %5llu  %s\n", static_cast<unsigned long long>(v.frame), v.name.c_str());
     const std::string active = activeName(game);
     std::printf("active scene:    %s\n", active.empty() ? "(none)" : active.c_str());
+    const Game::PlayerManager* players = Game::PlayerManager::Instance();
+    if (const Game::Player* hero = players ? players->Player.get() : nullptr) {
+        const engine::Vec3 p = hero->transform().position();
+        std::printf("hero position:   (%.2f, %.2f, %.2f)\n", static_cast<double>(p.x), static_cast<double>(p.y),
+                    static_cast<double>(p.z));
+        std::printf("hero health:     %.1f / %.1f\n", static_cast<double>(hero->Health.Current),
+                    static_cast<double>(hero->Health.Max));
+    } else {
+        std::printf("hero position:   (none)\nhero health:     (none)\n");
+    }
     std::printf("wall time:       %.3f s\n", wallSeconds);
     if (!scripted.finish(game)) failed = true;
     if (failed) return 1;
