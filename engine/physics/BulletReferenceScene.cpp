@@ -42,6 +42,7 @@ struct BulletReferenceScene::Impl {
     std::vector<std::unique_ptr<btCollisionObject>> objects;
     std::vector<Car> cars;
     std::vector<btRigidBody*> characters;
+    int steps = 0;
 
     btRigidBody* addBody(btCollisionShape* shape, float mass, Vec3 position) {
         btVector3 inertia(0, 0, 0);
@@ -61,6 +62,9 @@ struct BulletReferenceScene::Impl {
 BulletReferenceScene::BulletReferenceScene(const ReferenceSceneLayout& layout) : impl_(std::make_unique<Impl>()) {
     Impl& s = *impl_;
     s.world.setGravity(toBt<btVector3>(layout.gravity));
+    // Static objects are not re-bounded every step, so they settle in the
+    // broadphase's static tree, as the layer keeps them.
+    s.world.setForceUpdateAllAabbs(false);
     const float h = layout.groundHalfSize;
     s.groundVertices = {-h, 0, -h, -h, 0, h, h, 0, h, h, 0, -h};
     s.groundIndices = {0, 1, 2, 0, 2, 3};
@@ -69,6 +73,7 @@ BulletReferenceScene::BulletReferenceScene(const ReferenceSceneLayout& layout) :
     s.shapes.push_back(std::make_unique<btBvhTriangleMeshShape>(s.groundMesh.get(), true));
     auto ground = std::make_unique<btCollisionObject>();
     ground->setCollisionShape(s.shapes.back().get());
+    ground->forceActivationState(ISLAND_SLEEPING);
     s.world.addCollisionObject(ground.get());
     s.objects.push_back(std::move(ground));
 
@@ -77,6 +82,7 @@ BulletReferenceScene::BulletReferenceScene(const ReferenceSceneLayout& layout) :
         auto object = std::make_unique<btCollisionObject>();
         object->setCollisionShape(s.shapes.back().get());
         object->getWorldTransform().setOrigin(toBt<btVector3>(box.position));
+        object->forceActivationState(ISLAND_SLEEPING);
         s.world.addCollisionObject(object.get());
         s.objects.push_back(std::move(object));
     }
@@ -141,6 +147,9 @@ void BulletReferenceScene::step(float dt) {
         body.activate(true);
     }
     s.world.stepSimulation(dt, 0, dt);
+    // The same broadphase care as the layer: rebuild the trees once the
+    // statics have settled in the static tree.
+    if (++s.steps == 3) s.broadphase.optimize();
 }
 
 Vec3 BulletReferenceScene::carPosition(std::size_t i) const {

@@ -42,6 +42,8 @@ class WheelCollider;
 
 namespace detail {
 
+inline constexpr float kNaN = __builtin_nanf("");
+
 class ContactTracker;
 struct BodyRecord;
 struct ColliderRecord;
@@ -113,6 +115,11 @@ struct ColliderRecord {
     Pose local;                      // relative to the body's object, or the world pose when static
     Vec3 scale{1.0f, 1.0f, 1.0f};   // absolute lossy scale the shape was built for
     GameObject* parent = nullptr;    // the object's parent when attached
+    // A static collider on a root object: its transform's own values as last
+    // read, so an unmoved one is passed over cheaply each step (NaN: unknown).
+    Vec3 rootPosition{kNaN, kNaN, kNaN};
+    Quat rootRotation{kNaN, kNaN, kNaN, kNaN};
+    Vec3 rootScale{kNaN, kNaN, kNaN};
     float volume = 0.0f;
     bool trigger = false;
 };
@@ -127,6 +134,7 @@ struct BodyRecord {
     std::vector<ColliderRecord*> triggers;  // trigger colliders following the body
     std::vector<ColliderRecord*> wheels;
     Pose massFrame;  // centre of mass and inertia axes in the object's frame
+    Pose massFrameInverse;  // kept with massFrame: the object's frame from the mass frame
     Vec3 inertia{1.0f, 1.0f, 1.0f};
     Pose lastPose;          // the object's pose as last read or written
     Vec3 stepVelocity;      // linear velocity before this step's solver
@@ -151,6 +159,10 @@ struct JointRecord {
 struct QueryShapes;
 
 struct PhysicsImpl {
+    // New broadphase entries start in the tree of moving objects; those that
+    // do not move pass to the tree of static ones within this many steps.
+    static constexpr int kStaticSettleSteps = 3;
+
     PhysicsImpl(PhysicsWorld& owner, const ProjectSettings& settings);
     ~PhysicsImpl();
     PhysicsImpl(const PhysicsImpl&) = delete;
@@ -233,6 +245,9 @@ struct PhysicsImpl {
     std::vector<ColliderRecord*> pending;  // scratch: colliders to re-attach after a sync pass
     std::uint32_t nextSerial = 1;
     float lastStep = 0.02f;
+    // Steps until the broadphase's trees are rebuilt after static colliders
+    // were added (0: none pending); see step().
+    int rebuildTreesIn = 0;
 };
 
 }  // namespace detail

@@ -24,11 +24,6 @@ PhysicsQueries::HitSink::HitSink(std::vector<RaycastHit>& grow, float maxDistanc
 
 RaycastHit& PhysicsQueries::HitSink::at(int i) const { return grow_ ? (*grow_)[i] : buffer_[i]; }
 
-float PhysicsQueries::HitSink::bound() const {
-    if (!grow_ && count_ == static_cast<int>(buffer_.size()) && count_ > 0) return at(count_ - 1).distance;
-    return maxDistance_;
-}
-
 void PhysicsQueries::HitSink::removeAt(int i) {
     if (grow_) {
         grow_->erase(grow_->begin() + i);
@@ -50,6 +45,15 @@ void PhysicsQueries::HitSink::insertAt(int i, const RaycastHit& hit) {
 
 void PhysicsQueries::HitSink::offer(const RaycastHit& hit) {
     if (!(hit.distance <= maxDistance_)) return;
+    if (!grow_ && buffer_.size() == 1) {
+        // Only the nearest hit: the nearest of each collider's nearest is the
+        // nearest overall, so no per-collider bookkeeping is needed.
+        if (count_ == 0 || hit.distance < buffer_[0].distance) {
+            buffer_[0] = hit;
+            count_ = 1;
+        }
+        return;
+    }
     const std::uint64_t key = hit.collider.key();
     for (int i = 0; i < count_; ++i) {
         if (at(i).collider.key() != key) continue;
@@ -133,10 +137,14 @@ bool PhysicsQueries::prepareCast(Vec3 origin, Vec3 direction, float maxDistance,
         log::warning("Physics query with a non-finite direction is ignored.");
         return false;
     }
-    cast.direction = direction.normalized();
+    // Directions that are already of unit length (the axes, mostly) are kept as they are.
+    cast.direction = direction.sqrMagnitude() == 1.0f ? direction : direction.normalized();
     if (cast.direction.sqrMagnitude() == 0.0f) return false;  // a zero direction finds nothing
     if (maxDistance < 0.0f) return false;
     cast.origin = origin;
+    cast.start = 0.0f;
+    cast.maxDistance = maxDistance;
+    if (maxDistance <= kCutBeyond) return true;
 
     // Keep only the stretch of the ray inside the colliders' bounds (slab by
     // slab); an infinite distance becomes the way out of them.
@@ -196,9 +204,12 @@ bool PhysicsQueries::prepareVolume(const Volume& v) const {
 
 std::optional<RaycastHit> PhysicsQueries::raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
                                                   TriggerPolicy triggers) const {
-    RaycastHit hit;
-    if (raycastInto(std::span<RaycastHit>(&hit, 1), origin, direction, maxDistance, mask, triggers) == 0)
-        return std::nullopt;
+    Cast cast;
+    if (!prepareCast(origin, direction, maxDistance, 0.0f, cast)) return std::nullopt;
+    std::optional<RaycastHit> hit(std::in_place);
+    HitSink sink(std::span<RaycastHit>(&*hit, 1), cast.maxDistance);
+    runCast(cast, 0.0f, mask, triggers, sink);
+    if (sink.count() == 0) hit.reset();
     return hit;
 }
 

@@ -23,10 +23,10 @@ class Collider;
 // - `mask` picks the layers seen (default every layer but 2); `triggers`
 //   says whether trigger colliders are reported (Global: the world's setting,
 //   Collide unless changed).
-// - A ray or sweep is cut to the part of it that lies within the colliders'
-//   bounds (plus a margin), so an unlimited one reaches everything in the
-//   world and is never longer than it must be (very long rays lose precision
-//   against large colliders); distances are always measured from the origin.
+// - A ray or sweep longer than kCutBeyond (an unlimited one included) is cut
+//   to the part of it that lies within the colliders' bounds (plus a margin),
+//   so it reaches everything in the world and is no longer than it must be;
+//   distances are always measured from the origin.
 // - The queries read the colliders as of the last physics step (or the last
 //   PhysicsWorld::syncTransforms): colliders moved since then are seen at their
 //   old place; colliders enabled since are seen where they were enabled.
@@ -34,7 +34,9 @@ class Collider;
 // - A non-finite origin, distance or size is refused with a warning and finds nothing.
 class PhysicsQueries {
 public:
-    // How far beyond the colliders' bounds a cast is kept, in metres.
+    // Casts longer than this (metres) are cut to the colliders' bounds.
+    static constexpr float kCutBeyond = 1000.0f;
+    // How far beyond the colliders' bounds a cut cast is kept, in metres.
     static constexpr float kBoundsMargin = 1.0f;
 
     virtual ~PhysicsQueries() = default;
@@ -101,7 +103,10 @@ protected:
         HitSink(std::span<RaycastHit> buffer, float maxDistance);
         HitSink(std::vector<RaycastHit>& grow, float maxDistance);
         // The farthest distance a new hit can still be kept at.
-        float bound() const;
+        float bound() const {
+            if (!grow_ && count_ > 0 && count_ == static_cast<int>(buffer_.size())) return buffer_[count_ - 1].distance;
+            return maxDistance_;
+        }
         void offer(const RaycastHit& hit);
         int count() const { return count_; }
 
@@ -164,8 +169,8 @@ protected:
 
 private:
     struct Cast;
-    // Checks the arguments and cuts the cast to the colliders' bounds grown by
-    // `reach`; false when there is nothing to cast.
+    // Checks the arguments and cuts a long cast to the colliders' bounds grown
+    // by `reach`; false when there is nothing to cast.
     bool prepareCast(Vec3 origin, Vec3 direction, float maxDistance, float reach, Cast& cast) const;
     void runCast(const Cast& cast, float radius, LayerMask mask, TriggerPolicy triggers, HitSink& sink) const;
     bool prepareVolume(const Volume& volume) const;

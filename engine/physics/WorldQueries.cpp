@@ -51,10 +51,11 @@ bool admits(const Proxy* p, LayerMask mask, bool hitTriggers, const BodyRecord* 
     return true;
 }
 
+// A hit record; `normal` must be of unit length.
 RaycastHit makeHit(const ColliderRecord& r, Vec3 point, Vec3 normal, float distance) {
     RaycastHit hit;
     hit.point = point;
-    hit.normal = normal.normalized();
+    hit.normal = normal;
     hit.distance = distance;
     hit.collider = Ref<Collider>(r.collider);
     Rigidbody* body = r.body ? r.body->rigidbody : nullptr;
@@ -149,10 +150,40 @@ public:
         const btVector3 normal =
             normalInWorldSpace ? result.m_hitNormalLocal : pose_.getBasis() * result.m_hitNormalLocal;
         const float distance = start_ + static_cast<float>(result.m_hitFraction) * length_;
-        sink_.offer(makeHit(record_, origin_ + direction_ * distance, fromBt(normal), distance));
+        sink_.offer(makeHit(record_, origin_ + direction_ * distance, fromBt(normal).normalized(), distance));
         m_collisionObject = result.m_collisionObject;
         m_closestHitFraction = fractionOf(sink_.bound());
         return m_closestHitFraction;
+    }
+
+private:
+    btScalar fractionOf(float distance) const { return std::clamp((distance - start_) / length_, 0.0f, 1.0f); }
+
+    const ColliderRecord& record_;
+    const btTransform& pose_;
+    Vec3 origin_, direction_;
+    float start_;
+    float length_;
+    Sink& sink_;
+};
+
+// A ray against a triangle mesh collider, straight through the mesh's own
+// tree of triangles in the mesh's frame (the generic per-object ray test adds
+// nothing a mesh needs). Rays hit triangles from their front only.
+template <class Sink>
+class MeshRay final : public btTriangleRaycastCallback {
+public:
+    MeshRay(const btVector3& fromLocal, const btVector3& toLocal, const ColliderRecord& record, const btTransform& pose,
+            Vec3 origin, Vec3 direction, float start, float length, Sink& sink)
+        : btTriangleRaycastCallback(fromLocal, toLocal, kF_FilterBackfaces), record_(record), pose_(pose),
+          origin_(origin), direction_(direction), start_(start), length_(length), sink_(sink) {
+        m_hitFraction = fractionOf(sink.bound());
+    }
+    btScalar reportHit(const btVector3& hitNormalLocal, btScalar hitFraction, int, int) override {
+        const float distance = start_ + static_cast<float>(hitFraction) * length_;
+        sink_.offer(makeHit(record_, origin_ + direction_ * distance,
+                            fromBt(pose_.getBasis() * hitNormalLocal).normalized(), distance));
+        return fractionOf(sink_.bound());
     }
 
 private:
@@ -177,7 +208,7 @@ public:
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
         const btVector3 normal =
             normalInWorldSpace ? result.m_hitNormalLocal : pose_.getBasis() * result.m_hitNormalLocal;
-        sink_.offer(makeHit(record_, fromBt(result.m_hitPointLocal), fromBt(normal),
+        sink_.offer(makeHit(record_, fromBt(result.m_hitPointLocal), fromBt(normal).normalized(),
                             start_ + static_cast<float>(result.m_hitFraction) * length_));
         m_closestHitFraction = fractionOf(sink_.bound());
         return m_closestHitFraction;
@@ -193,32 +224,42 @@ private:
     Sink& sink_;
 };
 
-btTransform placedAt(Vec3 p) {
+btTransform placedAt(const btVector3& p) {
     btTransform t;
     t.setIdentity();
-    t.setOrigin(toBt<btVector3>(p));
+    t.setOrigin(p);
     return t;
 }
+btTransform placedAt(Vec3 p) { return placedAt(toBt<btVector3>(p)); }
 
 // Every hit on the stretch [start, end] of the ray (start < end), into the
 // sink: boxes, spheres and capsules in closed form, other shapes by Bullet.
 template <class Sink>
 void castRayInto(const PhysicsImpl& impl, Vec3 origin, Vec3 direction, float start, float end, LayerMask mask,
                  bool hitTriggers, const BodyRecord* ignore, Sink& sink) {
-    const btTransform from = placedAt(origin + direction * start);
-    const btTransform to = placedAt(origin + direction * end);
+    const btVector3 from = toBt<btVector3>(origin + direction * start);
+    const btVector3 to = toBt<btVector3>(origin + direction * end);
     auto part = [&](const ColliderRecord& r, const btCollisionShape& shape, const btTransform& pose) {
+        if (shape.getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE) {
+            const btTransform toLocal = pose.inverse();
+            const btVector3 a = toLocal * from;
+            const btVector3 b = toLocal * to;
+            MeshRay<Sink> triangles(a, b, r, pose, origin, direction, start, end - start, sink);
+            const_cast<btBvhTriangleMeshShape&>(static_cast<const btBvhTriangleMeshShape&>(shape))
+                .performRaycast(&triangles, a, b);
+            return;
+        }
         std::optional<PrimitiveHit> hit;
         if (castPrimitive(shape, pose, origin, direction, sink.bound(), 0.0f, hit)) {
             if (hit) sink.offer(makeHit(r, hit->point, hit->normal, hit->distance));
             return;
         }
         ColliderRay<Sink> callback(r, pose, origin, direction, start, end - start, sink);
-        btCollisionWorld::rayTestSingle(from, to, objectOf(r), &shape, pose, callback);
+        btCollisionWorld::rayTestSingle(placedAt(from), placedAt(to), objectOf(r), &shape, pose, callback);
     };
     auto visit = [&](const btCollisionObject& object) { forEachPart(object, mask, hitTriggers, ignore, part); };
     ObjectsAlong<decltype(visit)> objects(direction, end - start, visit);
-    impl.broadphase->rayTest(from.getOrigin(), to.getOrigin(), objects);
+    impl.broadphase->rayTest(from, to, objects);
 }
 
 // Every hit of a sphere swept over the stretch [start, end] (start < end).
