@@ -42,7 +42,6 @@ struct BulletReferenceScene::Impl {
     std::vector<std::unique_ptr<btCollisionObject>> objects;
     std::vector<Car> cars;
     std::vector<btRigidBody*> characters;
-    int steps = 0;
 
     btRigidBody* addBody(btCollisionShape* shape, float mass, Vec3 position) {
         btVector3 inertia(0, 0, 0);
@@ -62,8 +61,10 @@ struct BulletReferenceScene::Impl {
 BulletReferenceScene::BulletReferenceScene(const ReferenceSceneLayout& layout) : impl_(std::make_unique<Impl>()) {
     Impl& s = *impl_;
     s.world.setGravity(toBt<btVector3>(layout.gravity));
-    // Static objects are not re-bounded every step, so they settle in the
-    // broadphase's static tree, as the layer keeps them.
+    // Static objects sleep and are not re-bounded every step, so they settle
+    // in the broadphase's tree of static objects, as the layer keeps them.
+    // (Rebuilding the trees top-down once they have settled was tried: it
+    // makes the rays dearer here, so neither side does it.)
     s.world.setForceUpdateAllAabbs(false);
     const float h = layout.groundHalfSize;
     s.groundVertices = {-h, 0, -h, -h, 0, h, h, 0, h, h, 0, -h};
@@ -147,9 +148,6 @@ void BulletReferenceScene::step(float dt) {
         body.activate(true);
     }
     s.world.stepSimulation(dt, 0, dt);
-    // The same broadphase care as the layer: rebuild the trees once the
-    // statics have settled in the static tree.
-    if (++s.steps == 3) s.broadphase.optimize();
 }
 
 Vec3 BulletReferenceScene::carPosition(std::size_t i) const {

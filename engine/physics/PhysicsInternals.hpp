@@ -159,10 +159,6 @@ struct JointRecord {
 struct QueryShapes;
 
 struct PhysicsImpl {
-    // New broadphase entries start in the tree of moving objects; those that
-    // do not move pass to the tree of static ones within this many steps.
-    static constexpr int kStaticSettleSteps = 3;
-
     PhysicsImpl(PhysicsWorld& owner, const ProjectSettings& settings);
     ~PhysicsImpl();
     PhysicsImpl(const PhysicsImpl&) = delete;
@@ -245,9 +241,6 @@ struct PhysicsImpl {
     std::vector<ColliderRecord*> pending;  // scratch: colliders to re-attach after a sync pass
     std::uint32_t nextSerial = 1;
     float lastStep = 0.02f;
-    // Steps until the broadphase's trees are rebuilt after static colliders
-    // were added (0: none pending); see step().
-    int rebuildTreesIn = 0;
 };
 
 }  // namespace detail

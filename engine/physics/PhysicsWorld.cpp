@@ -375,10 +375,6 @@ void PhysicsImpl::step(float dt) {
     for (BodyRecord* b : bodies) integrate(*b, dt);
     refreshMaterials();
     world->stepSimulation(dt, 0, dt);
-    // Static colliders are added to the broadphase one at a time, which
-    // leaves its trees unbalanced; once they have settled into the static
-    // tree, rebuild both, so rays and pair searches walk balanced trees.
-    if (rebuildTreesIn > 0 && --rebuildTreesIn == 0) static_cast<btDbvtBroadphase*>(broadphase)->optimize();
     writeBack();
     tracker->gather(*this);
     tracker->dispatch();

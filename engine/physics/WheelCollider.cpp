@@ -1,5 +1,7 @@
 #include "engine/physics/WheelCollider.hpp"
 
+#include <btBulletDynamicsCommon.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -236,9 +238,12 @@ void WheelCollider::simulate(float dt) {
 
     const float m = std::max(sprungMass_, 1e-3f);
     const Vec3 groundVelocity = ground.rigidbody ? ground.rigidbody->pointVelocity(ground.point) : Vec3::zero();
-    // The body's centre of mass serves both its point velocity and the torque of the tyre force.
-    const Vec3 centreOfMass = body->worldCenterOfMass();
-    const Vec3 v = body->velocity() + cross(body->angularVelocity(), ground.point - centreOfMass) - groundVelocity;
+    // The body's centre of mass serves both its point velocity and the torque
+    // of the tyre force; inside the step the simulation holds it.
+    const btRigidBody& simulated = *bodyRecord->body;
+    const Vec3 centreOfMass = detail::fromBt(simulated.getCenterOfMassPosition());
+    const Vec3 v = detail::fromBt(simulated.getLinearVelocity()) +
+                   cross(detail::fromBt(simulated.getAngularVelocity()), ground.point - centreOfMass) - groundVelocity;
 
     // Suspension: the carried weight, the spring about the target, the damper
     // (held to what stops the travel within one step) and a hard stop at the

@@ -160,7 +160,6 @@ void PhysicsImpl::attach(ColliderRecord& r) {
         r.local = pose;
         object_->forceActivationState(ISLAND_SLEEPING);
         object_->setWorldTransform(toBtTransform(pose));
-        rebuildTreesIn = kStaticSettleSteps;
     }
     world->addCollisionObject(object_);
 }

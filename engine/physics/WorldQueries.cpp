@@ -233,22 +233,43 @@ btTransform placedAt(const btVector3& p) {
 btTransform placedAt(Vec3 p) { return placedAt(toBt<btVector3>(p)); }
 
 // Every hit on the stretch [start, end] of the ray (start < end), into the
-// sink: boxes, spheres and capsules in closed form, other shapes by Bullet.
+// sink: boxes, spheres and capsules in closed form, triangle meshes through
+// their own tree, other shapes by Bullet.
 template <class Sink>
-void castRayInto(const PhysicsImpl& impl, Vec3 origin, Vec3 direction, float start, float end, LayerMask mask,
-                 bool hitTriggers, const BodyRecord* ignore, Sink& sink) {
-    const btVector3 from = toBt<btVector3>(origin + direction * start);
-    const btVector3 to = toBt<btVector3>(origin + direction * end);
-    auto part = [&](const ColliderRecord& r, const btCollisionShape& shape, const btTransform& pose) {
-        if (shape.getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE) {
-            const btTransform toLocal = pose.inverse();
-            const btVector3 a = toLocal * from;
-            const btVector3 b = toLocal * to;
-            MeshRay<Sink> triangles(a, b, r, pose, origin, direction, start, end - start, sink);
-            const_cast<btBvhTriangleMeshShape&>(static_cast<const btBvhTriangleMeshShape&>(shape))
-                .performRaycast(&triangles, a, b);
-            return;
-        }
+struct RayQuery {
+    Vec3 origin, direction;
+    float start, end;
+    LayerMask mask;
+    bool hitTriggers;
+    const BodyRecord* ignore;
+    Sink& sink;
+    btVector3 from, to;
+
+    void run(const PhysicsImpl& impl) {
+        from = toBt<btVector3>(origin + direction * start);
+        to = toBt<btVector3>(origin + direction * end);
+        auto visit = [this](const btCollisionObject& object) {
+            forEachPart(object, mask, hitTriggers, ignore,
+                        [this](const ColliderRecord& r, const btCollisionShape& shape, const btTransform& pose) {
+                            if (shape.getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE)
+                                mesh(r, static_cast<const btBvhTriangleMeshShape&>(shape), pose);
+                            else
+                                other(r, shape, pose);
+                        });
+        };
+        ObjectsAlong<decltype(visit)> objects(direction, end - start, visit);
+        impl.broadphase->rayTest(from, to, objects);
+    }
+
+    void mesh(const ColliderRecord& r, const btBvhTriangleMeshShape& shape, const btTransform& pose) {
+        const btTransform toLocal = pose.inverse();
+        const btVector3 a = toLocal * from;
+        const btVector3 b = toLocal * to;
+        MeshRay<Sink> triangles(a, b, r, pose, origin, direction, start, end - start, sink);
+        const_cast<btBvhTriangleMeshShape&>(shape).performRaycast(&triangles, a, b);
+    }
+
+    void other(const ColliderRecord& r, const btCollisionShape& shape, const btTransform& pose) {
         std::optional<PrimitiveHit> hit;
         if (castPrimitive(shape, pose, origin, direction, sink.bound(), 0.0f, hit)) {
             if (hit) sink.offer(makeHit(r, hit->point, hit->normal, hit->distance));
@@ -256,10 +277,13 @@ void castRayInto(const PhysicsImpl& impl, Vec3 origin, Vec3 direction, float sta
         }
         ColliderRay<Sink> callback(r, pose, origin, direction, start, end - start, sink);
         btCollisionWorld::rayTestSingle(placedAt(from), placedAt(to), objectOf(r), &shape, pose, callback);
-    };
-    auto visit = [&](const btCollisionObject& object) { forEachPart(object, mask, hitTriggers, ignore, part); };
-    ObjectsAlong<decltype(visit)> objects(direction, end - start, visit);
-    impl.broadphase->rayTest(from, to, objects);
+    }
+};
+
+template <class Sink>
+void castRayInto(const PhysicsImpl& impl, Vec3 origin, Vec3 direction, float start, float end, LayerMask mask,
+                 bool hitTriggers, const BodyRecord* ignore, Sink& sink) {
+    RayQuery<Sink>{origin, direction, start, end, mask, hitTriggers, ignore, sink, {}, {}}.run(impl);
 }
 
 // Every hit of a sphere swept over the stretch [start, end] (start < end).
