@@ -55,7 +55,13 @@ void GameManagerCustom::HandleFetchComplete() {
         return;
     }
     try {
-        remoteCustomConfig = KX_Library::Common::JsonTool::DeserializeObject<CustomConfig>(service->custom_config);
+        if (auto config = KX_Library::Common::JsonTool::DeserializeObject<CustomConfig>(service->custom_config)) {
+            remoteCustomConfig = *config;
+        } else {
+            engine::log::error(
+                "GameManagerCustom: the remote \"custom_config\" text is null; the custom configuration is unchanged",
+                this);
+        }
     } catch (const std::exception& e) {
         engine::log::error("GameManagerCustom: the remote \"custom_config\" text is not a JSON object (" +
                                shortened(e.what()) + "); the custom configuration is unchanged",
