@@ -104,6 +104,9 @@ bool sameTally(const CallTally& a, const CallTally& b) {
            a.devGuis == b.devGuis;
 }
 
+// The measured frame, apart from the warm-up ones (see count_instructions.sh).
+[[gnu::noinline]] void measuredFrame(bench::BenchEngine& host) { host.engine.step(bench::kFrameDelta); }
+
 void BM_FrameOfPopulatedScene(benchmark::State& state) {
     const int objects = kObjectsPerUnit * static_cast<int>(state.range(0));
     bench::BenchEngine host;
@@ -115,7 +118,7 @@ void BM_FrameOfPopulatedScene(benchmark::State& state) {
     std::uint64_t frames = 0;
     for (auto _ : state) {
         meter.start();
-        host.engine.step(bench::kFrameDelta);
+        measuredFrame(host);
         meter.stop();
         ++frames;
     }

@@ -124,6 +124,12 @@ void BM_NavLoadCity(benchmark::State& state) {
 }
 BENCHMARK(BM_NavLoadCity)->Arg(1)->Arg(2)->ArgName("population")->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The measured query, apart from the warm-up ones (see count_instructions.sh).
+[[gnu::noinline]] engine::NavMeshPathStatus measuredPathQuery(engine::Navigation& nav, Vec3 from, Vec3 to,
+                                                             engine::NavMeshPath& path) {
+    return nav.calculatePath(from, to, engine::kAllNavAreas, path);
+}
+
 // One path query per iteration between street points across the city, the
 // same 1,000 pairs in turn.
 void BM_NavPathQueryCity(benchmark::State& state) {
@@ -144,7 +150,7 @@ void BM_NavPathQueryCity(benchmark::State& state) {
         const auto& [from, to] = pairs[i];
         i = (i + 1) % pairs.size();
         meter.start();
-        const engine::NavMeshPathStatus status = c.nav->calculatePath(from, to, engine::kAllNavAreas, path);
+        const engine::NavMeshPathStatus status = measuredPathQuery(*c.nav, from, to, path);
         meter.stop();
         ++queries;
         complete += status == engine::NavMeshPathStatus::Complete;

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Instructions per measured call of benchmarks that mark their measured work
-# with a function whose name holds "measured" (the physics step benchmarks):
+# with a function whose name holds "measured" (the frame, physics step and
+# path query benchmarks):
 # each benchmark runs alone under callgrind, collecting only inside those
 # functions, and the collected instructions are divided by their calls.
 # Instruction counts do not depend on how busy the machine is.
