@@ -18,7 +18,7 @@ for name in $("$bench" --benchmark_list_tests=true --benchmark_filter="$filter")
     # The benchmark library runs the function more than once while it sizes
     # the run, so the calls are read from the profile, not from its report.
     calls=$(callgrind_annotate --tree=caller --inclusive=yes "$out/cg" 2>/dev/null |
-        awk '/^ *[0-9,]+ .*< / { n = $0; sub(/.*\(/, "", n); sub(/x\).*/, "", n); last = n }
+        awk '/^ *[0-9,]+ .*< / { n = $0; sub(/.*\(/, "", n); sub(/x\).*/, "", n); gsub(",", "", n); last = n }
              /\*  .*measured/ { print last; exit }')
     total=$(callgrind_annotate "$out/cg" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }')
     echo "$name: $((total / calls)) instructions per call ($calls calls)"

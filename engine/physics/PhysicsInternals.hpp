@@ -3,6 +3,7 @@
 // named here: the sources include Bullet, headers never do.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,7 +43,7 @@ class WheelCollider;
 
 namespace detail {
 
-inline constexpr float kNaN = __builtin_nanf("");
+inline constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 class ContactTracker;
 struct BodyRecord;
