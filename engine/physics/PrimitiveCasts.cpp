@@ -26,7 +26,7 @@ Vec3 unitOr(Vec3 v, Vec3 fallback) {
 // The hit of a sphere that already touches the shape at the origin.
 PrimitiveHit atOrigin(Vec3 origin, Vec3 direction) { return {0.0f, origin, -direction}; }
 
-// --- local-space pieces; each takes an origin outside the piece
+// --- local-space building blocks; each takes an origin outside its shape
 
 // First entry of the ray into a ball around `centre`, or none (also when
 // the ball lies behind the origin). The ray's closest approach is found
