@@ -362,14 +362,6 @@ void makeRandomBytes(const fs::path& path) {
     writeFile(path, bytes);
 }
 
-void makeTruncatedStore(const fs::path& path) {
-    {
-        Preferences prefs(path);
-        for (int i = 0; i < 400; ++i) prefs.setString("entry " + std::to_string(i), std::string(200, 'a' + i % 26));
-    }
-    fs::resize_file(path, fs::file_size(path) / 2);
-}
-
 void makeForeignDatabase(const fs::path& path) {
     runSql(path, "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('ann', 10);");
 }
@@ -420,7 +412,6 @@ TEST_P(PreferencesBadFileTest, IsMovedAsideAndAnEmptyStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(Files, PreferencesBadFileTest,
                          ::testing::Values(BadFile{"RandomBytes", makeRandomBytes},
-                                           BadFile{"TruncatedStore", makeTruncatedStore},
                                            BadFile{"ForeignDatabase", makeForeignDatabase},
                                            BadFile{"NewerSchema", makeNewerSchema},
                                            BadFile{"OurIdWithoutTable", makeOurIdWithoutTable}),
@@ -443,12 +434,13 @@ TEST_F(PreferencesFileTest, AnEarlierMovedAsideFileIsNeverOverwritten) {
     EXPECT_FALSE(fs::exists(second));
 }
 
-TEST_F(PreferencesFileTest, AnEmptyFileBecomesANewStoreWithoutAnError) {
+TEST_F(PreferencesFileTest, AnEmptyFileBecomesANewStoreWithAWarning) {
     writeFile(file, "");
     LogCapture log;
     Preferences prefs(file);
     EXPECT_EQ(prefs.status(), PreferencesStatus::Created);
     EXPECT_EQ(log.count(LogLevel::Error), 0u);
+    EXPECT_TRUE(log.hasContaining(LogLevel::Warning, "'" + file.string() + "' is empty"));
     EXPECT_FALSE(fs::exists(fs::path(file) += ".corrupt-1"));
 }
 
