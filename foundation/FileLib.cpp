@@ -153,9 +153,12 @@ engine::Routine FileLib::DownloadAndSaveVideoIE(std::string videoURL, std::strin
 std::string FileLib::ConvertShortPathToFullPath(std::string_view shortPath) {
     engine::Files* f = files("ConvertShortPathToFullPath");
     if (!f) return {};
+    // The path the file calls use: ".." and "." already taken out, so the system
+    // never resolves it through a link in the folder to a place outside it.
     std::optional<std::filesystem::path> full = f->fullPath(shortPath);
     if (!full) return {};
-    return f->persistentDataPath().string() + "/" + std::string(shortPath);
+    if (shortPath.empty()) return f->persistentDataPath().string() + "/";
+    return full->string();
 }
 
 bool FileLib::SaveFileOnDisk(std::string_view shortPath, std::span<const std::uint8_t> bytes) {

@@ -61,7 +61,8 @@ public:
     static engine::Routine DownloadAndSaveVideoIE(std::string videoURL, std::string shortPath, OnComplete onComplete,
                                                   OnProgress onProgress = {});
 
-    // The persistent data path + "/" + shortPath; "" when refused (logged).
+    // The persistent data path + "/" + shortPath, with "." and ".." parts taken out
+    // (the file the other calls read and write); "" when refused (logged).
     static std::string ConvertShortPathToFullPath(std::string_view shortPath);
 
     // Writes all bytes there, replacing a file that is there; missing parent

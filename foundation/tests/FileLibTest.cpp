@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -264,6 +267,23 @@ TEST_F(FileLibTest, AShortPathIsThePersistentFolderSlashThePath) {
     EXPECT_EQ(FileLib::ConvertShortPathToFullPath("../outside"), "");
     EXPECT_EQ(FileLib::ConvertShortPathToFullPath("/etc/passwd"), "");
     EXPECT_EQ(log.count(LogLevel::Error), 2u);
+}
+
+TEST_F(FileLibTest, TheFullPathOfAPathThroughALinkIsTheFileThatWasWritten) {
+    const std::filesystem::path root = engine.files().persistentDataPath();
+    const std::filesystem::path outside = root.parent_path() / (root.filename().string() + "-outside");
+    std::filesystem::create_directories(outside / "sub");
+    std::filesystem::create_directory_symlink(outside / "sub", root / "linkout");
+    const std::vector<std::uint8_t> bytes = {7, 7, 7};
+    ASSERT_TRUE(FileLib::SaveFileOnDisk("linkout/../x.txt", bytes));
+
+    const std::string full = FileLib::ConvertShortPathToFullPath("linkout/../x.txt");
+    EXPECT_EQ(full, (root / "x.txt").string());
+    std::ifstream in(full, std::ios::binary);
+    EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}), bytes);
+    EXPECT_EQ(std::filesystem::weakly_canonical(full).parent_path(), std::filesystem::canonical(root));
+    EXPECT_FALSE(std::filesystem::exists(outside / "x.txt"));
+    std::filesystem::remove_all(outside);
 }
 
 TEST_F(FileLibTest, FilesAreSavedReplacedAndLoaded) {
