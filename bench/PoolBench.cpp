@@ -8,8 +8,8 @@
 #include "bench/BenchEngine.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/scene/Behaviour.hpp"
-#include "foundation/IInitable.hpp"
-#include "foundation/PoolManager.hpp"
+#include "foundation/pools/IInitable.hpp"
+#include "foundation/pools/PoolManager.hpp"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/scene/Behaviour.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/time/Time.hpp"
-#include "foundation/SectorManager.hpp"
+#include "foundation/sectors/SectorManager.hpp"
 
 namespace {
 

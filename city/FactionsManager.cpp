@@ -1,7 +1,7 @@
 #include "city/FactionsManager.hpp"
 
 #include "engine/core/Error.hpp"
-#include "foundation/BaseProfile.hpp"
+#include "foundation/profile/BaseProfile.hpp"
 
 namespace Game {
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string_view>
 
-#include "city/Faction.hpp"
+#include "player/damage/Faction.hpp"
 #include "city/RelationManager.hpp"
 #include "city/Relations.hpp"
 #include "engine/core/Ref.hpp"

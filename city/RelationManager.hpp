@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "city/Faction.hpp"
+#include "player/damage/Faction.hpp"
 #include "city/Relations.hpp"
 
 namespace Game {

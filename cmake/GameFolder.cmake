@@ -28,18 +28,14 @@ function(game_folder name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   game_warnings(${name})
 
+  set_property(GLOBAL PROPERTY GAME_FOLDER_DEPS_${name} ${ARG_DEPS})
+
   file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
   if(test_sources)
     add_executable(${name}_tests ${test_sources})
-    if(name STREQUAL "engine")
-      game_link_whole(${name}_tests engine)
-    else()
-      set(others ${GAME_LIBRARIES})
-      list(REMOVE_ITEM others ${name})
-      game_link_whole(${name}_tests ${name} ${others} engine)
-    endif()
     target_link_libraries(${name}_tests PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
     game_warnings(${name}_tests)
+    set_property(GLOBAL APPEND PROPERTY GAME_FOLDERS_WITH_TESTS ${name})
     include(GoogleTest)
     gtest_discover_tests(${name}_tests
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
@@ -58,4 +54,36 @@ function(game_link_whole target)
     list(APPEND archives "$<TARGET_FILE:${lib}>")
   endforeach()
   target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${archives} -Wl,--no-whole-archive ${ARGN})
+endfunction()
+
+# The game folders that `name` uses, directly or through the folders it uses,
+# in the order they are first met (`name` itself first).
+function(game_folder_closure name out)
+  set(closure ${name})
+  set(queue ${name})
+  while(queue)
+    list(POP_FRONT queue current)
+    get_property(deps GLOBAL PROPERTY GAME_FOLDER_DEPS_${current})
+    foreach(dep ${deps})
+      if(TARGET ${dep} AND NOT dep IN_LIST closure)
+        get_target_property(kind ${dep} TYPE)
+        if(kind STREQUAL "STATIC_LIBRARY" AND NOT dep MATCHES "::")
+          list(APPEND closure ${dep})
+          list(APPEND queue ${dep})
+        endif()
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${closure} PARENT_SCOPE)
+endfunction()
+
+# Links each folder's tests with the folder and every folder it uses, and
+# nothing else: a test that needs an undeclared folder does not link. Call
+# once, after every folder is added.
+function(game_link_folder_tests)
+  get_property(folders GLOBAL PROPERTY GAME_FOLDERS_WITH_TESTS)
+  foreach(name ${folders})
+    game_folder_closure(${name} closure)
+    game_link_whole(${name}_tests ${closure})
+  endforeach()
 endfunction()

@@ -8,7 +8,7 @@
 #include "engine/math/Integers.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
-#include "foundation/BaseProfile.hpp"
+#include "foundation/profile/BaseProfile.hpp"
 
 namespace Game {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "economy/PlayerInfoType.hpp"
-#include "foundation/OrderedMap.hpp"
+#include "foundation/common/OrderedMap.hpp"
 
 namespace Game {
 

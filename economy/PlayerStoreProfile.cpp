@@ -1,6 +1,6 @@
 #include "economy/PlayerStoreProfile.hpp"
 
-#include "foundation/BaseProfile.hpp"
+#include "foundation/profile/BaseProfile.hpp"
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/Ref.hpp"
 #include "engine/scene/Behaviour.hpp"
-#include "foundation/OrderedMap.hpp"
+#include "foundation/common/OrderedMap.hpp"
 
 namespace Game::Shop {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "city/Faction.hpp"
+#include "player/damage/Faction.hpp"
 #include "engine/math/Vec3.hpp"
 #include "engine/scene/Behaviour.hpp"
 

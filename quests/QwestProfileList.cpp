@@ -1,5 +1,5 @@
 #include "quests/QwestProfileList.hpp"
 
-#include "foundation/BrelmTypes.hpp"
+#include "foundation/profile/BrelmTypes.hpp"
 
 BRELM_REGISTER_TYPE(Game::QwestProfileList);

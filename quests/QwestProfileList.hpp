@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumDescription.hpp"
+#include "foundation/common/EnumDescription.hpp"
 
 namespace Game {
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Fails when code outside engine/ includes a header of the libraries the engine
-# wraps (Bullet, Recast/Detour, SQLite, curl, GLM): game code sees engine types only.
+# wraps (Bullet, Recast/Detour, SQLite, curl, OpenSSL, GLM): game code sees engine types only.
 set -u
 cd "$(dirname "$0")/.."
-pattern='^\s*#\s*include\s*[<"](bullet/|btBullet|Bullet|LinearMath/|BulletCollision/|BulletDynamics/|recast/|Recast|Detour|DetourTileCache|sqlite3|curl/|glm/)'
+pattern='^\s*#\s*include\s*[<"](bullet/|btBullet|Bullet|LinearMath/|BulletCollision/|BulletDynamics/|recast/|recastnavigation/|Recast|Detour|DetourTileCache|sqlite3|curl/|openssl/|glm/)'
 hits=$(grep -rnE "$pattern" --include='*.hpp' --include='*.cpp' --include='*.h' \
   --exclude-dir=build --exclude-dir='build-*' --exclude-dir=engine --exclude-dir=.git . || true)
 if [ -n "$hits" ]; then

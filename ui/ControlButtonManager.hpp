@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "camera/OwnedVirtualAxis.hpp"
+#include "camera/controls/OwnedVirtualAxis.hpp"
 #include "engine/scene/Behaviour.hpp"
 
 namespace Game {

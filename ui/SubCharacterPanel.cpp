@@ -1,6 +1,6 @@
 #include "ui/SubCharacterPanel.hpp"
 
-#include "camera/PanelWidgets.hpp"
+#include "camera/panels/PanelWidgets.hpp"
 
 ENGINE_REGISTER_TYPE(Game::SubCharacterPanel, "Game.SubCharacterPanel", Game::SubPanel) {}
 

@@ -1,6 +1,6 @@
 #include "vehicles/AircraftControlPanel.hpp"
 
-#include "camera/PanelWidgets.hpp"
+#include "camera/panels/PanelWidgets.hpp"
 #include "engine/core/Error.hpp"
 
 ENGINE_REGISTER_TYPE(Game::AircraftControlPanel, "Game.AircraftControlPanel", Game::ControlPanel) {
@@ -9,15 +9,9 @@ ENGINE_REGISTER_TYPE(Game::AircraftControlPanel, "Game.AircraftControlPanel", Ga
 
 namespace Game {
 
-engine::Ref<AircraftControlPanel> AircraftControlPanel::instance;
+AircraftControlPanel& AircraftControlPanel::Instance() { return instance.require(); }
 
-AircraftControlPanel& AircraftControlPanel::Instance() {
-    AircraftControlPanel* panel = instance.get();
-    if (!panel) throw engine::Error("AircraftControlPanel is not initialized");
-    return *panel;
-}
-
-void AircraftControlPanel::onWake() { instance = engine::Ref<AircraftControlPanel>(this); }
+void AircraftControlPanel::onWake() { instance.set(*this); }
 
 void AircraftControlPanel::SwitchControls(bool on) {
     SetObjectActive(GetOutButton.get(), false);

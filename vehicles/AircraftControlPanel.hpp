@@ -1,9 +1,10 @@
 #pragma once
-#include "camera/ControlPanel.hpp"
-#include "camera/Joystick.hpp"
+#include "camera/panels/ControlPanel.hpp"
+#include "camera/controls/Joystick.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Slider.hpp"
+#include "foundation/common/SceneInstance.hpp"
 
 namespace Game {
 
@@ -33,7 +34,7 @@ class AircraftControlPanel : public ControlPanel {
 private:
     void SwitchControls(bool on);
 
-    static engine::Ref<AircraftControlPanel> instance;
+    static inline SceneInstance<AircraftControlPanel> instance{"AircraftControlPanel"};
 };
 
 }  // namespace Game

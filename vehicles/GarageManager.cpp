@@ -1,6 +1,6 @@
 #include "vehicles/GarageManager.hpp"
 
-#include "foundation/BaseProfile.hpp"
+#include "foundation/profile/BaseProfile.hpp"
 
 namespace Game {
 

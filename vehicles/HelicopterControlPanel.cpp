@@ -1,6 +1,6 @@
 #include "vehicles/HelicopterControlPanel.hpp"
 
-#include "camera/PanelWidgets.hpp"
+#include "camera/panels/PanelWidgets.hpp"
 #include "engine/core/Error.hpp"
 
 ENGINE_REGISTER_TYPE(Game::HelicopterControlPanel, "Game.HelicopterControlPanel", Game::ControlPanel) {
@@ -9,15 +9,9 @@ ENGINE_REGISTER_TYPE(Game::HelicopterControlPanel, "Game.HelicopterControlPanel"
 
 namespace Game {
 
-engine::Ref<HelicopterControlPanel> HelicopterControlPanel::instance;
+HelicopterControlPanel& HelicopterControlPanel::Instance() { return instance.require(); }
 
-HelicopterControlPanel& HelicopterControlPanel::Instance() {
-    HelicopterControlPanel* panel = instance.get();
-    if (!panel) throw engine::Error("HelicopterControlPanel is not initialized");
-    return *panel;
-}
-
-void HelicopterControlPanel::onWake() { instance = engine::Ref<HelicopterControlPanel>(this); }
+void HelicopterControlPanel::onWake() { instance.set(*this); }
 
 void HelicopterControlPanel::SwitchControls(bool on) {
     SetObjectActive(GetOutButton.get(), false);

@@ -1,11 +1,12 @@
 #pragma once
-#include "camera/ControlPanel.hpp"
-#include "camera/JoyPad.hpp"
-#include "camera/Joystick.hpp"
-#include "camera/TouchPad.hpp"
+#include "camera/panels/ControlPanel.hpp"
+#include "camera/controls/JoyPad.hpp"
+#include "camera/controls/Joystick.hpp"
+#include "camera/controls/TouchPad.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Image.hpp"
+#include "foundation/common/SceneInstance.hpp"
 
 namespace Game {
 
@@ -37,7 +38,7 @@ class HelicopterControlPanel : public ControlPanel {
 private:
     void SwitchControls(bool on);
 
-    static engine::Ref<HelicopterControlPanel> instance;
+    static inline SceneInstance<HelicopterControlPanel> instance{"HelicopterControlPanel"};
 };
 
 }  // namespace Game

@@ -2,8 +2,8 @@
 
 #include "engine/host/Engine.hpp"
 #include "engine/scene/World.hpp"
-#include "player/Player.hpp"
-#include "player/PlayerManager.hpp"
+#include "player/body/Player.hpp"
+#include "player/body/PlayerManager.hpp"
 
 namespace Game {
 

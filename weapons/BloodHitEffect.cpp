@@ -2,10 +2,8 @@
 
 namespace Game {
 
-engine::Ref<BloodHitEffect> BloodHitEffect::instance;
-
 BloodHitEffect* BloodHitEffect::Instance() { return instance.get(); }
 
-void BloodHitEffect::onWake() { instance = engine::Ref<BloodHitEffect>(this); }
+void BloodHitEffect::onWake() { instance.set(*this); }
 
 }  // namespace Game

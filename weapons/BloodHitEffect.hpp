@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Ref.hpp"
 #include "weapons/BaseHitEffect.hpp"
+#include "foundation/common/SceneInstance.hpp"
 
 namespace Game {
 
@@ -16,7 +17,7 @@ public:
     void onWake() override;
 
 private:
-    static engine::Ref<BloodHitEffect> instance;
+    static inline SceneInstance<BloodHitEffect> instance{"BloodHitEffect"};
 };
 
 }  // namespace Game

@@ -2,10 +2,8 @@
 
 namespace Game {
 
-engine::Ref<SparksHitEffect> SparksHitEffect::instance;
-
 SparksHitEffect* SparksHitEffect::Instance() { return instance.get(); }
 
-void SparksHitEffect::onWake() { instance = engine::Ref<SparksHitEffect>(this); }
+void SparksHitEffect::onWake() { instance.set(*this); }
 
 }  // namespace Game

@@ -3,7 +3,7 @@
 #include "engine/host/Engine.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/World.hpp"
-#include "foundation/BaseProfile.hpp"
+#include "foundation/profile/BaseProfile.hpp"
 
 namespace Game {
 namespace {

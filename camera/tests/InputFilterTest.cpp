@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "camera/InputFilter.hpp"
+#include "camera/input/InputFilter.hpp"
 #include "engine/testing/MathAssertions.hpp"
 
 using namespace Game::Character::Input;

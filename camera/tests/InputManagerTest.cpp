@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "camera/CameraInstance.hpp"
-#include "camera/CursorLocking.hpp"
-#include "camera/InputManager.hpp"
-#include "camera/InputWrapper.hpp"
-#include "camera/Joystick.hpp"
-#include "camera/MobileControls.hpp"
-#include "camera/ThirdPersonInput.hpp"
+#include "camera/framework/CameraInstance.hpp"
+#include "camera/framework/CursorLocking.hpp"
+#include "camera/input/InputManager.hpp"
+#include "camera/input/InputWrapper.hpp"
+#include "camera/controls/Joystick.hpp"
+#include "camera/controls/MobileControls.hpp"
+#include "camera/input/ThirdPersonInput.hpp"
 #include "camera/tests/ControlsFixture.hpp"
 #include "engine/core/Error.hpp"
 #include "engine/testing/MathAssertions.hpp"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "camera/JoyPad.hpp"
+#include "camera/controls/JoyPad.hpp"
 #include "camera/tests/ControlsFixture.hpp"
 #include "engine/testing/MathAssertions.hpp"
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "camera/Joystick.hpp"
+#include "camera/controls/Joystick.hpp"
 #include "camera/tests/ControlsFixture.hpp"
 #include "engine/testing/MathAssertions.hpp"
 #include "engine/ui/UiTestHelpers.hpp"
-#include "foundation/GameManager.hpp"
+#include "foundation/app/GameManager.hpp"
 
 using namespace Game;
 using Game::testing::rectOf;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "camera/ButtonHandler.hpp"
-#include "camera/JoyPad.hpp"
-#include "camera/LookControlsSwitcher.hpp"
-#include "camera/TouchPad.hpp"
+#include "camera/controls/ButtonHandler.hpp"
+#include "camera/controls/JoyPad.hpp"
+#include "camera/controls/LookControlsSwitcher.hpp"
+#include "camera/controls/TouchPad.hpp"
 #include "camera/tests/ControlsFixture.hpp"
 
 using namespace Game;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "camera/AxisTouchButton.hpp"
-#include "camera/TouchPad.hpp"
+#include "camera/controls/AxisTouchButton.hpp"
+#include "camera/controls/TouchPad.hpp"
 #include "camera/tests/ControlsFixture.hpp"
 #include "engine/testing/MathAssertions.hpp"
 #include "engine/time/Time.hpp"

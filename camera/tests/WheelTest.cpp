@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "camera/Wheel.hpp"
+#include "camera/controls/Wheel.hpp"
 #include "camera/tests/ControlsFixture.hpp"
 #include "engine/testing/MathAssertions.hpp"
 #include "engine/time/Time.hpp"

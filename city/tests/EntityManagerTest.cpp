@@ -7,11 +7,11 @@
 #include "city/FactionsManager.hpp"
 #include "economy/PlayerInfoManager.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/BaseProfile.hpp"
-#include "player/HitEntity.hpp"
-#include "player/LevelManager.hpp"
-#include "player/Player.hpp"
-#include "player/PlayerManager.hpp"
+#include "foundation/profile/BaseProfile.hpp"
+#include "player/damage/HitEntity.hpp"
+#include "player/stats/LevelManager.hpp"
+#include "player/body/Player.hpp"
+#include "player/body/PlayerManager.hpp"
 #include "vehicles/PlayerInteractionsManager.hpp"
 
 using namespace engine;

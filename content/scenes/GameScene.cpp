@@ -1,7 +1,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "foundation/LoadSceneDemo.hpp"
+#include "foundation/scenes/LoadSceneDemo.hpp"
 
 namespace content {
 namespace {

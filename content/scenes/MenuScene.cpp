@@ -7,9 +7,9 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "foundation/AsyncSceneLoader.hpp"
-#include "foundation/Constants.hpp"
-#include "foundation/LoadSceneController.hpp"
+#include "foundation/scenes/AsyncSceneLoader.hpp"
+#include "foundation/app/Constants.hpp"
+#include "foundation/scenes/LoadSceneController.hpp"
 
 namespace content {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "foundation/SplashScene.hpp"
+#include "foundation/scenes/SplashScene.hpp"
 
 namespace content {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "foundation/AnimLoadSceneDemo.hpp"
-#include "foundation/LoadSceneManager.hpp"
+#include "foundation/scenes/AnimLoadSceneDemo.hpp"
+#include "foundation/scenes/LoadSceneManager.hpp"
 
 namespace content {
 namespace {

@@ -17,13 +17,13 @@
 #include "engine/ui/UiSystem.hpp"
 #include "engine/ui/UiTestHelpers.hpp"
 #include "engine/web/WebTransport.hpp"
-#include "foundation/AESSettings.hpp"
-#include "foundation/AnimLoadSceneDemo.hpp"
-#include "foundation/AsyncSceneLoader.hpp"
-#include "foundation/DDOL.hpp"
-#include "foundation/LoadSceneManager.hpp"
-#include "foundation/LoadSceneSettings.hpp"
-#include "foundation/TweenManager.hpp"
+#include "foundation/profile/AESSettings.hpp"
+#include "foundation/scenes/AnimLoadSceneDemo.hpp"
+#include "foundation/scenes/AsyncSceneLoader.hpp"
+#include "foundation/app/DDOL.hpp"
+#include "foundation/scenes/LoadSceneManager.hpp"
+#include "foundation/scenes/LoadSceneSettings.hpp"
+#include "foundation/common/TweenManager.hpp"
 
 namespace {
 

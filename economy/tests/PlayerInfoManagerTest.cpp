@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/BaseProfile.hpp"
+#include "foundation/profile/BaseProfile.hpp"
 
 using Game::BaseProfile;
 using Game::PlayerInfoManager;

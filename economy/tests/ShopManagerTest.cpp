@@ -5,7 +5,7 @@
 #include "economy/PlayerStoreProfile.hpp"
 #include "economy/ShopManager.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/BaseProfile.hpp"
+#include "foundation/profile/BaseProfile.hpp"
 
 using Game::BaseProfile;
 using Game::Shop::ShopManager;

@@ -9,8 +9,33 @@
 #include <system_error>
 
 #include "engine/core/Log.hpp"
+#include "engine/io/Json.hpp"
+#include "engine/io/JsonFields.hpp"
 
 namespace engine {
+
+// The JSON members of the settings, named as the fields. They are defined here,
+// where the settings are read and written, so that the headers every engine
+// user includes stay free of the JSON library.
+constexpr auto AppInfoSettings::fields() {
+    using A = AppInfoSettings;
+    return std::tuple{ENGINE_FIELD(A, version), ENGINE_FIELD(A, productName), ENGINE_FIELD(A, identifier),
+                      ENGINE_FIELD(A, platform), ENGINE_FIELD(A, developmentBuild)};
+}
+
+constexpr auto PhysicsMaterialSettings::fields() {
+    using M = PhysicsMaterialSettings;
+    return std::tuple{ENGINE_FIELD(M, dynamicFriction), ENGINE_FIELD(M, staticFriction), ENGINE_FIELD(M, bounciness),
+                      ENGINE_FIELD(M, frictionCombine), ENGINE_FIELD(M, bounceCombine)};
+}
+
+constexpr auto ProjectSettings::fields() {
+    using S = ProjectSettings;
+    return std::tuple{ENGINE_FIELD(S, layers),     ENGINE_FIELD(S, tags),          ENGINE_FIELD(S, collisionMatrix),
+                      ENGINE_FIELD(S, fixedStep),  ENGINE_FIELD(S, gravity),       ENGINE_FIELD(S, maxDelta),
+                      ENGINE_FIELD(S, scenes),     ENGINE_FIELD(S, qualityLevels), ENGINE_FIELD(S, executionOrder),
+                      ENGINE_FIELD(S, defaultMaterial), ENGINE_FIELD(S, app)};
+}
 
 namespace {
 

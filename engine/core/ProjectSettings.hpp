@@ -7,12 +7,10 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "engine/io/AppInfo.hpp"
-#include "engine/io/Json.hpp"
-#include "engine/io/JsonFields.hpp"
+#include "engine/io/JsonFwd.hpp"
 #include "engine/math/Vec3.hpp"
 
 namespace engine {
@@ -32,12 +30,8 @@ struct PhysicsMaterialSettings {
     PhysicsCombine frictionCombine = PhysicsCombine::Average;
     PhysicsCombine bounceCombine = PhysicsCombine::Average;
 
-    static constexpr auto fields() {
-        using M = PhysicsMaterialSettings;
-        return std::tuple{ENGINE_FIELD(M, dynamicFriction), ENGINE_FIELD(M, staticFriction),
-                          ENGINE_FIELD(M, bounciness), ENGINE_FIELD(M, frictionCombine),
-                          ENGINE_FIELD(M, bounceCombine)};
-    }
+    // The JSON field table; defined beside the reader.
+    static constexpr auto fields();
 };
 
 // The project-wide settings the engine host is built from, read from one JSON
@@ -72,13 +66,8 @@ struct ProjectSettings {
     PhysicsMaterialSettings defaultMaterial;
     AppInfoSettings app;
 
-    static constexpr auto fields() {
-        using S = ProjectSettings;
-        return std::tuple{ENGINE_FIELD(S, layers),     ENGINE_FIELD(S, tags),          ENGINE_FIELD(S, collisionMatrix),
-                          ENGINE_FIELD(S, fixedStep),  ENGINE_FIELD(S, gravity),       ENGINE_FIELD(S, maxDelta),
-                          ENGINE_FIELD(S, scenes),     ENGINE_FIELD(S, qualityLevels), ENGINE_FIELD(S, executionOrder),
-                          ENGINE_FIELD(S, defaultMaterial), ENGINE_FIELD(S, app)};
-    }
+    // The JSON field table; defined beside the reader.
+    static constexpr auto fields();
 
     static std::vector<std::string> defaultLayers();
 

@@ -2,10 +2,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
-#include "engine/io/JsonFields.hpp"
 
 namespace engine {
 
@@ -28,11 +26,8 @@ struct AppInfoSettings {
     Platform platform = Platform::Android;
     bool developmentBuild = false;
 
-    static constexpr auto fields() {
-        return std::tuple{ENGINE_FIELD(AppInfoSettings, version), ENGINE_FIELD(AppInfoSettings, productName),
-                          ENGINE_FIELD(AppInfoSettings, identifier), ENGINE_FIELD(AppInfoSettings, platform),
-                          ENGINE_FIELD(AppInfoSettings, developmentBuild)};
-    }
+    // The JSON field table; defined beside the project settings' reader.
+    static constexpr auto fields();
 };
 
 // The application as game code sees it: who it is, where it runs, and the two

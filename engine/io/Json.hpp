@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/JsonFwd.hpp"
+
 namespace engine {
 
 // The generic JSON tree. Objects keep their members sorted by name, so two

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/ProjectSettings.hpp"
 #include "engine/io/AppInfo.hpp"
-#include "engine/io/Json.hpp"
 
 using namespace engine;
 
@@ -19,6 +19,11 @@ TEST(AppInfo, DefaultsDescribeTheReleaseGameOnAndroid) {
     EXPECT_FALSE(app.identifier().empty());
     EXPECT_FALSE(app.quitRequested());
     EXPECT_TRUE(app.openedURLs().empty());
+}
+
+// The application's settings are the "app" member of the project settings.
+AppInfoSettings appSettingsFrom(const std::string& appJson) {
+    return ProjectSettings::fromText(R"({"app": )" + appJson + "}").app;
 }
 
 TEST(AppInfo, SettingsFromJsonChooseThePlatformAndFlags) {
@@ -36,17 +41,15 @@ TEST(AppInfo, SettingsFromJsonChooseThePlatformAndFlags) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.json);
-        AppInfoSettings s;
-        ASSERT_TRUE(fromJson(parseJson(row.json), s));
-        const AppInfo app(s);
+        LogCapture capture;
+        const AppInfo app(appSettingsFrom(row.json));
+        EXPECT_EQ(capture.count(LogLevel::Warning) + capture.count(LogLevel::Error), 0u);
         EXPECT_EQ(app.platform(), row.platform);
         EXPECT_EQ(app.isEditor(), row.editor);
         EXPECT_EQ(app.isDevelopmentBuild(), row.development);
     }
 
-    AppInfoSettings named;
-    fromJson(parseJson(R"({"version": "2.3.1", "productName": "Hero", "identifier": "com.x.hero"})"), named);
-    const AppInfo app(named);
+    const AppInfo app(appSettingsFrom(R"({"version": "2.3.1", "productName": "Hero", "identifier": "com.x.hero"})"));
     EXPECT_EQ(app.version(), "2.3.1");
     EXPECT_EQ(app.productName(), "Hero");
     EXPECT_EQ(app.identifier(), "com.x.hero");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/Json.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/ProjectSettings.hpp"
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/Error.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/AES.hpp"
-#include "foundation/AESSettings.hpp"
+#include "foundation/profile/AES.hpp"
+#include "foundation/profile/AESSettings.hpp"
 
 using Game::AES;
 using Game::AESSettings;

@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/UiSystem.hpp"
-#include "foundation/AlphaHit.hpp"
+#include "foundation/screen/AlphaHit.hpp"
 
 using KX_Library::Common::AlphaHit;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/AnnotatedJson.hpp"
+#include "foundation/profile/AnnotatedJson.hpp"
 
 using Game::GlobalComponent::AnnotatedJson;
 using Game::GlobalComponent::FormatJsonDouble;

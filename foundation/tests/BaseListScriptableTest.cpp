@@ -8,7 +8,7 @@
 #include "engine/core/Error.hpp"
 #include "engine/io/Resources.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/BaseListScriptable.hpp"
+#include "foundation/common/BaseListScriptable.hpp"
 
 using namespace engine;
 

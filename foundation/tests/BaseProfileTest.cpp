@@ -12,7 +12,7 @@
 
 #include "engine/io/Preferences.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/BaseProfile.hpp"
+#include "foundation/profile/BaseProfile.hpp"
 
 using Game::BaseProfile;
 using Game::OrderedMap;

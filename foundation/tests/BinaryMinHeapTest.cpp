@@ -6,7 +6,7 @@
 
 #include "engine/core/Error.hpp"
 #include "engine/math/Random.hpp"
-#include "foundation/BinaryMinHeap.hpp"
+#include "foundation/common/BinaryMinHeap.hpp"
 
 using Game::BinaryMinHeap;
 

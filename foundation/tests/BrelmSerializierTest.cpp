@@ -9,7 +9,7 @@
 
 #include "engine/core/Error.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/BrelmSerializier.hpp"
+#include "foundation/profile/BrelmSerializier.hpp"
 
 using Game::OrderedMap;
 using Game::GlobalComponent::AnyList;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/TypeRegistry.hpp"
-#include "foundation/CheckInternet.hpp"
+#include "foundation/net/CheckInternet.hpp"
 #include "foundation/tests/OnlineTest.hpp"
 
 using namespace engine;

@@ -5,7 +5,7 @@
 
 #include "engine/scene/SceneManager.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/DDOL.hpp"
+#include "foundation/app/DDOL.hpp"
 
 using KX_Library::Common::AppState;
 using KX_Library::Common::DDOL;

@@ -8,9 +8,9 @@
 
 #include "engine/io/Preferences.hpp"
 #include "engine/io/Resources.hpp"
-#include "foundation/BaseProfile.hpp"
-#include "foundation/DataMaster.hpp"
-#include "foundation/TimeServiceSettings.hpp"
+#include "foundation/profile/BaseProfile.hpp"
+#include "foundation/time/DataMaster.hpp"
+#include "foundation/time/TimeServiceSettings.hpp"
 #include "foundation/tests/OnlineTest.hpp"
 
 using namespace engine;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/DataMaster.hpp"
-#include "foundation/DateMaster.hpp"
+#include "foundation/time/DataMaster.hpp"
+#include "foundation/time/DateMaster.hpp"
 #include "foundation/tests/OnlineTest.hpp"
 
 using namespace engine;

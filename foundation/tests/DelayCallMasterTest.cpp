@@ -6,7 +6,7 @@
 
 #include "engine/routine/RoutineScheduler.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/DelayCallMaster.hpp"
+#include "foundation/time/DelayCallMaster.hpp"
 
 using KX_Library::Common::DelayCallMaster;
 

@@ -4,8 +4,8 @@
 
 #include "engine/scene/Transform.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/Extensions.hpp"
-#include "foundation/ExtensionMethods.hpp"
+#include "foundation/common/Extensions.hpp"
+#include "foundation/common/ExtensionMethods.hpp"
 
 using namespace engine;
 using Game::ExtensionMethods;

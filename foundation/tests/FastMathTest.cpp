@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/FastMath.hpp"
-#include "foundation/ScreenUtils.hpp"
+#include "foundation/common/FastMath.hpp"
+#include "foundation/screen/ScreenUtils.hpp"
 
 using engine::Rect;
 using engine::Vec3;

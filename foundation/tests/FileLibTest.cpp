@@ -10,7 +10,7 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "engine/routine/RoutineScheduler.hpp"
-#include "foundation/FileLib.hpp"
+#include "foundation/net/FileLib.hpp"
 #include "foundation/tests/OnlineTest.hpp"
 
 using namespace engine;

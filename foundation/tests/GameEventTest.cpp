@@ -5,8 +5,8 @@
 
 #include "engine/scene/World.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/GameEvent.hpp"
-#include "foundation/GameEventListener.hpp"
+#include "foundation/common/GameEvent.hpp"
+#include "foundation/common/GameEventListener.hpp"
 
 using Game::Events::GameEvent;
 using Game::Events::GameEventListener;

@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneManager.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/GameManager.hpp"
+#include "foundation/app/GameManager.hpp"
 
 using namespace engine;
 using Game::Managers::GameManager;

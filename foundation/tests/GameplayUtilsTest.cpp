@@ -6,38 +6,16 @@
 #include "engine/io/Files.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/Screen.hpp"
-#include "foundation/GameplayUtils.hpp"
-#include "foundation/ScreenUtils.hpp"
-#include "world/SoundManager.hpp"
+#include "foundation/app/GameplayUtils.hpp"
+#include "foundation/screen/ScreenUtils.hpp"
 
 using namespace engine;
 using Game::GameplayUtils;
 using Game::ScreenUtils;
-using Game::SoundManager;
 
 namespace {
 
-class Pausing : public testkit::EngineTest {};
-
-TEST_F(Pausing, PauseStopsTimeAndMutesGameSoundsAndResumeRestoresThem) {
-    std::vector<float> gameSound;
-    SoundManager::instance().AddValueChangeByType(SoundManager::SoundType::GameSound,
-                                                  [&gameSound](float v) { gameSound.push_back(v); });
-    time().setScale(0.5f);
-    frame();
-    EXPECT_FALSE(GameplayUtils::OnPause());
-    GameplayUtils::PauseGame();
-    EXPECT_TRUE(GameplayUtils::OnPause());
-    EXPECT_TRUE(SoundManager::instance().GameSoundMuted());
-    GameplayUtils::PauseGame();  // pausing again keeps the scale from before the first pause
-    EXPECT_FLOAT_EQ(GameplayUtils::CurrentTimeScale(), 0.5f);
-    GameplayUtils::ResumeGame();
-    EXPECT_FLOAT_EQ(time().scale(), 0.5f);
-    EXPECT_FALSE(SoundManager::instance().GameSoundMuted());
-    EXPECT_EQ(gameSound, (std::vector<float>{0.0f, 0.0f, 1.0f})) << "muted twice, then the stored volume";
-    GameplayUtils::ResumeGame();
-    EXPECT_FLOAT_EQ(time().scale(), 0.5f);
-}
+class Screenshots : public testkit::EngineTest {};
 
 TEST(ScreenshotName, SizesAndTheTwelveHourClock) {
     struct Row {
@@ -59,7 +37,7 @@ TEST(ScreenshotName, SizesAndTheTwelveHourClock) {
 
 }  // namespace
 
-TEST_F(Pausing, AScreenshotIsWrittenUnderTheDataFolderAtTheEndOfTheFrame) {
+TEST_F(Screenshots, AScreenshotIsWrittenUnderTheDataFolderAtTheEndOfTheFrame) {
     screen().setResolution(400, 300, true);
     GameplayUtils::PerformScreenshot(2);
     const std::string name = "screen-800x600-250101-120000.png";

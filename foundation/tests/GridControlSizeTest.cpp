@@ -5,7 +5,7 @@
 #include "engine/scene/RectTransform.hpp"
 #include "engine/testing/EngineFixture.hpp"
 #include "engine/testing/MathAssertions.hpp"
-#include "foundation/GridControlSize.hpp"
+#include "foundation/screen/GridControlSize.hpp"
 
 using KX_Library::Common::GridControlSize;
 using engine::Vec2;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/routine/RoutineScheduler.hpp"
-#include "foundation/InternetManager.hpp"
+#include "foundation/net/InternetManager.hpp"
 #include "foundation/tests/OnlineTest.hpp"
 
 using namespace engine;

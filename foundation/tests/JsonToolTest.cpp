@@ -14,7 +14,7 @@
 #include "engine/host/Engine.hpp"
 #include "engine/web/WebTransport.hpp"
 #include "engine/io/JsonFields.hpp"
-#include "foundation/JsonTool.hpp"
+#include "foundation/profile/JsonTool.hpp"
 
 using KX_Library::Common::JsonTool;
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 #include "engine/scene/RectTransform.hpp"
 #include "engine/testing/EngineFixture.hpp"
 #include "engine/testing/MathAssertions.hpp"
-#include "foundation/KeepRatio.hpp"
+#include "foundation/screen/KeepRatio.hpp"
 
 using KX_Library::Common::KeepRatio;
 using engine::Vec2;

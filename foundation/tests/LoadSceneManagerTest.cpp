@@ -13,10 +13,10 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "foundation/AnimLoadSceneDemo.hpp"
-#include "foundation/DDOL.hpp"
-#include "foundation/LoadSceneDemo.hpp"
-#include "foundation/LoadSceneManager.hpp"
+#include "foundation/scenes/AnimLoadSceneDemo.hpp"
+#include "foundation/app/DDOL.hpp"
+#include "foundation/scenes/LoadSceneDemo.hpp"
+#include "foundation/scenes/LoadSceneManager.hpp"
 
 #include <unistd.h>
 

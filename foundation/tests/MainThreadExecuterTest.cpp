@@ -9,7 +9,7 @@
 
 #include "engine/core/Error.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/MainThreadExecuter.hpp"
+#include "foundation/app/MainThreadExecuter.hpp"
 
 using namespace engine;
 using Game::MainThreadExecuter;

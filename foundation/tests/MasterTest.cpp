@@ -13,7 +13,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "foundation/Master.hpp"
+#include "foundation/common/Master.hpp"
 
 using KX_Library::Common::Master;
 using engine::PointerEventType;

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Transform.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/ObjectPool.hpp"
+#include "foundation/pools/ObjectPool.hpp"
 
 using KX_Library::Common::ObjectPool;
 

@@ -7,7 +7,7 @@
 #include "engine/core/Error.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/PoolManager.hpp"
+#include "foundation/pools/PoolManager.hpp"
 
 using namespace engine;
 using Game::GlobalComponent::IInitable;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/RandomMaster.hpp"
-#include "foundation/RandomNoRepeat.hpp"
+#include "foundation/common/RandomMaster.hpp"
+#include "foundation/common/RandomNoRepeat.hpp"
 
 using KX_Library::Common::RandomMaster;
 using KX_Library::Common::RandomNoRepeat;

@@ -4,8 +4,8 @@
 #include "engine/scene/RectTransform.hpp"
 #include "engine/testing/EngineFixture.hpp"
 #include "engine/testing/MathAssertions.hpp"
-#include "foundation/GameSafeArea.hpp"
-#include "foundation/SafeArea.hpp"
+#include "foundation/screen/GameSafeArea.hpp"
+#include "foundation/screen/SafeArea.hpp"
 
 using engine::Rect;
 using engine::Vec2;

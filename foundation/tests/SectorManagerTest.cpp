@@ -9,7 +9,7 @@
 #include "engine/host/Engine.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/SectorManager.hpp"
+#include "foundation/sectors/SectorManager.hpp"
 
 using namespace engine;
 using Game::GlobalComponent::SectorManager;

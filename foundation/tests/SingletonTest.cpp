@@ -2,13 +2,13 @@
 
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/Singleton.hpp"
+#include "foundation/common/Singleton.hpp"
 
 using namespace engine;
 
 namespace {
 
-// Each test uses its own T: a destroyed instance ends its type's singleton for the run.
+// Each test uses its own T: a destroyed instance ends its type's singleton for the engine's run.
 class MadeService : public Game::Singleton<MadeService> {
     ENGINE_TYPE(MadeService)
 };
@@ -36,8 +36,7 @@ class Singletons : public testkit::EngineTest {};
 
 TEST_F(Singletons, MadeOnFirstUseKeptAcrossLoadsAndNoneOnceDestroyed) {
     MadeService* made = MadeService::Instance();
-    // The end is for the whole run, so a repeated run of this test has nothing to make.
-    if (!made) GTEST_SKIP() << "an earlier repetition destroyed this type's instance";
+    ASSERT_NE(made, nullptr) << "a new engine starts with no singleton ended";
     EXPECT_EQ(made->gameObject().name(), "(singleton) MadeService");
     EXPECT_EQ(made->gameObject().scene(), &world().persistentScene());
     EXPECT_EQ(MadeService::Instance(), made);
@@ -49,6 +48,22 @@ TEST_F(Singletons, MadeOnFirstUseKeptAcrossLoadsAndNoneOnceDestroyed) {
     frame();
     EXPECT_FALSE(duplicateObject.alive());
     EXPECT_EQ(MadeService::Instance(), nullptr) << "any destroyed T ends the singleton";
+}
+
+TEST(SingletonEngines, AnInstanceEndedInOneEngineIsMadeAgainInTheNext) {
+    FixedWallClock clock;
+    {
+        Engine first(testkit::testOptions(clock, {}));
+        first.world().setActiveScene(&first.world().createScene("Test", -1, {}));
+        MadeService* made = MadeService::Instance();
+        ASSERT_NE(made, nullptr);
+        first.world().destroy(made->gameObject());
+        first.step(0.02f);
+        EXPECT_EQ(MadeService::Instance(), nullptr) << "ended for the rest of this engine's run";
+    }
+    Engine second(testkit::testOptions(clock, {}));
+    second.world().setActiveScene(&second.world().createScene("Test", -1, {}));
+    EXPECT_NE(MadeService::Instance(), nullptr);
 }
 
 TEST_F(Singletons, AnExistingComponentInTheSceneIsFound) {

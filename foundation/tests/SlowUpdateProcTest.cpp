@@ -4,7 +4,7 @@
 
 #include "engine/core/Error.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/SlowUpdateProc.hpp"
+#include "foundation/update/SlowUpdateProc.hpp"
 
 using namespace engine;
 using Game::GlobalComponent::SlowUpdateProc;

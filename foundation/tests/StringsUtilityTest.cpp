@@ -3,7 +3,7 @@
 #include <climits>
 #include <string>
 
-#include "foundation/StringsUtility.hpp"
+#include "foundation/common/StringsUtility.hpp"
 
 using Game::StringsUtility;
 

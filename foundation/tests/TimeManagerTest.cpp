@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "foundation/BaseProfile.hpp"
-#include "foundation/TimeManager.hpp"
+#include "foundation/profile/BaseProfile.hpp"
+#include "foundation/time/TimeManager.hpp"
 #include "engine/io/Preferences.hpp"
 #include "engine/testing/EngineFixture.hpp"
 

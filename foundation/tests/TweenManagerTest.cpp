@@ -13,7 +13,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "foundation/TweenManager.hpp"
+#include "foundation/common/TweenManager.hpp"
 
 using KX_Library::Common::TweenManager;
 using engine::Vec2;

@@ -5,8 +5,8 @@
 
 #include "engine/scene/Transform.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/DistanceComparer.hpp"
-#include "foundation/Utils.hpp"
+#include "foundation/common/DistanceComparer.hpp"
+#include "foundation/common/Utils.hpp"
 
 using namespace engine;
 using Game::GlobalComponent::Utils;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/BaseProfile.hpp"
-#include "player/BodyArmorManager.hpp"
+#include "foundation/profile/BaseProfile.hpp"
+#include "player/damage/BodyArmorManager.hpp"
 #include "player/tests/PlayerSceneFixture.hpp"
 
 using namespace engine;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/testing/EngineFixture.hpp"
-#include "player/CharacterStat.hpp"
-#include "player/CharacterStatDisplay.hpp"
+#include "player/stats/CharacterStat.hpp"
+#include "player/stats/CharacterStatDisplay.hpp"
 
 using namespace engine;
 using Game::CharacterStat;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/render/ParticleSystem.hpp"
-#include "player/CharacterWaterSensor.hpp"
-#include "player/HitEntity.hpp"
+#include "player/sensors/CharacterWaterSensor.hpp"
+#include "player/damage/HitEntity.hpp"
 #include "player/tests/WaterFixture.hpp"
 
 using namespace engine;

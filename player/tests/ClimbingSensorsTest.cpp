@@ -5,7 +5,7 @@
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "player/ClimbingSensors.hpp"
+#include "player/sensors/ClimbingSensors.hpp"
 
 using namespace engine;
 using Game::ClimbingSensors;

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/testing/EngineFixture.hpp"
-#include "player/Defence.hpp"
+#include "player/damage/Defence.hpp"
 
 using Game::DamageType;
 using Game::Defence;

@@ -8,7 +8,7 @@
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "player/DontGoTrowBuilding.hpp"
+#include "player/sensors/DontGoTrowBuilding.hpp"
 
 using namespace engine;
 

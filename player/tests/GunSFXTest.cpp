@@ -3,7 +3,7 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "player/GunSFX.hpp"
+#include "player/body/GunSFX.hpp"
 
 using namespace engine;
 

@@ -8,7 +8,7 @@
 #include "city/EntityManager.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/Transform.hpp"
-#include "player/HitEntity.hpp"
+#include "player/damage/HitEntity.hpp"
 #include "player/tests/PlayerSceneFixture.hpp"
 #include "quests/Achievement.hpp"
 #include "quests/GameEventManager.hpp"

@@ -4,8 +4,8 @@
 
 #include "economy/PlayerInfoManager.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/BaseProfile.hpp"
-#include "player/LevelManager.hpp"
+#include "foundation/profile/BaseProfile.hpp"
+#include "player/stats/LevelManager.hpp"
 #include "quests/Achievement.hpp"
 #include "quests/GameEventManager.hpp"
 

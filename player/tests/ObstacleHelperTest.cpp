@@ -7,8 +7,8 @@
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "player/ObstacleHelper.hpp"
-#include "player/RayHitComparer.hpp"
+#include "player/sensors/ObstacleHelper.hpp"
+#include "player/sensors/RayHitComparer.hpp"
 
 using namespace engine;
 using Game::ObstacleHelper;

@@ -4,7 +4,7 @@
 
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "player/PlayerEquipmentItemDisplay.hpp"
+#include "player/body/PlayerEquipmentItemDisplay.hpp"
 #include "player/tests/PlayerSceneFixture.hpp"
 
 using namespace engine;

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "camera/UnderwaterEffect.hpp"
-#include "player/Player.hpp"
-#include "player/PlayerDieManager.hpp"
-#include "player/PlayerManager.hpp"
-#include "player/PlayerSurfaceSensor.hpp"
+#include "camera/framework/UnderwaterEffect.hpp"
+#include "player/body/Player.hpp"
+#include "player/body/PlayerDieManager.hpp"
+#include "player/body/PlayerManager.hpp"
+#include "player/sensors/PlayerSurfaceSensor.hpp"
 #include "player/tests/WaterFixture.hpp"
 #include "vehicles/PlayerInteractionsManager.hpp"
 

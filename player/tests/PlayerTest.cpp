@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "player/Player.hpp"
-#include "player/SurfaceSensor.hpp"
+#include "player/body/Player.hpp"
+#include "player/sensors/SurfaceSensor.hpp"
 #include "player/tests/PlayerSceneFixture.hpp"
 
 using namespace engine;

@@ -4,9 +4,9 @@
 
 #include "engine/io/Resources.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/BaseProfile.hpp"
-#include "player/StatsManager.hpp"
-#include "player/UpgradeList.hpp"
+#include "foundation/profile/BaseProfile.hpp"
+#include "player/stats/StatsManager.hpp"
+#include "player/stats/UpgradeList.hpp"
 
 using namespace engine;
 using Game::BaseProfile;

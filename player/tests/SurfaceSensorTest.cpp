@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/physics/Collider.hpp"
-#include "player/SurfaceSensor.hpp"
+#include "player/sensors/SurfaceSensor.hpp"
 #include "player/tests/WaterFixture.hpp"
 
 using namespace engine;

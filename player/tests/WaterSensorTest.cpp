@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/GameManager.hpp"
-#include "player/WaterSensor.hpp"
+#include "foundation/app/GameManager.hpp"
+#include "player/sensors/WaterSensor.hpp"
 #include "player/tests/WaterFixture.hpp"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/testing/EngineFixture.hpp"
-#include "player/HitEntity.hpp"
+#include "player/damage/HitEntity.hpp"
 #include "quests/Achievement.hpp"
 #include "quests/GameEventManager.hpp"
 

@@ -28,20 +28,20 @@ set(brelm_fuzz_dir ${CMAKE_BINARY_DIR}/tools/fuzz)
 set(brelm_fuzz ${brelm_fuzz_dir}/brelm_json_fuzz)
 set(brelm_fuzz_sources
   ${CMAKE_CURRENT_LIST_DIR}/BrelmJsonFuzz.cpp
-  ${PROJECT_SOURCE_DIR}/foundation/AnnotatedJson.cpp
-  ${PROJECT_SOURCE_DIR}/foundation/BrelmTypes.cpp
-  ${PROJECT_SOURCE_DIR}/foundation/BrelmSerializier.cpp
-  ${PROJECT_SOURCE_DIR}/foundation/RoundTripDate.cpp
-  ${PROJECT_SOURCE_DIR}/foundation/BaseProfile.cpp)
+  ${PROJECT_SOURCE_DIR}/foundation/profile/AnnotatedJson.cpp
+  ${PROJECT_SOURCE_DIR}/foundation/profile/BrelmTypes.cpp
+  ${PROJECT_SOURCE_DIR}/foundation/profile/BrelmSerializier.cpp
+  ${PROJECT_SOURCE_DIR}/foundation/time/RoundTripDate.cpp
+  ${PROJECT_SOURCE_DIR}/foundation/profile/BaseProfile.cpp)
 set(brelm_fuzz_headers
-  ${PROJECT_SOURCE_DIR}/foundation/AnnotatedJson.hpp
-  ${PROJECT_SOURCE_DIR}/foundation/BrelmTypes.hpp
-  ${PROJECT_SOURCE_DIR}/foundation/BrelmSerializier.hpp
-  ${PROJECT_SOURCE_DIR}/foundation/RoundTripDate.hpp
-  ${PROJECT_SOURCE_DIR}/foundation/BaseProfile.hpp
-  ${PROJECT_SOURCE_DIR}/foundation/EnumDescription.hpp
-  ${PROJECT_SOURCE_DIR}/foundation/OrderedMap.hpp
-  ${PROJECT_SOURCE_DIR}/foundation/SystemSettingsList.hpp)
+  ${PROJECT_SOURCE_DIR}/foundation/profile/AnnotatedJson.hpp
+  ${PROJECT_SOURCE_DIR}/foundation/profile/BrelmTypes.hpp
+  ${PROJECT_SOURCE_DIR}/foundation/profile/BrelmSerializier.hpp
+  ${PROJECT_SOURCE_DIR}/foundation/time/RoundTripDate.hpp
+  ${PROJECT_SOURCE_DIR}/foundation/profile/BaseProfile.hpp
+  ${PROJECT_SOURCE_DIR}/foundation/common/EnumDescription.hpp
+  ${PROJECT_SOURCE_DIR}/foundation/common/OrderedMap.hpp
+  ${PROJECT_SOURCE_DIR}/foundation/profile/SystemSettingsList.hpp)
 
 file(MAKE_DIRECTORY ${brelm_fuzz_dir})
 add_custom_command(OUTPUT ${brelm_fuzz}

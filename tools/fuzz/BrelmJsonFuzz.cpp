@@ -20,8 +20,8 @@
 #include "engine/host/Engine.hpp"
 #include "engine/io/Preferences.hpp"
 #include "engine/time/WallClock.hpp"
-#include "foundation/BaseProfile.hpp"
-#include "foundation/BrelmSerializier.hpp"
+#include "foundation/profile/BaseProfile.hpp"
+#include "foundation/profile/BrelmSerializier.hpp"
 
 namespace FuzzProbe {
 

@@ -30,9 +30,9 @@
 #include "engine/io/Json.hpp"
 #include "engine/io/JsonFields.hpp"
 #include "engine/io/Resources.hpp"
-#include "foundation/AESSettings.hpp"
-#include "foundation/JsonTool.hpp"
-#include "foundation/LoadSceneSettings.hpp"
+#include "foundation/profile/AESSettings.hpp"
+#include "foundation/profile/JsonTool.hpp"
+#include "foundation/scenes/LoadSceneSettings.hpp"
 #include "world/MapOfInterestPoints.hpp"
 
 namespace {

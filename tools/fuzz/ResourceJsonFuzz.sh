@@ -19,7 +19,7 @@ flags=(-std=c++20 -g -O1 -ffp-contract=off -fno-fast-math -Wall -Wextra -Werror
 sources=(
   engine/core/Log.cpp engine/core/Object.cpp
   engine/io/Json.cpp engine/io/JsonFields.cpp engine/io/SandboxPath.cpp engine/io/Resources.cpp
-  foundation/JsonTool.cpp
+  foundation/profile/JsonTool.cpp
   tools/fuzz/ResourceJsonFuzz.cpp
 )
 objects=()

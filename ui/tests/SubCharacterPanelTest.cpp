@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "camera/JoyPad.hpp"
-#include "camera/Joystick.hpp"
-#include "camera/TouchPad.hpp"
+#include "camera/controls/JoyPad.hpp"
+#include "camera/controls/Joystick.hpp"
+#include "camera/controls/TouchPad.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/testing/EngineFixture.hpp"
 #include "ui/SubCharacterPanel.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/io/Preferences.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/BaseProfile.hpp"
+#include "foundation/profile/BaseProfile.hpp"
 #include "vehicles/GarageManager.hpp"
 
 using Game::BaseProfile;

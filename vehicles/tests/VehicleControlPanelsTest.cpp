@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "camera/CharacterControlPanel.hpp"
-#include "camera/Controls.hpp"
-#include "camera/ControlsPanelManager.hpp"
+#include "camera/panels/CharacterControlPanel.hpp"
+#include "camera/input/Controls.hpp"
+#include "camera/panels/ControlsPanelManager.hpp"
 #include "engine/core/Error.hpp"
 #include "engine/testing/EngineFixture.hpp"
 #include "engine/ui/Image.hpp"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/BaseProfile.hpp"
+#include "foundation/profile/BaseProfile.hpp"
 #include "world/SoundManager.hpp"
 
 using namespace engine;

@@ -1,3 +1,0 @@
-#include "camera/MobileControls.hpp"
-
-ENGINE_REGISTER_TYPE(Game::Character::Input::MobileControls, "Game.Character.Input.MobileControls", engine::Behaviour) {}

@@ -1,3 +1,0 @@
-#include "camera/SubPanel.hpp"
-
-ENGINE_REGISTER_TYPE(Game::SubPanel, "Game.SubPanel", Game::ControlPanel) {}

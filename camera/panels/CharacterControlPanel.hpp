@@ -1,0 +1,27 @@
+#pragma once
+#include "camera/panels/ControlPanel.hpp"
+#include "camera/controls/JoyPad.hpp"
+#include "camera/controls/Joystick.hpp"
+#include "camera/controls/TouchPad.hpp"
+#include "engine/core/Ref.hpp"
+
+namespace Game {
+
+// The on-foot character controls: the move stick, the look pad and the aim
+// pad (driven by the look controls switcher on the aim area).
+// Opening enables the look pad and the move stick and disables the aim pad;
+// closing disables all three.
+class CharacterControlPanel : public ControlPanel {
+    ENGINE_TYPE(CharacterControlPanel)
+
+    engine::Ref<JoyPad> AimJoystick;
+    engine::Ref<TouchPad> RotatePad;
+    engine::Ref<Joystick> MoveJoystick;
+
+    void OnOpen() override;
+    void OnClose() override;
+
+    void remapReferences(const engine::CloneMap& map) override;
+};
+
+}  // namespace Game

@@ -1,6 +1,0 @@
-#include "weapons/WeaponNameList.hpp"
-
-#include "foundation/BrelmTypes.hpp"
-
-// Stored texts may name the weapon model as a value type.
-BRELM_REGISTER_TYPE(Game::WeaponNameList);
