@@ -38,8 +38,8 @@
 #include "engine/time/Time.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "engine/ui/UiTestHelpers.hpp"
-#include "foundation/BaseProfile.hpp"
-#include "foundation/CheatCoin.hpp"
+#include "foundation/profile/BaseProfile.hpp"
+#include "economy/CheatCoin.hpp"
 #include "world/SoundManager.hpp"
 
 namespace {

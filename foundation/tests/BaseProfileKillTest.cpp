@@ -24,7 +24,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/io/Preferences.hpp"
-#include "foundation/BaseProfile.hpp"
+#include "foundation/profile/BaseProfile.hpp"
 
 using Game::BaseProfile;
 namespace fs = std::filesystem;
