@@ -29,7 +29,8 @@ namespace KX_Library::Common {
 // destroying or deactivating the component that runs it, abandons the request
 // without calling onComplete. There are no retries and no time-outs of their
 // own: a download ends when its web request ends (the web module's default
-// time-out applies).
+// time-out applies). Each kind of download has the web module's body limit of
+// its kind: texts that of data, textures that of images, videos that of files.
 class FileLib {
 public:
     // (success, result): the text, or the full path of the saved file; empty on failure.

@@ -75,6 +75,28 @@ TEST_F(FileLibTest, ATextDownloadReportsProgressEachFrameThenTheText) {
     EXPECT_EQ(fake->last()->request.method, WebMethod::Get);
 }
 
+TEST_F(FileLibTest, EachKindOfDownloadIsHeldToTheBodyLimitOfItsKind) {
+    web->setBodyLimit(WebBodyKind::Data, 4);
+    web->setBodyLimit(WebBodyKind::Image, 6);
+    web->setBodyLimit(WebBodyKind::File, 8);
+    fake->reply("https://cdn.test/five", FakeWebReply::ok("12345"));
+    fake->reply("https://cdn.test/nine", FakeWebReply::ok("123456789"));
+
+    Outcome text;
+    FileLib::DownloadText(downloader(), "https://cdn.test/five", text.complete());
+    EXPECT_EQ(fake->last()->request.maxBodyBytes, 4u);
+    FileLib::DownloadTexture(downloader(), "https://cdn.test/five", [](bool, std::shared_ptr<Sprite>) {});
+    EXPECT_EQ(fake->last()->request.maxBodyBytes, 6u);
+    Outcome video;
+    FileLib::DownloadAndSaveVideo(downloader(), "https://cdn.test/nine", "videos/v.mp4", video.complete());
+    EXPECT_EQ(fake->last()->request.maxBodyBytes, 8u);
+    ASSERT_TRUE(runUntil([&] { return text.calls == 1 && video.calls == 1; }));
+    EXPECT_FALSE(text.success);
+    EXPECT_FALSE(video.success);
+    EXPECT_TRUE(log.hasContaining(LogLevel::Error, "larger than the limit of 8 bytes"));
+    EXPECT_FALSE(engine.files().exists("videos/v.mp4"));
+}
+
 TEST_F(FileLibTest, AFailedTextDownloadLogsTheErrorAndReportsNothing) {
     struct Case {
         const char* label;
