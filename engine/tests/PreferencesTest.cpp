@@ -347,6 +347,30 @@ TEST_F(PreferencesFileTest, AFailedFlushKeepsTheChangesForTheNextOne) {
     sqlite3_close(reader);
 }
 
+TEST_F(PreferencesFileTest, AStoreLockedByAnotherProgramIsUnavailableAndKeptAsItIs) {
+    {
+        Preferences prefs(file);
+        prefs.setInt("kept", 7);
+    }
+    const std::string before = readFile(file);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture log;
+        Preferences prefs(file);
+        EXPECT_EQ(prefs.status(), PreferencesStatus::Unavailable);
+        EXPECT_TRUE(log.hasContaining(LogLevel::Error, "cannot use '" + file.string() + "'"));
+        EXPECT_FALSE(prefs.flush());
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_FALSE(fs::exists(fs::path(file) += ".corrupt-1"));
+    Preferences prefs(file);
+    EXPECT_EQ(prefs.getInt("kept"), 7);
+}
+
 // Files found at the store's path that are not a usable store.
 struct BadFile {
     const char* name;
