@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <random>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/io/Preferences.hpp"
+#include "engine/io/PreferencesSalvage.hpp"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -323,6 +325,45 @@ TEST_F(PreferencesDamage, NothingDamagedIsServedEveryLossIsLoggedAndIntactEntrie
                 "served wrong %d\n",
                 tried, detected, harmless, served, total, wrong);
     EXPECT_EQ(wrong, 0);
+}
+
+// The salvage reader straight on many damaged files: whatever it finds is an
+// entry as it was stored, never a changed one, and it never reads outside the file.
+TEST_F(PreferencesDamage, TheSalvageReaderOnlyEverFindsEntriesAsTheyWereStored) {
+    std::map<std::string, const Entry*> byKey;
+    for (const Entry& e : entries) byKey[e.key] = &e;
+    const fs::path file = dir.path() / "damaged.db";
+    std::mt19937 rng(777);
+    std::size_t found = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes = pristine;
+        const int hits = 1 + static_cast<int>(rng() % 40);
+        for (int h = 0; h < hits; ++h) {
+            const std::size_t at = rng() % bytes.size();
+            switch (rng() % 3) {
+                case 0: bytes[at] = static_cast<char>(rng()); break;
+                case 1: std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                                  bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), at + 64)), '\0');
+                        break;
+                default: bytes.resize(std::max<std::size_t>(at, 1)); break;
+            }
+        }
+        writeFile(file, bytes);
+        const prefsfile::Salvage salvage = prefsfile::salvageRows(file, withSuffix(file, "-wal"));
+        for (const prefsfile::Row& row : salvage.rows) {
+            const auto it = byKey.find(row.key);
+            ASSERT_NE(it, byKey.end()) << "round " << round << ": a key that was never stored";
+            EXPECT_EQ(row.kind, static_cast<std::int64_t>(it->second->value.index()) + 1) << row.key;  // int, float, string
+            EXPECT_EQ(row.value, [&]() -> decltype(row.value) {
+                const Stored& v = it->second->value;
+                if (auto i = std::get_if<std::int32_t>(&v)) return std::int64_t{*i};
+                if (auto f = std::get_if<float>(&v)) return std::int64_t{std::bit_cast<std::uint32_t>(*f)};
+                return std::get<std::string>(v);
+            }()) << "round " << round << ": " << row.key;
+        }
+        found += salvage.rows.size();
+    }
+    EXPECT_GT(found, 0u);
 }
 
 TEST_F(PreferencesDamage, ADamagedValueReadsAsMissingWithAWarningAndTheRestIsServed) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
+#include "engine/web/Web.hpp"
 #include "engine/web/WebLogText.hpp"
 
 namespace engine {
@@ -229,7 +230,8 @@ public:
         t->request = request;
         t->request.decoder = nullptr;  // the worker never decodes; the main thread keeps its own copy
         t->secure = startsWithNoCase(request.url, "https://");
-        t->limit = request.maxBodyBytes.value_or(0);
+        // The web module always sets the limit; a caller of the transport itself gets that of data.
+        t->limit = request.maxBodyBytes.value_or(Web::kDefaultDataLimit);
         if (timeoutSeconds > 0.0)
             t->deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                              std::chrono::duration<double>(timeoutSeconds));

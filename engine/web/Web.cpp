@@ -98,7 +98,7 @@ private:
     static void complete(WebOperation& op, WebResponse response) {
         // Every transport is held to the limit; the real one stops the transfer as
         // soon as it is passed, so a large answer never fills the memory.
-        const std::uint64_t limit = op.request_.maxBodyBytes.value_or(0);
+        const std::uint64_t limit = op.request_.maxBodyBytes.value_or(Web::kDefaultDataLimit);
         if (response.body.size() > limit && response.result != WebResult::ConnectionError) {
             response.result = WebResult::DataProcessingError;
             response.error = bodyTooLargeError(limit);
