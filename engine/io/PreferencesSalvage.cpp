@@ -206,7 +206,8 @@ Image imageOf(const Bytes& db, const Bytes& wal, const WalPages& log, std::uint3
     pages = std::min<std::uint64_t>(pages, kMaxFileBytes / pageSize);
     image.pages = static_cast<std::uint32_t>(pages);
     image.data.assign(static_cast<std::size_t>(pages) * pageSize, 0);
-    std::memcpy(image.data.data(), db.data(), std::min(db.size(), image.data.size()));
+    if (!db.empty() && !image.data.empty())
+        std::memcpy(image.data.data(), db.data(), std::min(db.size(), image.data.size()));
     if (useLog)
         for (const auto& [page, at] : log.at)
             if (page <= image.pages)
