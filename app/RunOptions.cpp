@@ -34,6 +34,10 @@ std::string usage() {
            "  --sound-volume V    set the effects volume (0 to 1), as the settings slider does\n"
            "  --dev-payout        a developer tool: the first scene pays money, gems and\n"
            "                      experience (99,999,999 each) and 5 VIP levels\n"
+           "  --input FILE        play the input script FILE (JSON: timed touches on widgets,\n"
+           "                      axis values, button presses; see app/InputScript.hpp)\n"
+           "  --trace             print the scene and the hero every simulated second\n"
+           "  --map FILE          write a top-down PNG of the district with the hero's route\n"
            "  --help              show this text\n";
 }
 
@@ -99,6 +103,12 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
             o.soundVolume = volume;
         } else if (a == "--dev-payout") {
             o.devPayout = true;
+        } else if (a == "--input") {
+            if (!value(o.inputFile)) return std::nullopt;
+        } else if (a == "--trace") {
+            o.trace = true;
+        } else if (a == "--map") {
+            if (!value(o.mapFile)) return std::nullopt;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

@@ -19,6 +19,9 @@ struct RunOptions {
     std::string dataFolder;           // "" = the player's data folder (userDataFolder)
     std::optional<float> soundVolume; // set the effects volume, as the settings slider does
     bool devPayout = false;           // add the developer payout to the first scene
+    std::string inputFile;            // an input script to play ("" = none)
+    bool trace = false;               // print the game's state every simulated second
+    std::string mapFile;              // write the district map with the hero's route here ("" = none)
     bool help = false;
 };
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/RunOptions.hpp"
+#include "app/ScriptedRun.hpp"
 #include "economy/PlayerInfoManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
@@ -34,11 +35,14 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "engine/ui/UiTestHelpers.hpp"
 #include "foundation/profile/BaseProfile.hpp"
+#include "player/body/Player.hpp"
+#include "player/body/PlayerManager.hpp"
 #include "economy/CheatCoin.hpp"
 #include "world/SoundManager.hpp"
 
@@ -179,6 +183,8 @@ int run(int argc, char** argv) {
                      game.prefs().path().c_str());
         return kFailed;
     }
+    app::ScriptedRun scripted;
+    if (!scripted.start(*options, game)) return kBadCommandLine;
 
     std::vector<SceneVisit> visits;
     game.scenes().activeSceneChanged.add([&](engine::Scene*, engine::Scene* now) {
@@ -207,7 +213,11 @@ int run(int argc, char** argv) {
             addDevPayout(game);
             payoutDue = false;
         }
-        if (reachedTarget()) break;
+        if (!scripted.afterFrame(game)) {
+            failed = true;
+            break;
+        }
+        if (reachedTarget() || scripted.done()) break;
         if (!presses.makeDue(game, options->dt)) {
             failed = true;
             break;
@@ -226,8 +236,19 @@ int run(int argc, char** argv) {
         std::printf("  frame %5llu  %s\n", static_cast<unsigned long long>(v.frame), v.name.c_str());
     const std::string active = activeName(game);
     std::printf("active scene:    %s\n", active.empty() ? "(none)" : active.c_str());
+    const Game::PlayerManager* players = Game::PlayerManager::Instance();
+    if (const Game::Player* hero = players ? players->Player.get() : nullptr) {
+        const engine::Vec3 p = hero->transform().position();
+        std::printf("hero position:   (%.2f, %.2f, %.2f)\n", static_cast<double>(p.x), static_cast<double>(p.y),
+                    static_cast<double>(p.z));
+        std::printf("hero health:     %.1f / %.1f\n", static_cast<double>(hero->Health.Current),
+                    static_cast<double>(hero->Health.Max));
+    } else {
+        std::printf("hero position:   (none)\nhero health:     (none)\n");
+    }
     printStored();
     std::printf("wall time:       %.3f s\n", wallSeconds);
+    if (!scripted.finish(game)) failed = true;
     if (!game.prefs().flush()) {
         std::fprintf(stderr, "game: the progress could not be saved to %s\n", game.prefs().path().c_str());
         return kFailed;

@@ -23,11 +23,7 @@ void raiseCounter(PlayerInfoManager& counters, PlayerInfoType type, int amount) 
         engine::log::error("CheatCoin: the counter " + PlayerInfoManager::InfoKey(type) + " is not loaded");
         return;
     }
-    item->SetValue(engine::addClamped(item->Value(), amount));
-    if (static_cast<std::int64_t>(item->Value()) - item->lastSavedValue >= item->changeToSave) {
-        BaseProfile::StoreValue(static_cast<std::int32_t>(item->Value()), PlayerInfoManager::InfoKey(type));
-        item->lastSavedValue = item->Value();
-    }
+    counters.SetInfoValue(type, engine::addClamped(item->Value(), amount));
 }
 
 }  // namespace

@@ -1,62 +1,51 @@
 #pragma once
 #include <any>
-#include <string>
 #include <vector>
 
 #include "economy/ItemsTypes.hpp"
+#include "economy/items/PreviewVariables.hpp"
+#include "economy/items/ShopVariables.hpp"
 #include "engine/scene/Behaviour.hpp"
 
 namespace Game {
 
-// The shop data of one item.
-struct ShopVariables {
-    // The item stands for a shop category rather than a ware.
-    bool isDivision = false;
-    // Never listed in the shop (still givable).
-    bool HideInShop = false;
-    int price = 0;
-    // True when the price is in gems; it also picks the owned-items table that holds the item.
-    bool gemPrice = false;
-    // Equipped as soon as it is given.
-    bool InstantEquip = false;
-    std::string Name;
-    std::string Description;
-    // How many units the player may hold; 1 means a one-time purchase.
-    int MaxAmount = 1;
-    // Units added by one purchase.
-    int PerStackAmount = 1;
-    int playerLvl = 1;
-    int VipLvl = 0;
-};
-
 // The base of everything the player can buy, receive or equip: a component
-// with a unique ID (0 never names an item), its kind and its shop data.
-//
-// Here: the data and the base behaviour of the virtual operations.
+// on an object below the item registry's, with a unique authored ID (0 never
+// names an item: loadouts use 0 for an empty slot), its kind, its shop data
+// and its preview data. The kind decides what equipping it does; the kind and
+// the class are authored separately. The kinds are GameItemHealth and
+// GameItemBodyArmor below and the classes in economy/items/.
 class GameItem : public engine::Behaviour {
     ENGINE_TYPE(GameItem)
 
     int ID = 0;
     ItemsTypes Type = ItemsTypes::None;
     Game::ShopVariables ShopVariables;
+    Game::PreviewVariables PreviewVariables;
 
     // Whether the item may be bought now.
     virtual bool CanBeBought() const { return true; }
     // Whether the item may be equipped or switched on now.
     virtual bool CanBeEquiped() const { return true; }
-    // Each time the registry assembles the items.
+    // Called for every item each time the registry assembles the items.
     virtual void Init() {}
-    // When the shop selects the item.
+    // When the shop selects the item: refreshes run-time state from storage.
     virtual void UpdateItem() {}
     // After the shop gave the item to the player.
     virtual void OnBuy() {}
+    // Hooks with no behaviour; no kind overrides them and nothing calls them.
     virtual void OnEquip() {}
     virtual void OnUnequip() {}
-    // Whether the item matches a search key (a weapon, an ammunition type, ...).
+    // Whether the item matches a search key (a weapon, an ammunition kind, a
+    // bonus kind, a template; see ItemParameters.hpp); the shop finds the item
+    // of a world object with it. False in the base.
     virtual bool SameParametrWithOther(const std::vector<std::any>& parametrs) const {
         (void)parametrs;
         return false;
     }
+
+    // Kinds that hold references into the item hierarchy map them too, after the base.
+    void remapReferences(const engine::CloneMap& map) override;
 
 protected:
     GameItem() = default;

@@ -72,13 +72,8 @@ void save(const ShopManager::BoughtItems& table, std::string_view keysName, std:
 
 }  // namespace
 
-engine::Ref<ShopManager> ShopManager::instance;
-
 ShopManager* ShopManager::Instance() {
-    if (ShopManager* live = instance.get()) return live;
-    ShopManager* found = engine::Engine::current().world().findFirst<ShopManager>();
-    instance = engine::Ref<ShopManager>(found);
-    return found;
+    return instance.getOrFind();
 }
 
 ShopManager::BoughtItems& ShopManager::BoughtItemsCoins() { return tables().coins; }

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "foundation/common/OrderedMap.hpp"
+#include "foundation/common/SceneInstance.hpp"
 
 namespace Game::Shop {
 
@@ -56,7 +57,7 @@ public:
 
 private:
     static void ReloadUnlessInited();
-    static engine::Ref<ShopManager> instance;
+    static inline SceneInstance<ShopManager> instance{"ShopManager"};
 };
 
 }  // namespace Game::Shop

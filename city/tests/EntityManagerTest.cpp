@@ -5,6 +5,7 @@
 
 #include "city/EntityManager.hpp"
 #include "city/FactionsManager.hpp"
+#include "city/RelationManager.hpp"
 #include "economy/PlayerInfoManager.hpp"
 #include "engine/testing/EngineFixture.hpp"
 #include "foundation/profile/BaseProfile.hpp"

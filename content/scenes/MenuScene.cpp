@@ -10,6 +10,7 @@
 #include "foundation/scenes/AsyncSceneLoader.hpp"
 #include "foundation/app/Constants.hpp"
 #include "foundation/scenes/LoadSceneController.hpp"
+#include "ui/localization/LocalizedText.hpp"
 
 namespace content {
 namespace {
@@ -40,6 +41,7 @@ void buildMenu(engine::Scene& scene) {
     engine::Text& text = label.addComponent<engine::Text>();
     text.text = "PLAY";
     text.raycastTarget = false;
+    label.addComponent<Game::LocalizedText>();
 
     Game::AsyncSceneLoader& loader = play.addComponent<Game::AsyncSceneLoader>();
     Game::LoadSceneController& toGame = play.addComponent<Game::LoadSceneController>();

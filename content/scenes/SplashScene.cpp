@@ -2,13 +2,17 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "foundation/scenes/SplashScene.hpp"
+#include "ui/localization/LocalizationManager.hpp"
 
 namespace content {
 namespace {
 
 // The first scene of the build: the splash screen, which moves on to the menu
-// after its timer.
-void buildSplash(engine::Scene& scene) { scene.createObject("Splash").addComponent<Game::SplashScene>(); }
+// after its timer, and the localisation service, which stays for the run.
+void buildSplash(engine::Scene& scene) {
+    scene.createObject("Splash").addComponent<Game::SplashScene>();
+    scene.createObject("Localization").addComponent<Game::LocalizationManager>();
+}
 
 const bool registered = engine::SceneBuilders::add("Splash", buildSplash);
 

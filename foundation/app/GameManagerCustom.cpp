@@ -25,14 +25,12 @@ std::string shortened(std::string_view reason) {
 
 }  // namespace
 
-engine::Ref<GameManagerCustom> GameManagerCustom::instance;
-
 GameManagerCustom* GameManagerCustom::Ins() { return instance.get(); }
 
 void GameManagerCustom::onWake() {
     engine::World& world = engine::Engine::current().world();
     if (!instance.alive()) {
-        instance = engine::Ref<GameManagerCustom>(this);
+        instance.set(*this);
         world.markPersistent(gameObject());
     } else {
         world.destroy(gameObject());

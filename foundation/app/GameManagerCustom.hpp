@@ -7,6 +7,7 @@
 #include "engine/event/Event.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "foundation/app/CustomConfig.hpp"
+#include "foundation/common/SceneInstance.hpp"
 
 namespace Game {
 
@@ -48,7 +49,7 @@ private:
     // never throws, so the other subscribers of the fetch always run.
     void HandleFetchComplete();
 
-    static engine::Ref<GameManagerCustom> instance;
+    static inline SceneInstance<GameManagerCustom> instance{"GameManagerCustom"};
     static constinit inline RemoteConfigSource _source{nullptr, nullptr};
 };
 

@@ -43,6 +43,8 @@ public:
 
     // Makes `self` the live instance.
     void set(T& self) { instance_ = engine::Ref<T>(&self); }
+    // Forgets the instance (a manager leaving before its object is gone).
+    void clear() { instance_ = engine::Ref<T>(); }
 
 private:
     std::string className_;

@@ -42,7 +42,21 @@ public:
     // {"$content":1.0,"$type":"System.Single"}.
     template <class T>
     static std::string JSONSerialize(const T& obj) {
-        return PrintAnnotatedJson(BrelmCodec<AnyValue>::Write(AnyValue::Of(obj)));
+        BrelmWriteContext ctx;
+        AnnotatedJson json = BrelmCodec<AnyValue>::Write(AnyValue::Of(obj), ctx);
+        if (ctx.nextId > 1) FinishReferences(json);
+        return PrintAnnotatedJson(json);
+    }
+
+    // The compact text of `obj` written with its own type as the declared
+    // type, so the outermost value carries no tag: a list of records is a bare
+    // JSON array of objects. Derived records inside still name their type.
+    template <class T>
+    static std::string JSONSerializeAs(const T& obj) {
+        BrelmWriteContext ctx;
+        AnnotatedJson json = WriteValue(obj, ctx);
+        if (ctx.nextId > 1) FinishReferences(json);
+        return PrintAnnotatedJson(json);
     }
 
     // Reads with the declared type "any value": the concrete type comes from

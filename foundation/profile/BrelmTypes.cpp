@@ -245,10 +245,10 @@ bool BrelmCodec<engine::DateTime>::Read(const AnnotatedJson& json, engine::DateT
 
 // ---- any value -------------------------------------------------------------
 
-AnnotatedJson BrelmCodec<AnyValue>::Write(const AnyValue& value) {
+AnnotatedJson BrelmCodec<AnyValue>::Write(const AnyValue& value, BrelmWriteContext& ctx) {
     if (value.IsNull()) return nullptr;
     const BrelmType& type = *value.Type();
-    AnnotatedJson content = type.write(value.Raw());
+    AnnotatedJson content = type.write(value.Raw(), ctx);
     if (content.is_object()) {
         content.get_ref<AnnotatedJson::object_t&>().emplace_back("$type", type.fullName);
         return content;
@@ -327,9 +327,134 @@ bool BrelmCodec<AnyValue>::Read(const AnnotatedJson& json, AnyValue& out, BrelmR
     return true;
 }
 
+// ---- engine values -----------------------------------------------------------
+
+namespace {
+
+constexpr const char* kVectorMembers[] = {"x", "y", "z", "w"};
+
+AnnotatedJson writeFloatMembers(const float* values, std::size_t count) {
+    AnnotatedJson json = AnnotatedJson::object();
+    auto& members = json.get_ref<AnnotatedJson::object_t&>();
+    for (std::size_t i = 0; i < count; ++i) members.emplace_back(kVectorMembers[i], BrelmCodec<float>::Write(values[i]));
+    return json;
+}
+
+}  // namespace
+
+AnnotatedJson BrelmCodec<engine::Vec3>::Write(const engine::Vec3& value) {
+    const float values[] = {value.x, value.y, value.z};
+    return writeFloatMembers(values, 3);
+}
+
+bool BrelmCodec<engine::Vec3>::Read(const AnnotatedJson& json, engine::Vec3& out, BrelmReadContext&,
+                                    std::string& error) {
+    float values[] = {out.x, out.y, out.z};
+    if (!detail::ReadFloatMembers(json, TypeName(), kVectorMembers, values, 3, error)) return false;
+    out = engine::Vec3(values[0], values[1], values[2]);
+    return true;
+}
+
+AnnotatedJson BrelmCodec<engine::Quat>::Write(const engine::Quat& value) {
+    const float values[] = {value.x, value.y, value.z, value.w};
+    return writeFloatMembers(values, 4);
+}
+
+bool BrelmCodec<engine::Quat>::Read(const AnnotatedJson& json, engine::Quat& out, BrelmReadContext&,
+                                    std::string& error) {
+    float values[] = {out.x, out.y, out.z, out.w};
+    if (!detail::ReadFloatMembers(json, TypeName(), kVectorMembers, values, 4, error)) return false;
+    out = engine::Quat(values[0], values[1], values[2], values[3]);
+    return true;
+}
+
+// ---- shared records ------------------------------------------------------------
+
+namespace {
+
+// Collects the ids that some "$ref" names.
+void collectReferences(const AnnotatedJson& json, std::unordered_map<std::string, std::string>& named) {
+    if (json.is_array()) {
+        for (const auto& item : json) collectReferences(item, named);
+        return;
+    }
+    if (!json.is_object()) return;
+    for (const auto& [name, item] : json.get_ref<const AnnotatedJson::object_t&>()) {
+        if (name == "$ref" && item.is_string()) named.try_emplace(item.get<std::string>());
+        else collectReferences(item, named);
+    }
+}
+
+// Drops the unnamed "$id"s and gives the named ones their final numbers, in
+// text order; a "$ref" always comes after the "$id" it names.
+void renumberReferences(AnnotatedJson& json, std::unordered_map<std::string, std::string>& named, std::int64_t& next) {
+    if (json.is_array()) {
+        for (auto& item : json) renumberReferences(item, named, next);
+        return;
+    }
+    if (!json.is_object()) return;
+    auto& members = json.get_ref<AnnotatedJson::object_t&>();
+    for (auto it = members.begin(); it != members.end();) {
+        if (it->first == "$id" && it->second.is_string()) {
+            const auto entry = named.find(it->second.get<std::string>());
+            if (entry == named.end()) {
+                it = members.erase(it);
+                continue;
+            }
+            entry->second = std::to_string(next++);
+            it->second = entry->second;
+        } else if (it->first == "$ref" && it->second.is_string()) {
+            const auto entry = named.find(it->second.get<std::string>());
+            if (entry != named.end() && !entry->second.empty()) it->second = entry->second;
+        } else {
+            renumberReferences(it->second, named, next);
+        }
+        ++it;
+    }
+}
+
+}  // namespace
+
+void FinishReferences(AnnotatedJson& json) {
+    std::unordered_map<std::string, std::string> named;  // provisional id -> final id
+    collectReferences(json, named);
+    std::int64_t next = 1;
+    renumberReferences(json, named, next);
+}
+
 // ---- helpers ---------------------------------------------------------------
 
 namespace detail {
+
+bool ReadFloatMembers(const AnnotatedJson& json, std::string_view typeName, const char* const* names, float* values,
+                      std::size_t count, std::string& error) {
+    if (!json.is_object()) {
+        error = std::string(typeName) + " expects an object, not " + describe(json);
+        return false;
+    }
+    BrelmReadContext unused;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto it = json.find(names[i]);
+        if (it == json.end()) continue;
+        std::string memberError;
+        if (!BrelmCodec<float>::Read(*it, values[i], unused, memberError)) {
+            error = std::string(typeName) + "." + names[i] + ": " + memberError;
+            return false;
+        }
+    }
+    return true;
+}
+
+void WarnSceneReference(BrelmReadContext& ctx, const AnnotatedJson& json) {
+    ctx.Warn("a scene object reference is never stored; " + describe(json) + " reads as none");
+}
+
+void LogUnregisteredSubtype(std::string_view baseName, const char* cppName) {
+    engine::log::error("BrelmSerializier: a " + std::string(baseName) + " field holds a " + cppName +
+                       ", which is not registered under it; written as null");
+}
+
+std::string DescribeJson(const AnnotatedJson& json) { return describe(json); }
 
 std::string_view TrimSpaces(std::string_view text) {
     const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };

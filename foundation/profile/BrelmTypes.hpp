@@ -6,17 +6,22 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Ref.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/io/JsonFields.hpp"
+#include "engine/math/Quat.hpp"
+#include "engine/math/Vec3.hpp"
 #include "engine/time/WallClock.hpp"
 #include "foundation/profile/AnnotatedJson.hpp"
 #include "foundation/common/EnumDescription.hpp"
@@ -40,11 +45,26 @@
 //   AnyList (std::vector<AnyValue>)  System.Collections.Generic.List`1[[System.Object, mscorlib, ...]]
 //   OrderedMap<K,V>, std::map<K,V>   System.Collections.Generic.Dictionary`2[[K, assembly],[V, assembly]]
 //   AnyValue                         System.Object (the declared type "any value")
+//   engine::Vec3, engine::Quat       engine.Vec3, engine.Quat: {"x":..,"y":..,"z":..(,"w":..)}
+//   engine::Ref<T>                   a scene object: never stored, always written as null
+//   std::shared_ptr<T>, weak_ptr<T>  T's name; T is a shared record (below)
 //
 // A record is a struct with `static constexpr std::string_view TypeFullName`
 // and the engine's field list (`static constexpr auto fields()` made of
 // ENGINE_FIELD entries, in declaration order). An enumeration is described by
 // `DescribeEnum` (EnumDescription.hpp).
+//
+// A shared record is a polymorphic record (a class with virtual operations)
+// held through std::shared_ptr<T> (a field that owns the object) or
+// std::weak_ptr<T> (a field that only names it). Such a field may hold a
+// derived record: one registered with BRELM_REGISTER_DERIVED(T, Derived) is
+// written with its own "$type" as its last member, while an object of exactly
+// the field's declared type gets no tag. One object named by several fields
+// of one text is written whole where it occurs first, with "$id" as its first
+// member, and every later occurrence is {"$ref":"<that id>"}; ids are "1",
+// "2", ... in text order, and objects that occur once carry no "$id".
+// Reading builds one object per "$id" and makes every "$ref" name it, cycles
+// included; a "$ref" must follow the "$id" it names in the text.
 //
 // Reading by "$type" only ever builds registered types: a type is registered
 // the first time BrelmTypes::Of<T>() is called for it (writing a value, or the
@@ -71,10 +91,28 @@ struct BrelmReadContext {
     std::size_t dropped = 0;
     std::string unknownType;  // the first "$type" that named no registered type
 
+    // A shared record read so far under its "$id".
+    struct SharedObject {
+        std::shared_ptr<void> object;       // points at the most-derived object
+        std::type_index type = typeid(void);  // its most-derived C++ type
+        std::string typeName;               // and that type's full name
+    };
+    // The shared records of this read, by "$id". They stay alive until the
+    // read ends, so a "$ref" to an object that only a weak field held still
+    // finds it.
+    std::unordered_map<std::string, SharedObject> shared;
+
     void Warn(std::string text) {
         if (warnings.size() < kMaxWarnings) warnings.push_back(std::move(text));
         else ++dropped;
     }
+};
+
+// What one write has seen: every shared record written so far, by the
+// address of its most-derived object, with the provisional id it was given.
+struct BrelmWriteContext {
+    std::unordered_map<const void*, std::int64_t> shared;
+    std::int64_t nextId = 1;
 };
 
 enum class BrelmKind : std::uint8_t {
@@ -90,7 +128,7 @@ struct BrelmType {
     std::type_index cppType = typeid(void);
     BrelmKind kind = BrelmKind::Record;
     // The value's JSON, without a tag of its own.
-    AnnotatedJson (*write)(const std::any& value) = nullptr;
+    AnnotatedJson (*write)(const std::any& value, BrelmWriteContext& ctx) = nullptr;
     // Builds a value of this type from its JSON (the content of a tagged value).
     // Returns false with `error` set when the JSON does not fit.
     bool (*read)(const AnnotatedJson& content, AnyValue& out, BrelmReadContext& ctx, std::string& error) = nullptr;
@@ -179,6 +217,14 @@ struct BrelmCodec {
     static_assert(sizeof(T) == 0, "this type cannot be written as annotated JSON");
 };
 
+// The JSON of a value of type M: codecs of containers and records take the
+// write context (for shared records), the others do not need it.
+template <class M>
+AnnotatedJson WriteValue(const M& value, BrelmWriteContext& ctx) {
+    if constexpr (requires { BrelmCodec<M>::Write(value, ctx); }) return BrelmCodec<M>::Write(value, ctx);
+    else return BrelmCodec<M>::Write(value);
+}
+
 // Reads a value whose declared type is T. A tagged value is taken when its tag
 // names T (its content is read), refused when the tag names another type.
 template <class T>
@@ -250,7 +296,7 @@ struct BrelmCodec<engine::DateTime> {
 template <>
 struct BrelmCodec<AnyValue> {
     static std::string TypeName() { return "System.Object"; }
-    static AnnotatedJson Write(const AnyValue& value);
+    static AnnotatedJson Write(const AnyValue& value, BrelmWriteContext& ctx);
     // Untagged JSON reads as what it is: a 64-bit integer, a double, a bool, a
     // text, an AnyList or an AnyTable. A "$type" that names no registered type
     // reads as null (noted in ctx.unknownType).
@@ -359,12 +405,12 @@ struct BrelmCodec<T, void> {
     static constexpr BrelmKind Kind = BrelmKind::Record;
     static std::string TypeName() { return std::string(T::TypeFullName); }
 
-    static AnnotatedJson Write(const T& value) {
+    static AnnotatedJson Write(const T& value, BrelmWriteContext& ctx) {
         AnnotatedJson json = AnnotatedJson::object();
         auto& members = json.get_ref<AnnotatedJson::object_t&>();
         std::apply(
             [&](const auto&... field) {
-                (members.emplace_back(std::string(field.name), WriteField(value.*(field.member))), ...);
+                (members.emplace_back(std::string(field.name), WriteValue(value.*(field.member), ctx)), ...);
             },
             T::fields());
         return json;
@@ -384,11 +430,6 @@ struct BrelmCodec<T, void> {
     }
 
 private:
-    template <class M>
-    static AnnotatedJson WriteField(const M& member) {
-        return BrelmCodec<M>::Write(member);
-    }
-
     template <class Field>
     static void ReadField(const AnnotatedJson& json, const Field& field, T& out, BrelmReadContext& ctx) {
         const auto it = json.find(std::string(field.name));
@@ -409,11 +450,11 @@ struct BrelmCodec<std::vector<T>, void> {
         else
             return BrelmCodec<T>::TypeName() + "[]";
     }
-    static AnnotatedJson Write(const std::vector<T>& values) {
+    static AnnotatedJson Write(const std::vector<T>& values, BrelmWriteContext& ctx) {
         AnnotatedJson json = AnnotatedJson::array();
         auto& items = json.get_ref<AnnotatedJson::array_t&>();
         items.reserve(values.size());
-        for (std::size_t i = 0; i < values.size(); ++i) items.push_back(BrelmCodec<T>::Write(static_cast<T>(values[i])));
+        for (std::size_t i = 0; i < values.size(); ++i) items.push_back(WriteValue(static_cast<T>(values[i]), ctx));
         return json;
     }
     // An element that does not fit takes T's default, with a warning. Null reads as empty.
@@ -440,9 +481,9 @@ template <class T, std::size_t N>
 struct BrelmCodec<std::array<T, N>, void> {
     static constexpr BrelmKind Kind = BrelmKind::Array;
     static std::string TypeName() { return BrelmCodec<T>::TypeName() + "[]"; }
-    static AnnotatedJson Write(const std::array<T, N>& values) {
+    static AnnotatedJson Write(const std::array<T, N>& values, BrelmWriteContext& ctx) {
         AnnotatedJson json = AnnotatedJson::array();
-        for (const T& v : values) json.get_ref<AnnotatedJson::array_t&>().push_back(BrelmCodec<T>::Write(v));
+        for (const T& v : values) json.get_ref<AnnotatedJson::array_t&>().push_back(WriteValue(v, ctx));
         return json;
     }
     // Elements past the text's end keep their values; extra elements are dropped with a warning.
@@ -479,19 +520,19 @@ struct BrelmMapCodec {
                "],[" + BrelmTypes::QualifiedName(BrelmCodec<V>::TypeName()) + "]]";
     }
 
-    static AnnotatedJson Write(const Map& map) {
+    static AnnotatedJson Write(const Map& map, BrelmWriteContext& ctx) {
         if constexpr (std::is_same_v<K, std::string>) {
             AnnotatedJson json = AnnotatedJson::object();
             auto& members = json.get_ref<AnnotatedJson::object_t&>();
-            for (const auto& [key, value] : map) members.emplace_back(key, BrelmCodec<V>::Write(value));
+            for (const auto& [key, value] : map) members.emplace_back(key, WriteValue(value, ctx));
             return json;
         } else {
             AnnotatedJson json = AnnotatedJson::array();
             for (const auto& [key, value] : map) {
                 AnnotatedJson pair = AnnotatedJson::object();
                 auto& members = pair.get_ref<AnnotatedJson::object_t&>();
-                members.emplace_back("Key", BrelmCodec<K>::Write(key));
-                members.emplace_back("Value", BrelmCodec<V>::Write(value));
+                members.emplace_back("Key", WriteValue(key, ctx));
+                members.emplace_back("Value", WriteValue(value, ctx));
                 json.get_ref<AnnotatedJson::array_t&>().push_back(std::move(pair));
             }
             return json;
@@ -551,7 +592,304 @@ struct BrelmCodec<OrderedMap<K, V>, void> : detail::BrelmMapCodec<OrderedMap<K, 
 template <class K, class V, class C, class A>
 struct BrelmCodec<std::map<K, V, C, A>, void> : detail::BrelmMapCodec<std::map<K, V, C, A>, K, V> {};
 
+// ---- engine values ---------------------------------------------------------
+
+namespace detail {
+// Reads the members of a vector or rotation that the object holds; one that
+// is not a number fails the whole value.
+bool ReadFloatMembers(const AnnotatedJson& json, std::string_view typeName, const char* const* names, float* values,
+                      std::size_t count, std::string& error);
+}  // namespace detail
+
+// A 3D vector: {"x":..,"y":..,"z":..}, each a float as System.Single writes it.
+template <>
+struct BrelmCodec<engine::Vec3> {
+    static constexpr BrelmKind Kind = BrelmKind::Record;
+    static std::string TypeName() { return "engine.Vec3"; }
+    static AnnotatedJson Write(const engine::Vec3& value);
+    // Members missing from the object keep their values.
+    static bool Read(const AnnotatedJson& json, engine::Vec3& out, BrelmReadContext& ctx, std::string& error);
+};
+
+// A rotation: {"x":..,"y":..,"z":..,"w":..}.
+template <>
+struct BrelmCodec<engine::Quat> {
+    static constexpr BrelmKind Kind = BrelmKind::Record;
+    static std::string TypeName() { return "engine.Quat"; }
+    static AnnotatedJson Write(const engine::Quat& value);
+    static bool Read(const AnnotatedJson& json, engine::Quat& out, BrelmReadContext& ctx, std::string& error);
+};
+
+namespace detail {
+void WarnSceneReference(BrelmReadContext& ctx, const AnnotatedJson& json);
+}  // namespace detail
+
+// A reference to a scene object lives only while the scene does: it is
+// written as null, and reading leaves it empty (the owner finds the object at
+// run time). A stored value other than null is noted in a warning.
+template <class T>
+struct BrelmCodec<engine::Ref<T>, void> {
+    static constexpr BrelmKind Kind = BrelmKind::Record;
+    static std::string TypeName() { return "engine.Object"; }
+    static AnnotatedJson Write(const engine::Ref<T>&) { return nullptr; }
+    static bool Read(const AnnotatedJson& json, engine::Ref<T>& out, BrelmReadContext& ctx, std::string&) {
+        out = engine::Ref<T>();
+        if (!json.is_null()) detail::WarnSceneReference(ctx, json);
+        return true;
+    }
+};
+
+// ---- shared records ----------------------------------------------------------
+
+template <class T>
+concept BrelmSharedRecord = BrelmRecord<T> && std::is_polymorphic_v<T> && std::default_initializable<T>;
+
+// The records that a field declared as Base may hold: Base itself and the
+// classes registered with BRELM_REGISTER_DERIVED(Base, Derived). A class
+// derived in several steps is registered with every base a field may be
+// declared as.
+template <class Base>
+    requires BrelmSharedRecord<Base>
+class BrelmSubtypes {
+public:
+    struct Entry {
+        std::string fullName;  // its "$type" text
+        std::type_index cppType = typeid(void);
+        // A new default object, pointing at its most-derived type.
+        std::shared_ptr<void> (*make)() = nullptr;
+        // An object made by `make` (or read under another base) as a Base.
+        std::shared_ptr<Base> (*fromObject)(const std::shared_ptr<void>& object) = nullptr;
+        // The object's members, without "$id" or "$type".
+        AnnotatedJson (*write)(const Base& object, BrelmWriteContext& ctx) = nullptr;
+        // Fills the object's fields from its JSON object.
+        bool (*read)(const AnnotatedJson& json, Base& object, BrelmReadContext& ctx, std::string& error) = nullptr;
+    };
+
+    template <class Derived>
+        requires BrelmRecord<Derived> && std::derived_from<Derived, Base> && std::default_initializable<Derived>
+    static void Add() {
+        Entry e;
+        e.fullName = std::string(Derived::TypeFullName);
+        e.cppType = typeid(Derived);
+        e.make = []() -> std::shared_ptr<void> { return std::make_shared<Derived>(); };
+        e.fromObject = [](const std::shared_ptr<void>& object) -> std::shared_ptr<Base> {
+            return std::static_pointer_cast<Derived>(object);
+        };
+        e.write = [](const Base& object, BrelmWriteContext& ctx) -> AnnotatedJson {
+            return BrelmCodec<Derived>::Write(static_cast<const Derived&>(object), ctx);
+        };
+        e.read = [](const AnnotatedJson& json, Base& object, BrelmReadContext& ctx, std::string& error) -> bool {
+            return BrelmCodec<Derived>::Read(json, static_cast<Derived&>(object), ctx, error);
+        };
+        Registry& r = registry();
+        std::lock_guard lock(r.mutex);
+        for (const auto& known : r.entries)
+            if (known->cppType == e.cppType) return;
+        r.entries.push_back(std::make_unique<Entry>(std::move(e)));
+    }
+
+    // The entry of that C++ type, or nullptr when it is not Base or registered under it.
+    static const Entry* ByType(std::type_index type) {
+        Registry& r = registry();
+        std::lock_guard lock(r.mutex);
+        for (const auto& e : r.entries)
+            if (e->cppType == type) return e.get();
+        return nullptr;
+    }
+    // The entry whose full name is `name`, or nullptr.
+    static const Entry* ByName(std::string_view name) {
+        Registry& r = registry();
+        std::lock_guard lock(r.mutex);
+        for (const auto& e : r.entries)
+            if (e->fullName == name) return e.get();
+        return nullptr;
+    }
+
+private:
+    struct Registry {
+        std::mutex mutex;
+        std::vector<std::unique_ptr<Entry>> entries;
+    };
+    static Registry& registry() {
+        static Registry r;
+        static const bool baseAdded = (AddBase(r), true);
+        (void)baseAdded;
+        return r;
+    }
+    static void AddBase(Registry& r) {
+        Entry e;
+        e.fullName = std::string(Base::TypeFullName);
+        e.cppType = typeid(Base);
+        e.make = []() -> std::shared_ptr<void> { return std::make_shared<Base>(); };
+        e.fromObject = [](const std::shared_ptr<void>& object) -> std::shared_ptr<Base> {
+            return std::static_pointer_cast<Base>(object);
+        };
+        e.write = [](const Base& object, BrelmWriteContext& ctx) -> AnnotatedJson {
+            return BrelmCodec<Base>::Write(object, ctx);
+        };
+        e.read = [](const AnnotatedJson& json, Base& object, BrelmReadContext& ctx, std::string& error) -> bool {
+            return BrelmCodec<Base>::Read(json, object, ctx, error);
+        };
+        r.entries.push_back(std::make_unique<Entry>(std::move(e)));
+    }
+};
+
+namespace detail {
+
+template <class T>
+struct IsSharedHandle : std::false_type {};
+template <class T>
+struct IsSharedHandle<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsSharedHandle<std::weak_ptr<T>> : std::true_type {};
+
+void LogUnregisteredSubtype(std::string_view baseName, const char* cppName);
+std::string DescribeJson(const AnnotatedJson& json);
+
+template <class Base>
+AnnotatedJson WriteShared(const Base* object, BrelmWriteContext& ctx) {
+    if (!object) return nullptr;
+    const void* address = dynamic_cast<const void*>(object);
+    if (const auto known = ctx.shared.find(address); known != ctx.shared.end()) {
+        AnnotatedJson ref = AnnotatedJson::object();
+        ref.get_ref<AnnotatedJson::object_t&>().emplace_back("$ref", std::to_string(known->second));
+        return ref;
+    }
+    using Subtypes = BrelmSubtypes<Base>;
+    const typename Subtypes::Entry* entry = Subtypes::ByType(typeid(*object));
+    if (!entry) {
+        LogUnregisteredSubtype(Base::TypeFullName, typeid(*object).name());
+        return nullptr;
+    }
+    const std::int64_t id = ctx.nextId++;
+    ctx.shared.emplace(address, id);
+    AnnotatedJson fields = entry->write(*object, ctx);
+    AnnotatedJson json = AnnotatedJson::object();
+    auto& members = json.get_ref<AnnotatedJson::object_t&>();
+    members.emplace_back("$id", std::to_string(id));
+    for (auto& member : fields.get_ref<AnnotatedJson::object_t&>()) members.push_back(std::move(member));
+    if (entry->cppType != std::type_index(typeid(Base))) members.emplace_back("$type", entry->fullName);
+    return json;
+}
+
+template <class Base>
+bool ReadShared(const AnnotatedJson& json, std::shared_ptr<Base>& out, BrelmReadContext& ctx, std::string& error) {
+    using Subtypes = BrelmSubtypes<Base>;
+    const std::string baseName(Base::TypeFullName);
+    if (json.is_null()) {
+        out.reset();
+        return true;
+    }
+    if (!json.is_object()) {
+        error = baseName + " expects an object, not " + DescribeJson(json);
+        return false;
+    }
+    if (const auto ref = json.find("$ref"); ref != json.end()) {
+        if (!ref->is_string()) {
+            error = "\"$ref\" holds " + DescribeJson(*ref) + ", not an identifier";
+            return false;
+        }
+        const std::string& id = ref->template get_ref<const std::string&>();
+        const auto known = ctx.shared.find(id);
+        if (known == ctx.shared.end()) {
+            error = "\"$ref\" " + id + " names no object written before it";
+            return false;
+        }
+        const typename Subtypes::Entry* entry = Subtypes::ByType(known->second.type);
+        if (!entry) {
+            error = "\"$ref\" " + id + " names a " + known->second.typeName + " where a " + baseName + " belongs";
+            return false;
+        }
+        out = entry->fromObject(known->second.object);
+        return true;
+    }
+    const typename Subtypes::Entry* entry = Subtypes::ByType(typeid(Base));
+    if (const auto tag = json.find("$type"); tag != json.end()) {
+        if (!tag->is_string()) {
+            error = "\"$type\" holds " + DescribeJson(*tag) + ", not a type name";
+            return false;
+        }
+        const std::string& name = tag->template get_ref<const std::string&>();
+        entry = Subtypes::ByName(name);
+        if (!entry) {
+            error = "holds a " + name + " where a " + baseName + " belongs";
+            return false;
+        }
+    }
+    std::shared_ptr<void> object = entry->make();
+    std::shared_ptr<Base> typed = entry->fromObject(object);
+    if (const auto id = json.find("$id"); id != json.end()) {
+        if (!id->is_string())
+            ctx.Warn(baseName + " \"$id\" holds " + DescribeJson(*id) + ", not an identifier; no \"$ref\" can name it");
+        else if (!ctx.shared.try_emplace(id->template get<std::string>(), BrelmReadContext::SharedObject{object, entry->cppType, entry->fullName}).second)
+            ctx.Warn(baseName + " \"$id\" " + id->template get<std::string>() +
+                     " is given twice; later \"$ref\"s name the first object");
+    }
+    if (!entry->read(json, *typed, ctx, error)) return false;
+    out = std::move(typed);
+    return true;
+}
+
+}  // namespace detail
+
+// An owning field of a shared record (see the top of this file).
+template <class T>
+    requires BrelmSharedRecord<T>
+struct BrelmCodec<std::shared_ptr<T>, void> {
+    static constexpr BrelmKind Kind = BrelmKind::Record;
+    static std::string TypeName() { return std::string(T::TypeFullName); }
+    static AnnotatedJson Write(const std::shared_ptr<T>& value, BrelmWriteContext& ctx) {
+        return detail::WriteShared<T>(value.get(), ctx);
+    }
+    static bool Read(const AnnotatedJson& json, std::shared_ptr<T>& out, BrelmReadContext& ctx, std::string& error) {
+        return detail::ReadShared<T>(json, out, ctx, error);
+    }
+};
+
+// A field that names a shared record owned elsewhere: written like an owning
+// field (null once the object is gone); read, it names the object that the
+// text builds, which lives as long as an owning field holds it.
+template <class T>
+    requires BrelmSharedRecord<T>
+struct BrelmCodec<std::weak_ptr<T>, void> {
+    static constexpr BrelmKind Kind = BrelmKind::Record;
+    static std::string TypeName() { return std::string(T::TypeFullName); }
+    static AnnotatedJson Write(const std::weak_ptr<T>& value, BrelmWriteContext& ctx) {
+        const std::shared_ptr<T> object = value.lock();
+        return detail::WriteShared<T>(object.get(), ctx);
+    }
+    static bool Read(const AnnotatedJson& json, std::weak_ptr<T>& out, BrelmReadContext& ctx, std::string& error) {
+        std::shared_ptr<T> object;
+        if (!detail::ReadShared<T>(json, object, ctx, error)) return false;
+        out = object;
+        return true;
+    }
+};
+
+// Rewrites the provisional ids of one written text: "$id" is dropped from
+// objects that no "$ref" names, and the others are numbered "1", "2", ... in
+// text order. Called once on the whole text after writing.
+void FinishReferences(AnnotatedJson& json);
+
 // ---- templates of the registry and the value box -------------------------
+
+namespace detail {
+// Whether two values of T compare with ==: containers answer for their
+// elements (their own == is declared for any element type), a weak link never.
+template <class T>
+struct Comparable : std::bool_constant<std::equality_comparable<T>> {};
+template <class T>
+struct Comparable<std::weak_ptr<T>> : std::false_type {};
+template <class T, class A>
+struct Comparable<std::vector<T, A>> : Comparable<T> {};
+template <class T, std::size_t N>
+struct Comparable<std::array<T, N>> : Comparable<T> {};
+template <class K, class V>
+struct Comparable<OrderedMap<K, V>> : std::bool_constant<Comparable<K>::value && Comparable<V>::value> {};
+template <class K, class V, class C, class A>
+struct Comparable<std::map<K, V, C, A>> : std::bool_constant<Comparable<K>::value && Comparable<V>::value> {};
+}  // namespace detail
+
 
 template <class T>
 const BrelmType& BrelmTypes::Of() {
@@ -567,7 +905,9 @@ std::unique_ptr<BrelmType> BrelmTypes::Make() {
     t->canonicalName = CanonicalName(t->fullName);
     t->cppType = typeid(T);
     t->kind = BrelmCodec<T>::Kind;
-    t->write = [](const std::any& value) -> AnnotatedJson { return BrelmCodec<T>::Write(*std::any_cast<T>(&value)); };
+    t->write = [](const std::any& value, BrelmWriteContext& ctx) -> AnnotatedJson {
+        return WriteValue(*std::any_cast<T>(&value), ctx);
+    };
     t->read = [](const AnnotatedJson& content, AnyValue& out, BrelmReadContext& ctx, std::string& error) -> bool {
         T value{};
         if (!BrelmCodec<T>::Read(content, value, ctx, error)) return false;
@@ -575,7 +915,7 @@ std::unique_ptr<BrelmType> BrelmTypes::Make() {
         return true;
     };
     t->equals = [](const std::any& a, const std::any& b) -> bool {
-        if constexpr (std::equality_comparable<T>) return *std::any_cast<T>(&a) == *std::any_cast<T>(&b);
+        if constexpr (detail::Comparable<T>::value) return *std::any_cast<T>(&a) == *std::any_cast<T>(&b);
         else return false;
     };
     if constexpr (std::is_enum_v<T>) {
@@ -616,6 +956,9 @@ template <class T>
 bool ReadTyped(const AnnotatedJson& json, T& out, BrelmReadContext& ctx, std::string& error) {
     if constexpr (std::is_same_v<T, AnyValue>) {
         return BrelmCodec<AnyValue>::Read(json, out, ctx, error);
+    } else if constexpr (detail::IsSharedHandle<T>::value) {
+        // A shared record's "$type" names the derived record it holds.
+        return BrelmCodec<T>::Read(json, out, ctx, error);
     } else {
         const AnnotatedJson* content = &json;
         if (json.is_object()) {
@@ -643,3 +986,9 @@ bool ReadTyped(const AnnotatedJson& json, T& out, BrelmReadContext& ctx, std::st
 #define BRELM_REGISTER_TYPE_(T, N)                                     \
     [[maybe_unused]] static const bool ENGINE_CAT(brelmRegistered_, N) = \
         (::Game::GlobalComponent::BrelmTypes::Of<T>(), true)
+
+// Registers Derived as a record that fields declared as Base may hold.
+#define BRELM_REGISTER_DERIVED(Base, Derived) BRELM_REGISTER_DERIVED_(Base, Derived, __COUNTER__)
+#define BRELM_REGISTER_DERIVED_(Base, Derived, N)                                     \
+    [[maybe_unused]] static const bool ENGINE_CAT(brelmDerived_, N) =                 \
+        (::Game::GlobalComponent::BrelmSubtypes<Base>::template Add<Derived>(), true)

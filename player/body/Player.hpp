@@ -1,40 +1,200 @@
 #pragma once
-#include "player/damage/HitEntity.hpp"
+#include <memory>
+#include <vector>
+
+#include "camera/input/InputFilter.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/event/Event.hpp"
+#include "engine/math/Vec2.hpp"
+#include "engine/math/Vec3.hpp"
+#include "engine/physics/QueryTypes.hpp"
+#include "player/body/Human.hpp"
 #include "player/stats/StatsManager.hpp"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class Collider;
+class GameObject;
+class NavMeshAgent;
+class Rigidbody;
+class Transform;
+}  // namespace engine
+
+namespace Game::Character::Input {
+class InputManager;
+}
 
 namespace Game {
 
+class CharacterSensor;
+class PlayerInteractionsManager;
+class PlayerStoreProfile;
 class SurfaceSensor;
 
-// The hero's body. Many bodies of this class can exist (the default one and
-// switched ones); the current one is the player manager's.
+// The hero's body: a humanoid body that reads the input hub, spends stamina,
+// flies, swims, lands, enters and leaves vehicles, dies and is resurrected.
+// Many bodies of this class can exist (the default one and switched ones);
+// the current one is the player manager's.
 //
-// Here: the health gain of kits and pickups, the drowning check, and the
-// state those read (flight, swimming, the transformer flag, stamina).
-class Player : public HitEntity {
+// Here: the data, the set-up, the stats applied to the body, the landing
+// handlers, the health gain of kits and pickups, the drowning check and the
+// small queries. The per-step update, the vehicle side and the death
+// sequence come with their own work.
+class Player : public Human {
     ENGINE_TYPE(Player)
+
+    // Least vertical landing speed (m/s) that hurts.
+    static constexpr float FallVelocityTreshhold = 10.0f;
+    static constexpr float MoveToCarTimeout = 10.0f;
+    static constexpr float BlocketMoveToCarSpeed = 7.0f;
+    static constexpr float StaminaRefillDelayTimeout = 1.5f;
+    static constexpr float RangeToStop = 15.0f;
+    static constexpr float DistanceForDoor = 0.5f;
+
+    // The layer "SmallDynamic"; -1 until the first player starts.
+    static inline int smallDynamicLayerNumber = -1;
 
     enum class MoveState : int { Default = 0, Aim = 1, Crouch = 2, Sprint = 3, Fly = 4, FlySprint = 5, FlyAim = 6 };
 
-    // Swimming now (kept by the per-step update).
-    bool IsSwiming = false;
-    // The body belongs to the car-robot transformer.
-    bool IsTransformer = false;
-    // Drowning damage per second, as a divisor of the maximum health: a
-    // drowning body dies in this many seconds.
-    float DamagePerDrow = 10.0f;
+    // The inputs read in the current physics step.
+    struct Inputs {
+        bool crouch = false;
+        engine::Vec2 moveInput;
+        bool sprint = false;
+        bool reset = false;
+        bool jump = false;
+        bool shootRope = false;
+        bool fly = false;
+    };
+
+    using PlayerEnableDisableDelegate = engine::Event<>;
+    using PlayerGetInOutVehicle = engine::Event<bool>;
+
+    // --- scene data and state, in declared order ------------------------------------
+    // Move vector used while walking to a car when the steering direction vanishes.
+    engine::Vec3 fakeRunningVector{0.4f, 0.0f, 0.0f};
+    bool DebugLog = false;
     // The player's stats, with the stamina stat.
     StatsManager stats;
+    // Panting sound when stamina is low.
+    engine::Ref<engine::AudioSource> StaminaAduioSource;
+    // The walk input halves speed when false, restores full speed when true.
+    bool WalkByDefault = false;
+    bool MoveToCar = false;
+    engine::Ref<engine::Transform> CarToMove;
+    // Used only for walking to a car; kept disabled otherwise.
+    engine::Ref<engine::NavMeshAgent> agent;
+    engine::Ref<engine::Collider> collider;
+    engine::Ref<engine::Rigidbody> rigidbody;
+    engine::Ref<Game::CharacterSensor> CharacterSensor;
+    // Layers that block a vehicle door.
+    engine::LayerMask BlockedLayerMask;
+    float StaminaPerSprint = 0.4f;
+    // Replaced by the stat SuperFlySprintStaminaCost.
+    float StaminaPerFlySprint = 0.4f;
+    float StaminaPerSwim = 0.4f;
+    float StaminaPerJump = 5.0f;
+    // Remaining pause before stamina regenerates.
+    float StaminaRefillDelay = 1.5f;
+    float TimeForStaminaSound = 2.0f;
+    // The superhero landing makes an explosion.
+    bool UseSuperLandingExplosion = false;
+    engine::Ref<engine::GameObject> LandingExplosionPrefab;
+    engine::Vec3 LandingExplosionOffset{0.0f, 0.03f, 0.0f};
+    // Least weighted landing speed of a superhero landing.
+    float TriggerSpeed = 5.0f;
+    // Per-axis weights of the landing velocity.
+    engine::Vec3 TriggerSpeedMults{0.0f, 1.0f, 0.0f};
+    engine::Vec3 ExplosionOffset{0.0f, -0.1f, 0.0f};
+    // The driver status taken while driving.
+    engine::Ref<engine::GameObject> DriverStatusPrefab;
+    engine::Ref<engine::GameObject> initiatedDriverStatusGO;
+    // Flight loops (read from the default body).
+    std::vector<std::shared_ptr<engine::AudioClip>> FlySounds;
+    PlayerEnableDisableDelegate PlayerDisableEvent;
+    PlayerEnableDisableDelegate PlayerEnableEvent;
+    // Point 100 m along the look vector.
+    engine::Vec3 lookPos;
+    // The rendering camera's transform; none until the camera sets it.
+    engine::Ref<engine::Transform> cam;
+    engine::Vec3 camForward;
+    engine::Vec3 move;
+    engine::Ref<Character::Input::InputManager> inputManager;
+    // Smooths the walk-to-car direction.
+    Character::Input::InputFilter velocityFilter;
+    MoveState state = MoveState::Default;
+    float MoveToCarTimer = 0.0f;
+    Inputs inputs;
+    engine::Ref<PlayerInteractionsManager> playerInteractionsManager;
+    float timerForStaminaSound = 0.0f;
+    float prevSwitchWeapon = 0.0f;
+    engine::Ref<PlayerStoreProfile> playerProfile;
+    // Raised after entering (true) or leaving (false) a vehicle.
+    PlayerGetInOutVehicle PlayerGetInOutVehicleEvent;
+    // Time of the last switch between walking and flight.
+    float moveStateSwitchTime = 0.0f;
     // The base state: Default or Fly.
     MoveState defMoveState = MoveState::Default;
+    bool needToSwitchDefMoveState = false;
+    bool nearWalls = false;
+    bool FlyingSound = false;
 
     Player() = default;
     Player(const Player&) = default;
+    void remapReferences(const engine::CloneMap& map) override;
 
+    // --- properties ---------------------------------------------------------------------
     bool IsFlying() const { return defMoveState == MoveState::Fly; }
+    // Flying above the driver's maximum flight height.
+    bool ToHighToFly() const;
+    bool IsSprinting() const { return state == MoveState::Sprint || state == MoveState::FlySprint; }
+    // The body's forward without a camera; else the camera's forward, mirrored
+    // to the body's front half when it points behind the body.
+    engine::Vec3 LookVector() const;
 
+    // --- set-up ---------------------------------------------------------------------------
+    // The "SmallDynamic" layer once, and the vehicle-side manager.
+    void onStart() override;
+    // The body's enable, PlayerEnableEvent, then the capsule upright.
+    void onEnable() override;
+    // PlayerDisableEvent.
+    void onDisable() override;
+    // The humanoid set-up, the stats and their application, health filled to
+    // the Health stat with its regeneration, registration as a player, the
+    // walk-to-car filter, the body's parts (a missing navigation agent is
+    // logged), the input hub, the landing handler, the base state, the jump's
+    // stamina cost and the water effect off.
+    void Initialization(bool setUpHealth, bool reg) override;
+    // Applies the stats to the body: health maximum (current refilled with
+    // resetCurrent, else kept and capped) and regeneration, the flying sprint
+    // cost, the bullet, energy and explosion defences, stamina, then the
+    // driver's stats. Runs at set-up and when stats or equipment change.
+    void UpdateStats(bool resetCurrent);
+    // Installs the driver's landing callback: the superhero landing while that
+    // ability is on, else the ordinary one.
+    void UpdateOnFallImpact();
+    // An ordinary landing: above 10 m/s vertical speed, out of water, an
+    // anonymous Collision hit of (v - 10)^2 x mass / 75 and, unless
+    // collision-immune, a fall as a ragdoll that can wake up.
+    void OnFallImpact(engine::Vec3 velocityVector);
+    // A superhero landing: nothing in the first 2 s after the level loaded;
+    // from the weighted landing speed TriggerSpeed up, out of water, the
+    // landing explosion. No damage.
+    void OnFallImpactSuperhero(engine::Vec3 velocityVector);
+    // When set up and switched on, a landing explosion from the pool at the
+    // body's position on the ground height, shifted by LandingExplosionOffset.
+    void LandingExplosion();
+
+    // --- small operations -----------------------------------------------------------------
     // Health.Change(amount), clamped to the maximum.
     void AddHealth(float amount);
+    // Only a debug line: a lost weapon changes nothing yet.
+    void LostCurrentWeapon();
+    // Poses the model from another pose object.
+    void BakeRootModelOnPose(engine::GameObject& newPose);
+    // The jump's cost: StaminaPerJump taken from stamina, refill paused for 1.5 s.
+    void ChangeStaminaForJump();
 
     // True, after a Water hit without owner of maximum health / DamagePerDrow
     // times the step, when the body's surface sensor reports water, the body
@@ -47,7 +207,7 @@ class Player : public HitEntity {
     void OnDie() override;
 
 private:
-    // The body's own surface sensor: the first one in its hierarchy.
+    // The body's own surface sensor: the driver's, else the first one in its hierarchy.
     SurfaceSensor* surfaceSensor() const;
 };
 

@@ -1,6 +1,7 @@
 #include "player/body/PlayerDieManager.hpp"
 
 #include "engine/host/Engine.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 
 namespace Game {
@@ -15,5 +16,11 @@ PlayerDieManager* PlayerDieManager::Instance() {
 }
 
 void PlayerDieManager::onWake() { instance = engine::Ref<PlayerDieManager>(this); }
+
+engine::GameObject* PlayerDieManager::GetSpecificRagdoll(DamageType lastDamageType) const {
+    for (const RagdolChanger& changer : RagdolChangers)
+        if (changer.LastHitDamageType == lastDamageType) return changer.ChangedRagdoll.get();
+    return nullptr;
+}
 
 }  // namespace Game

@@ -1,4 +1,5 @@
 #pragma once
+#include "foundation/common/EnumDescription.hpp"
 
 namespace Game {
 
@@ -16,5 +17,23 @@ enum class Faction : int {
     Transformer = 9,
     BossMafia = 10,
 };
+
+// Texts that name a faction (the quest definitions) use its member name.
+constexpr auto DescribeEnum(Faction) {
+    using F = Faction;
+    return GlobalComponent::EnumDescription<F, 11>{"Game.Faction",
+                                                   false,
+                                                   {{{"NoneFaction", F::NoneFaction},
+                                                     {"Player", F::Player},
+                                                     {"Civilian", F::Civilian},
+                                                     {"Gang", F::Gang},
+                                                     {"Police", F::Police},
+                                                     {"Military", F::Military},
+                                                     {"Rednecks", F::Rednecks},
+                                                     {"Mafia", F::Mafia},
+                                                     {"Yakuza", F::Yakuza},
+                                                     {"Transformer", F::Transformer},
+                                                     {"BossMafia", F::BossMafia}}}};
+}
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "economy/GameItem.hpp"
 #include "economy/ShopManager.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "player/damage/BodyArmorManager.hpp"
@@ -35,6 +36,8 @@ engine::Vec3 HitEntity::NPCShootVectorOffset() const {
     const engine::Transform& t = transform();
     return t.right() * NpcShootVectorOffset.x + t.up() * NpcShootVectorOffset.y + t.forward() * NpcShootVectorOffset.z;
 }
+
+void HitEntity::remapReferences(const engine::CloneMap& map) { MainCollider = map.map(MainCollider); }
 
 void HitEntity::onWake() { Defence.Init(10); }
 

@@ -66,6 +66,8 @@ class HitEntity : public engine::Behaviour {
 
     HitEntity();
     HitEntity(const HitEntity&) = default;
+    // The main collider of a copy is the copy's own.
+    void remapReferences(const engine::CloneMap& map) override;
 
     // The aim offset in world axes: right * x + up * y + forward * z of the
     // entity's transform.

@@ -14,6 +14,12 @@ ENGINE_REGISTER_TYPE(Game::ClimbingSensors, "Game.ClimbingSensors", engine::Beha
     t.method("EnableSensors", &Game::ClimbingSensors::EnableSensors);
 }
 
+void ClimbingSensors::remapReferences(const engine::CloneMap& map) {
+    TopPoint = map.map(TopPoint);
+    BottomPoint = map.map(BottomPoint);
+    playerTransform = map.map(playerTransform);
+}
+
 void ClimbingSensors::CheckWall(bool& hasWall, bool& shouldClimbToTop) {
     hasWall = false;
     shouldClimbToTop = false;

@@ -35,6 +35,8 @@ class ClimbingSensors : public engine::Behaviour {
 
     ClimbingSensors() = default;
     ClimbingSensors(const ClimbingSensors&) = default;
+    // The probe points and the root of a copied body are the copy's.
+    void remapReferences(const engine::CloneMap& map) override;
 
     // One check. hasWall: both rays hit (or a bridged gap); shouldClimbToTop:
     // only the lower ray hits. Both false while the sensors are off or a

@@ -7,6 +7,11 @@
 
 namespace Game {
 
+void PlayerSurfaceSensor::remapReferences(const engine::CloneMap& map) {
+    SurfaceSensor::remapReferences(map);
+    player = map.map(player);
+}
+
 void PlayerSurfaceSensor::onWake() {
     SurfaceSensor::onWake();
     underwaterEffect = engine::Ref<UnderwaterEffect>(UnderwaterEffect::Instance());

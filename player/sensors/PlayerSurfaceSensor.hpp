@@ -18,6 +18,8 @@ public:
 
     PlayerSurfaceSensor() = default;
     PlayerSurfaceSensor(const PlayerSurfaceSensor&) = default;
+    // The player of a copied body is the copy's.
+    void remapReferences(const engine::CloneMap& map) override;
 
     // The surface sensor's wake, then the underwater effect is found.
     void onWake() override;

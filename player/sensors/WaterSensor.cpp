@@ -17,6 +17,8 @@ namespace {
 bool showDebugs() { return Managers::GameManager::ShowDebugs; }
 }  // namespace
 
+void WaterSensor::remapReferences(const engine::CloneMap& map) { sensorCollider = map.map(sensorCollider); }
+
 void WaterSensor::onWake() {
     if (WaterLayerNumber == -1) WaterLayerNumber = engine::Engine::current().settings().layerFromName("Water");
     if (!sensorCollider.alive()) sensorCollider = engine::Ref<engine::Collider>(get<engine::Collider>());

@@ -41,6 +41,8 @@ class WaterSensor : public engine::Behaviour, public engine::ContactListener {
 
     WaterSensor() = default;
     WaterSensor(const WaterSensor&) = default;
+    // The sensor collider of a copy is the copy's own.
+    void remapReferences(const engine::CloneMap& map) override;
 
     bool InWater() const { return currSurfaceStatePack.InWater; }
     bool AboveWater() const { return currSurfaceStatePack.AboveWater; }

@@ -14,35 +14,21 @@
 namespace Game {
 namespace {
 
-// The counter change path of the player counters: clamp (with the VIP bonus
-// when asked), then the counter's threshold store. The counters' change
-// listeners belong to PlayerInfoManager and are raised there once it has them.
+// Experience, level and upgrade points change through the counters service,
+// which clamps, stores at its thresholds and calls the counters' listeners.
 PlayerInfoManager& counters() {
     PlayerInfoManager* live = PlayerInfoManager::Instance();
     if (!live) throw engine::Error("PlayerInfoManager is not initialized");
     return *live;
 }
 
-void saveIfGrown(PlayerInfoType type, PlayerInfoManager::InfoItem& item) {
-    if (static_cast<std::int64_t>(item.Value()) - item.lastSavedValue >= item.changeToSave) {
-        BaseProfile::StoreValue(static_cast<std::int32_t>(item.Value()), PlayerInfoManager::InfoKey(type));
-        item.lastSavedValue = item.Value();
-    }
-}
-
 int counter(PlayerInfoType type) { return counters().GetInfoValue(type); }
 
 void changeCounter(PlayerInfoType type, int amount, bool useVipMultipler) {
-    PlayerInfoManager::InfoItem& item = counters().InfoItems[type];
-    item.ChangeCurrentValue(amount, useVipMultipler);
-    saveIfGrown(type, item);
+    counters().ChangeInfoValue(type, amount, useVipMultipler);
 }
 
-void setCounter(PlayerInfoType type, int value) {
-    PlayerInfoManager::InfoItem& item = counters().InfoItems[type];
-    item.SetValue(value);
-    saveIfGrown(type, item);
-}
+void setCounter(PlayerInfoType type, int value) { counters().SetInfoValue(type, value); }
 
 }  // namespace
 

@@ -37,7 +37,7 @@ TEST_F(Hero, DrowningNeedsWaterNoFlightAndAReasonToSink) {
         {false, false, true, true, true, 0.0f, false},     // no water
     };
     for (const Row& r : rows) {
-        player->Initialization(true, false);
+        player->HitEntity::Initialization(true, false);  // the core set-up alone: full health, alive
         sensor.currSurfaceStatePack.InWater = r.inWater;
         player->defMoveState = r.flying ? Player::MoveState::Fly : Player::MoveState::Default;
         player->IsTransformer = r.transformer;

@@ -1,0 +1,21 @@
+#pragma once
+#include <string_view>
+
+#include "camera/config/Config.hpp"
+
+namespace Game {
+
+// The set of the camera mode that holds the camera still.
+class EmptyConfig : public Config {
+    ENGINE_TYPE(EmptyConfig)
+
+    EmptyConfig() = default;
+    EmptyConfig(const EmptyConfig&) = default;
+
+    std::string_view ClassName() const override { return "EmptyConfig"; }
+    // Builds the sets in code, reads the file or resource, makes "Default" current.
+    void LoadDefault() override;
+    void onWake() override { LoadDefault(); }
+};
+
+}  // namespace Game

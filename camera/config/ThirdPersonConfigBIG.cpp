@@ -1,0 +1,11 @@
+#include "camera/config/ThirdPersonConfigBIG.hpp"
+
+#include "camera/config/ThirdPersonConfig.hpp"
+
+ENGINE_REGISTER_TYPE(Game::ThirdPersonConfigBIG, "Game.ThirdPersonConfigBIG", Game::Config) {}
+
+namespace Game {
+
+void ThirdPersonConfigBIG::LoadDefault() { LoadBuiltIn(ThirdPersonConfig::BuiltInSets()); }
+
+}  // namespace Game

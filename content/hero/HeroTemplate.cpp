@@ -1,0 +1,158 @@
+#include "content/hero/HeroTemplate.hpp"
+
+#include <memory>
+#include <string>
+
+#include "content/animation/AnimatorNames.hpp"
+#include "content/skeletons/HumanoidSkeleton.hpp"
+#include "economy/PlayerStoreProfile.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/animation/AnimatorController.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/host/Engine.hpp"
+#include "engine/io/Resources.hpp"
+#include "engine/navigation/NavMeshAgent.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/physics/SphereCollider.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
+#include "engine/scene/World.hpp"
+#include "player/actions/PlayerActionController.hpp"
+#include "player/body/Player.hpp"
+#include "player/body/PlayerInitializer.hpp"
+#include "player/body/PlayerSetuperHelper.hpp"
+#include "player/locomotion/AnimationController.hpp"
+#include "player/sensors/ClimbingSensors.hpp"
+#include "player/sensors/PlayerSurfaceSensor.hpp"
+#include "player/stats/UpgradeList.hpp"
+#include "vehicles/CharacterSensor.hpp"
+
+namespace content::hero {
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+using Game::Character::CharacterController::AnimationController;
+
+const engine::ProjectSettings& settings() { return engine::Engine::current().settings(); }
+
+int layer(std::string_view name) { return settings().layerFromName(name); }
+
+engine::LayerMask mask(std::initializer_list<std::string_view> names) {
+    return engine::LayerMask(settings().maskFromNames(names));
+}
+
+// What the hero stands on, walks into and looks down at.
+engine::LayerMask groundLayers() {
+    return mask({"Default", "Water", "Walkable", "Terrain", "SimpleStaticObject", "ComplexStaticObject", "BigDynamic"});
+}
+
+// Static geometry: buildings and props.
+engine::LayerMask staticLayers() { return mask({"Default", "SimpleStaticObject", "ComplexStaticObject"}); }
+
+GameObject& sensorChild(GameObject& root, std::string name, float radius, Vec3 centre) {
+    GameObject& o = root.createChild(std::move(name));
+    o.setLayer(layer("CollisionSensor"));
+    engine::SphereCollider& trigger = o.addComponent<engine::SphereCollider>();
+    trigger.setIsTrigger(true);
+    trigger.setRadius(radius);
+    trigger.setCenter(centre);
+    return o;
+}
+
+void buildHero(GameObject& root) {
+    engine::Engine& host = engine::Engine::current();
+    root.setTag("Player");
+    root.setLayer(layer("Character"));
+
+    engine::Rigidbody& body = root.addComponent<engine::Rigidbody>();
+    body.setMass(kHeroMass);
+    body.setConstraints(engine::RigidbodyConstraints::FreezeRotation);
+    engine::CapsuleCollider& capsule = root.addComponent<engine::CapsuleCollider>();
+    capsule.setRadius(kCapsuleRadius);
+    capsule.setHeight(kCapsuleHeight);
+    capsule.setCenter(Vec3::up() * (kCapsuleHeight * 0.5f));
+
+    GameObject& model = root.createChild("Model");
+    model.setLayer(root.layer());
+    const skeletons::HumanoidSkeleton skeleton =
+        skeletons::buildHumanoidSkeleton(model, skeletons::SkeletonNaming::Mixamo, &root);
+
+    engine::Animator& animator = root.addComponent<engine::Animator>();
+    animator.setUpdateMode(engine::AnimatorUpdateMode::AnimatePhysics);
+    animator.setApplyRootMotion(true);
+    animator.setAvatar(skeleton.avatar);
+    if (engine::AnimatorController* c = engine::AnimatorController::load(host.resources(), animator::hero::kController))
+        animator.setController(c);
+    else
+        engine::log::error("Hero: the animator controller " + std::string(animator::hero::kController) +
+                           " did not load; the hero stands unanimated");
+
+    engine::AudioSource& steps = root.addComponent<engine::AudioSource>();
+    steps.spatialBlend = 1.0f;
+    steps.playOnAwake = false;
+
+    AnimationController& driver = root.addComponent<AnimationController>();
+    driver.ObstaclesLayerMask = staticLayers();
+    driver.CharacterModel = engine::Ref<GameObject>(&model);
+
+    Game::Player& player = root.addComponent<Game::Player>();
+    player.Faction = Game::Faction::Player;
+    player.MainCollider = engine::Ref<engine::Collider>(&capsule);
+    player.rootModel = engine::Ref<GameObject>(&model);
+    player.Ragdoll = engine::Ref<GameObject>(host.world().templateObject(kHeroRagdollTemplate));
+    player.stats.upgradeValues = engine::Ref<Game::UpgradeList>(host.resources().load<Game::UpgradeList>("UpgradeList"));
+    player.BlockedLayerMask = staticLayers();
+    player.footsteps = {engine::AudioClip::create("HeroFootstep1", 0.35f), engine::AudioClip::create("HeroFootstep2", 0.35f)};
+    player.SwimSplashes = {engine::AudioClip::create("HeroSplash1", 0.6f), engine::AudioClip::create("HeroSplash2", 0.6f)};
+    player.AudioSource = engine::Ref<engine::AudioSource>(&steps);
+
+    root.addComponent<engine::NavMeshAgent>().setEnabled(false);
+    root.addComponent<Game::PlayerStoreProfile>();
+    root.addComponent<Game::PlayerActionController>();
+    Game::PlayerInitializer& initializer = root.addComponent<Game::PlayerInitializer>();
+
+    Game::PlayerSetuperHelper& helper = root.addComponent<Game::PlayerSetuperHelper>();
+    helper.PlayerScript = engine::Ref<Game::Player>(&player);
+    helper.AnimationController = engine::Ref<AnimationController>(&driver);
+    helper.Initializer = engine::Ref<Game::PlayerInitializer>(&initializer);
+    helper.Rope = true;
+    helper.SuperFly = true;
+    helper.SuperKick = true;
+
+    // The sensors' triggers clear the ground the hero stands on: they are
+    // meant for water volumes and vehicles, and a trigger that rests on the
+    // ground would be reported every physics step for nothing.
+    GameObject& surface = sensorChild(root, "SurfaceSensor", 0.25f, Vec3::up() * 0.5f);
+    Game::PlayerSurfaceSensor& sensor = surface.addComponent<Game::PlayerSurfaceSensor>();
+    sensor.SurfaceLayerMask = groundLayers();
+    sensor.TransformPositionOffset = Vec3::up() * 0.5f;
+    sensor.player = engine::Ref<Game::Player>(&player);
+
+    sensorChild(root, "CharacterSensor", 1.2f, Vec3::up() * 1.6f).addComponent<Game::CharacterSensor>();
+
+    GameObject& climbing = root.createChild("ClimbingSensors");
+    Game::ClimbingSensors& probes = climbing.addComponent<Game::ClimbingSensors>();
+    GameObject& top = climbing.createChild("TopPoint");
+    top.transform().setLocalPosition({0.0f, 1.7f, 0.0f});
+    GameObject& bottom = climbing.createChild("BottomPoint");
+    bottom.transform().setLocalPosition({0.0f, 0.9f, 0.0f});
+    probes.TopPoint = engine::Ref<engine::Transform>(&top.transform());
+    probes.BottomPoint = engine::Ref<engine::Transform>(&bottom.transform());
+    probes.playerTransform = engine::Ref<engine::Transform>(&root.transform());
+    probes.HookLayerMask = staticLayers();
+
+    GameObject& ring = root.createChild("WaterEffect");
+    engine::ParticleSystem& effect = ring.addComponent<engine::ParticleSystem>();
+    effect.main.playOnAwake = false;
+    player.WaterEffect = engine::Ref<engine::ParticleSystem>(&effect);
+}
+
+const bool heroRegistered = engine::Templates::add(std::string(kHeroTemplate), buildHero);
+
+}  // namespace
+}  // namespace content::hero

@@ -1,0 +1,29 @@
+#pragma once
+#include "economy/GameItem.hpp"
+#include "engine/core/Ref.hpp"
+#include "weapons/AmmoTypes.hpp"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Game {
+
+// An item that sells rounds of one ammunition kind (kind PatronContainer).
+//
+// Not built yet: Init does not ask the ammunition manager for the item's
+// container (there is no ammunition manager yet).
+class GameItemAmmo : public GameItem {
+    ENGINE_TYPE(GameItemAmmo)
+
+    AmmoTypes AmmoType = AmmoTypes::None;
+    engine::Ref<engine::GameObject> ammoPrefab;
+
+    GameItemAmmo() = default;
+    GameItemAmmo(const GameItemAmmo&) = default;
+
+    // parametrs[0] is an AmmoTypes value equal to AmmoType.
+    bool SameParametrWithOther(const std::vector<std::any>& parametrs) const override;
+};
+
+}  // namespace Game

@@ -1,0 +1,423 @@
+#include "player/body/Human.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "city/EntityManager.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/host/Engine.hpp"
+#include "engine/math/Mathf.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
+#include "engine/time/Time.hpp"
+#include "foundation/pools/PoolManager.hpp"
+#include "player/abilities/RopeDragAbility.hpp"
+#include "player/body/Player.hpp"
+#include "player/body/PlayerDieManager.hpp"
+#include "player/body/PlayerManager.hpp"
+#include "player/locomotion/AnimationController.hpp"
+#include "player/sensors/SurfaceSensor.hpp"
+#include "vehicles/Transformer.hpp"
+
+namespace Game {
+
+ENGINE_REGISTER_TYPE(Game::Human, "Game.Human", Game::HitEntity) {}
+
+namespace {
+
+constexpr const char* kArmature = "Armature";
+constexpr const char* kHips = "mixamorig:Hips";
+
+engine::Time& gameTime() { return engine::Engine::current().time(); }
+
+// A ragdoll's hips: directly under it, else under its "Armature".
+engine::Transform* ragdollHips(const engine::GameObject& ragdoll) {
+    if (engine::GameObject* h = ragdoll.findChild(kHips)) return &h->transform();
+    if (engine::GameObject* armature = ragdoll.findChild(kArmature))
+        if (engine::GameObject* h = armature->findChild(kHips)) return &h->transform();
+    return nullptr;
+}
+
+void count(int& counter, bool value) {
+    if (value)
+        ++counter;
+    else if (counter > 0)
+        --counter;
+}
+
+}  // namespace
+
+Human::Human(const Human& other)
+    : HitEntity(other),
+      GlobalComponent::IInitable(other),
+      IDraggable(other),
+      engine::ContactListener(other),
+      AudioSource(other.AudioSource),
+      footsteps(other.footsteps),
+      IsSwiming(other.IsSwiming),
+      IsDrowning(other.IsDrowning),
+      SwimSplashes(other.SwimSplashes),
+      SwimOffset(other.SwimOffset),
+      SwimLerpMult(other.SwimLerpMult),
+      DamagePerDrow(other.DamagePerDrow),
+      WaterEffect(other.WaterEffect),
+      Ragdoll(other.Ragdoll),
+      RagdollWakeUper(other.RagdollWakeUper),
+      DestroyTime(other.DestroyTime),
+      LayerNumber(other.LayerNumber),
+      PickupPrefab(other.PickupPrefab),
+      rootModel(other.rootModel),
+      IsTransformer(other.IsTransformer),
+      Transformer(other.Transformer),
+      OnCollisionKnockingTreshold(other.OnCollisionKnockingTreshold),
+      animController(other.animController),
+      attackState(other.attackState),
+      remote(other.remote) {}
+
+void Human::remapReferences(const engine::CloneMap& map) {
+    HitEntity::remapReferences(map);
+    AudioSource = map.map(AudioSource);
+    WaterEffect = map.map(WaterEffect);
+    rootModel = map.map(rootModel);
+    Transformer = map.map(Transformer);
+    animController = map.map(animController);
+    mainRigidbody = map.map(mainRigidbody);
+    metarig = map.map(metarig);
+    hips = map.map(hips);
+}
+
+void Human::SetRDCollInvul(bool value) { count(rdCollInvulCount, value); }
+void Human::SetRDExpInvul(bool value) { count(rdExpInvulCount, value); }
+void Human::SetRDFullInvul(bool value) {
+    SetRDCollInvul(value);
+    SetRDExpInvul(value);
+}
+
+// --- set-up and pool hooks -------------------------------------------------------------
+
+void Human::onWake() {
+    slowUpdateProc = std::make_unique<GlobalComponent::SlowUpdateProc>([this] { SlowUpdate(); }, 1.0f);
+    lastPosition = transform().position();
+    const engine::ProjectSettings& settings = engine::Engine::current().settings();
+    if (chatacterLayerNumber == -1) chatacterLayerNumber = settings.layerFromName("Character");
+    if (bigDynamicLayerNumber == -1) bigDynamicLayerNumber = settings.layerFromName("BigDynamic");
+    if (const engine::GameObject* wakeUper = RagdollWakeUper.get())
+        GlobalComponent::PoolManager::Instance().InitPoolingPrefab(*wakeUper, 2);
+}
+
+void Human::Initialization(bool setUpHealth, bool reg) {
+    (void)reg;  // a body always registers with the entity registry
+    HitEntity::Initialization(setUpHealth, true);
+    if (!rootModel) {
+        const engine::Animator* own = gameObject().get<engine::Animator>();
+        engine::GameObject* last = nullptr;
+        for (engine::Animator* a : gameObject().getAllInChildren<engine::Animator>())
+            if (a != own) last = &a->gameObject();
+        rootModel = engine::Ref<engine::GameObject>(last);
+    }
+    InitializationWithoutHPAndAnimator();
+    engine::AudioSource* source = gameObject().get<engine::AudioSource>();
+    if (!source) source = &gameObject().addComponent<engine::AudioSource>();
+    AudioSource = engine::Ref<engine::AudioSource>(source);
+}
+
+void Human::InitializationWithoutHPAndAnimator() {
+    animController = engine::Ref<AnimationController>(gameObject().get<AnimationController>());
+}
+
+void Human::Init() {
+    Health.Setup();
+    Dead = false;
+    DiedEvent.clear();
+    EntityManager::Instance().Register(*this);
+}
+
+void Human::DeInit() { ClearCurrentRagdoll(); }
+
+void Human::onEnable() {
+    lastPosition = transform().position();
+    checkSpeedTimer = CheckSpeedTime;
+    if (!animController) animController = engine::Ref<AnimationController>(gameObject().get<AnimationController>());
+}
+
+void Human::onPhysicsStep() {
+    if (slowUpdateProc) slowUpdateProc->ProceedOnFixedUpdate();
+    if (const AnimationController* driver = animController.get())
+        if (const SurfaceSensor* sensor = driver->SurfaceSensor.get()) IsInWater = sensor->InWater();
+    if (DestroyRagdollTime != 0.0f && gameTime().now() >= DestroyRagdollTime) {
+        ClearCurrentRagdoll();
+        DestroyRagdollTime = 0.0f;
+    }
+}
+
+void Human::SlowUpdate() { VelocityCheck(); }
+
+float Human::speedCheckInterval() const {
+    return slowUpdateProc ? slowUpdateProc->DeltaTime() : gameTime().delta();
+}
+
+const AttackState& Human::UpdateAttackState(bool attack) {
+    (void)attack;  // without a weapon there is nothing to attack with
+    attackState.Clear();
+    return attackState;
+}
+
+bool Human::IsPlayerBody() const { return dynamic_cast<const Player*>(this) != nullptr; }
+
+// --- ragdoll ---------------------------------------------------------------------------
+
+void Human::ReplaceOnRagdoll(bool canWakeUp, bool isDrowning) {
+    if (IsTransformer) {
+        const Game::Transformer* t = Transformer.get();
+        const bool carForm = t && t->currentForm == TransformerForm::Car;
+        if (canWakeUp || carForm) return;
+    }
+    engine::GameObject* ragdoll = nullptr;
+    ReplaceOnRagdoll(canWakeUp, ragdoll, isDrowning);
+}
+
+void Human::ReplaceOnRagdoll(bool canWakeUp, engine::Vec3 forceVector, bool isDrowning) {
+    if (IsTransformer && canWakeUp) return;
+    engine::GameObject* ragdoll = nullptr;
+    ReplaceOnRagdoll(canWakeUp, ragdoll, isDrowning);
+    if (!ragdoll) return;
+    if (engine::Transform* h = ragdollHips(*ragdoll))
+        if (engine::Rigidbody* body = h->gameObject().get<engine::Rigidbody>())
+            body->addForce(forceVector, engine::ForceMode::Impulse);
+}
+
+void Human::ReplaceOnRagdoll(bool canWakeUp, engine::GameObject*& initRagdoll, bool isDrowning) {
+    (void)isDrowning;  // a sinking ragdoll's drowning comes with the NPC ragdolls
+    initRagdoll = nullptr;
+    if (!canWakeUp && !IsTransformer) {
+        const PlayerDieManager* dieManager = PlayerDieManager::Instance();
+        specificRagdoll = engine::Ref<engine::GameObject>(dieManager ? dieManager->GetSpecificRagdoll(LastDamageType) : nullptr);
+    }
+
+    engine::GameObject* ragdoll = currentRagdoll.get();
+    if (!ragdoll) {
+        if (const engine::GameObject* specific = specificRagdoll.get()) {
+            ragdoll = &GlobalComponent::PoolManager::Instance().GetFromPool(*specific);
+        } else if (PlayerManager* manager = PlayerManager::Instance()) {
+            ragdoll = manager->PlayerRagdoll();
+        }
+    }
+    if (!ragdoll) {
+        engine::log::warning("Human " + std::string(gameObject().name()) + ": there is no ragdoll to replace the body with",
+                             this);
+        return;
+    }
+    currentRagdoll = engine::Ref<engine::GameObject>(ragdoll);
+
+    engine::Transform& body = transform();
+    ragdoll->transform().setPosition(body.position());
+    ragdoll->transform().setRotation(body.rotation());
+
+    velocityDamage = LastHitVector * (std::min(LastDamage, VelocityTreshold) / VelocityReduction);
+    if (LastDamage > VelocityTreshold) LastDamage = VelocityTreshold;
+
+    ragdoll->setActive(false);
+    const engine::GameObject* model = rootModel.get();
+    CopyTransformRecurse(model ? model->transform() : body, *ragdoll);
+    ragdoll->setActive(true);
+    ragdoll->transform().setParent(body.parent());
+    initRagdoll = ragdoll;
+    gameObject().setActive(false);
+
+    if (engine::Rigidbody* own = mainRigidbody.get()) own->setVelocity(engine::Vec3::zero());
+    if (AnimationController* driver = animController.get()) driver->Reset();
+
+    // What follows the body on the screen (the camera on the ragdoll's hips,
+    // the dead camera) and the start of the wake-up component come with the
+    // camera and the NPC ragdolls.
+    if (!canWakeUp && DestroyTime > 0.0f) DestroyRagdollTime = gameTime().now() + DestroyTime;
+}
+
+void Human::CopyTransformRecurse(const engine::Transform& model, engine::GameObject& ragdoll) {
+    engine::Transform& target = ragdoll.transform();
+    target.setPosition(model.position());
+    target.setRotation(model.rotation());
+    target.setLocalScale(model.localScale());
+    ragdoll.setLayer(LayerNumber);
+    if (engine::Rigidbody* body = ragdoll.get<engine::Rigidbody>()) body->setVelocity(velocityDamage);
+    const engine::GameObject& modelObject = model.gameObject();
+    for (std::size_t i = 0; i < ragdoll.childCount(); ++i) {
+        engine::GameObject& child = ragdoll.child(i);
+        if (const engine::GameObject* match = modelObject.findChild(child.name()))
+            CopyTransformRecurse(match->transform(), child);
+    }
+}
+
+void Human::ClearCurrentRagdoll() {
+    engine::GameObject* ragdoll = currentRagdoll.get();
+    if (!ragdoll) return;
+    if (specificRagdoll) {
+        GlobalComponent::PoolManager::Instance().ReturnToPool(engine::Ref<engine::GameObject>(ragdoll));
+        specificRagdoll = nullptr;
+    } else {
+        ragdoll->setActive(false);
+    }
+    currentRagdoll = nullptr;
+}
+
+engine::GameObject* Human::CurrentRagdoll() const { return currentRagdoll.get(); }
+engine::GameObject* Human::GetCurrentRagdoll() const { return currentRagdoll.get(); }
+
+engine::Transform* Human::GetRagdollHips() const {
+    const engine::GameObject* ragdoll = currentRagdoll.get();
+    return ragdoll ? ragdollHips(*ragdoll) : nullptr;
+}
+
+engine::Transform* Human::GetHipsTransform(const engine::GameObject* model) {
+    if (!model) return nullptr;
+    const engine::GameObject* armature = model->findChild(kArmature);
+    const engine::GameObject* h = armature ? armature->findChild(kHips) : nullptr;
+    return h ? &h->transform() : nullptr;
+}
+
+engine::Transform* Human::GetHips() {
+    if (!hips) hips = engine::Ref<engine::Transform>(GetHipsTransform(rootModel.get()));
+    return hips.get();
+}
+
+engine::Transform* Human::GetMetarig() {
+    if (!metarig) {
+        const engine::GameObject* model = rootModel.get();
+        const engine::GameObject* armature = model ? model->findChild(kArmature) : nullptr;
+        metarig = engine::Ref<engine::Transform>(armature ? &armature->transform() : nullptr);
+    }
+    return metarig.get();
+}
+
+void Human::SetRootModel(engine::GameObject* newRootModel) {
+    rootModel = engine::Ref<engine::GameObject>(newRootModel);
+    metarig = nullptr;
+    hips = nullptr;
+}
+
+void Human::Drag(const engine::RaycastHit& hit, engine::Rigidbody& source) {
+    engine::GameObject* ragdoll = nullptr;
+    ReplaceOnRagdoll(true, ragdoll, false);
+    if (!ragdoll) return;
+    if (engine::Rigidbody* first = ragdoll->getInChildren<engine::Rigidbody>())
+        RopeDragAbility::Push(*first, 6.0f, 6.0f, engine::Vec3::zero(), hit, source);
+}
+
+// --- damage and death ---------------------------------------------------------------
+
+void Human::Drowning(float waterHight, float drowningDamageMult) {
+    (void)waterHight;
+    if (Dead) return;
+    OnHit(DamageType::Water, nullptr, DamagePerDrow * drowningDamageMult * gameTime().delta(), engine::Vec3::zero(),
+          engine::Vec3::zero(), 0.0f);
+}
+
+void Human::OnDie() {
+    HitEntity::OnDie();
+    // A body still lying in a pool's holder is being set up, not dying.
+    if (gameObject().getInParent<GlobalComponent::PoolManager>()) return;
+    OnDieSpecific();
+}
+
+void Human::OnDieSpecific() {
+    if (!currentRagdoll) ReplaceOnRagdoll(false, IsInWater);
+    GlobalComponent::PoolManager::Instance().ReturnToPool(engine::Ref<engine::GameObject>(&gameObject()));
+}
+
+// --- movement ---------------------------------------------------------------------------
+
+void Human::Footsteps() {
+    const AnimationController* driver = animController.get();
+    const SurfaceSensor* sensor = driver ? driver->SurfaceSensor.get() : nullptr;
+    if (!sensor || !(sensor->AboveGround() || sensor->InWater())) return;
+    engine::AudioSource* source = AudioSource.get();
+    if (!source) return;
+
+    float pace = 2.0f * std::max(std::fabs(driver->GetForwardAmount()), std::fabs(driver->GetStrafeAmount()));
+    if (pace <= 0.6f) pace /= lowInputMultiplier;
+    if (pace <= 0.1f) return;
+
+    const bool inWater = sensor->InWater();
+    const auto& clips = inWater ? SwimSplashes : footsteps;
+    if (clips.empty()) return;
+    auto currentClip = [&] {
+        const int i = inWater ? SplashIndex : footstepIndex;
+        return clips[static_cast<std::size_t>(std::clamp(i, 0, static_cast<int>(clips.size()) - 1))];
+    };
+
+    if (!source->isPlaying()) {
+        source->setClip(currentClip());
+        source->play();
+        timeToClipEnd = source->clip() ? source->clip()->length() : 0.0f;
+        return;
+    }
+    timeToClipEnd -= pace * gameTime().delta();
+    if (timeToClipEnd > 0.0f) return;
+    if (!footsteps.empty()) footstepIndex = (footstepIndex + 1) % static_cast<int>(footsteps.size());
+    if (!SwimSplashes.empty()) SplashIndex = (SplashIndex + 1) % static_cast<int>(SwimSplashes.size());
+    timeToClipEnd = source->clip() ? source->clip()->length() : 0.0f;
+    source->playOneShot(currentClip());
+}
+
+void Human::Swim() {
+    const AnimationController* driver = animController.get();
+    const SurfaceSensor* sensor = driver ? driver->SurfaceSensor.get() : nullptr;
+    if (!sensor) return;
+    engine::Transform& t = transform();
+    engine::Vec3 position = t.position();
+    const float target = sensor->CurrWaterSurfaceHeight() + SwimOffset;
+    const float share = engine::mathf::clamp(SwimLerpMult * gameTime().delta(), 0.0f, 1.0f);
+    position.y = position.y + (target - position.y) * share;
+    t.setPosition(position);
+}
+
+void Human::onContactBegin(const engine::Contact& contact) {
+    if (!RagdollWakeUper || IsInWater || contact.contacts.empty()) return;
+    const engine::ContactPoint& first = contact.contacts.front();
+    float d = engine::dot(contact.relativeVelocity, first.normal);
+    const engine::GameObject* other = contact.gameObject.get();
+    if (other && other->layer() == bigDynamicLayerNumber && !IsPlayerBody()) d *= OnBigDynamicCollisionForceCounter;
+    const bool fromBehind = engine::dot(transform().forward(), contact.relativeVelocity.normalized()) > 0.2f;
+    const float damage = fromBehind ? OnBackCollisionRelativeForceCouter * d : d;
+    if (std::fabs(damage) < OnCollisionKnockingTreshold) return;
+    // The driver of a vehicle that hit the body is named with the vehicles'
+    // damageable status; until then the hit has no owner.
+    OnHit(DamageType::Collision, nullptr, damage, first.point, first.normal.normalized(), 0.0f);
+    OnCollisionSpecific(contact);
+}
+
+void Human::OnCollisionSpecific(const engine::Contact& contact) {
+    (void)contact;
+    if (Dead || RDCollInvul()) return;
+    ReplaceOnRagdoll(true, false);
+}
+
+void Human::VelocityCheck() {
+    const engine::Vec3 now = transform().position();
+    engine::Vec3 before = lastPosition;
+    before.y = 0.0f;
+    engine::Vec3 flat = now;
+    flat.y = 0.0f;
+    const float dt = speedCheckInterval();
+    const float speed = dt > 0.0f ? engine::distance(before, flat) / dt : 0.0f;
+    lastPosition = now;
+    if (checkSpeedTimer > 0.0f) {
+        checkSpeedTimer -= dt;
+        return;
+    }
+    if (speed > MinVelocityToFall && !RDCollInvul()) ReplaceOnRagdoll(true, false);
+}
+
+engine::Rigidbody* Human::MainRigidbody() {
+    if (!mainRigidbody) mainRigidbody = engine::Ref<engine::Rigidbody>(gameObject().get<engine::Rigidbody>());
+    return mainRigidbody.get();
+}
+
+}  // namespace Game

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "camera/panels/ControlsType.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/scene/Behaviour.hpp"
+
+namespace Game::Character::CharacterController {
+class AnimationController;
+}
+
+namespace Game {
+
+class Player;
+class PlayerInitializer;
+
+// Describes one playable hero variant: its parts, the abilities and the
+// control panels it offers. The player manager and the player set-up tool
+// read it when they put a variant in place; it has no behaviour of its own.
+class PlayerSetuperHelper : public engine::Behaviour {
+    ENGINE_TYPE(PlayerSetuperHelper)
+
+    engine::Ref<Game::Player> PlayerScript;
+    engine::Ref<Character::CharacterController::AnimationController> AnimationController;
+    engine::Ref<PlayerInitializer> Initializer;
+    // Name of the camera collision configuration of this variant.
+    std::string CollisionConfigName = "Default";
+    // The variant shows the rope controls, the fly controls, has the kick.
+    bool Rope = false;
+    bool SuperFly = false;
+    bool SuperKick = false;
+    // The control panels of a transformer variant (empty for a body that cannot transform).
+    std::vector<ControlsType> TransformationControlsPanels;
+
+    PlayerSetuperHelper() = default;
+    PlayerSetuperHelper(const PlayerSetuperHelper&) = default;
+    void remapReferences(const engine::CloneMap& map) override;
+};
+
+}  // namespace Game

@@ -1,0 +1,207 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/Ref.hpp"
+#include "engine/event/Event.hpp"
+#include "engine/math/Vec2.hpp"
+#include "engine/math/Vec3.hpp"
+#include "engine/physics/QueryTypes.hpp"
+#include "engine/scene/Behaviour.hpp"
+#include "player/locomotion/AnimState.hpp"
+#include "player/locomotion/ControllerInput.hpp"
+
+namespace engine {
+class Animator;
+class CapsuleCollider;
+class Collider;
+class GameObject;
+class Rigidbody;
+class Transform;
+}  // namespace engine
+
+namespace Game {
+class ClimbingSensors;
+class Player;
+class SurfaceSensor;
+}  // namespace Game
+
+namespace Game::Character::CharacterController {
+
+// The hero's locomotion and animation driver: once per physics step its owner
+// hands it one Input, and it moves the body and feeds the animator.
+//
+// Here: the set-up (components, capsule, animator, parameter ids), the reset
+// of its state, the stats it takes from the player, the capsule orientations,
+// the flight protections, the queries the body and the player read, and the
+// events and callback the player listens to. The step itself (Move: the
+// state switch, ground check, jumps, flight, climbing, rope, animator feed and
+// root motion) comes with the locomotion work.
+class AnimationController : public engine::Behaviour {
+    ENGINE_TYPE(AnimationController)
+
+    using OnFallImpact = std::function<void(engine::Vec3 velocityVector)>;
+    using Jumping = engine::Event<>;
+    using SuperFlyDelegate = engine::Event<>;
+
+    // Share of a vehicle animation's clip after which its end runs.
+    static constexpr float ExitTimeMultipler = 0.7f;
+    // The animator layer whose state is inspected.
+    static constexpr int BaseLayer = 0;
+
+    // --- tuning (scene data) ---------------------------------------------------
+    float jumpPower = 12.0f;
+    float airSpeed = 6.0f;
+    float moveSpeedMultiplier = 1.0f;
+    float animSpeedMultiplier = 1.0f;
+    engine::LayerMask ObstaclesLayerMask;
+    bool EnableClimbWalls = false;
+    bool EnableClimbOverObstacles = false;
+    float ClimbingSpeed = 2.0f;
+    bool useRope = false;
+    bool UseSuperFly = false;
+    float SuperFlyDefaultSpeed = 10.0f;
+    float SuperFlySpeed = 10.0f;
+    float SuperFlyBackwardsSpeed = 5.0f;
+    float SuperFlyStrafeSpeed = 5.0f;
+    float SuperFlyDefaultSprintSpeed = 30.0f;
+    float SuperFlySprintSpeed = 30.0f;
+    // A fall to ragdoll does not end the player's flying move state.
+    bool KeepFlyingAfterRagdoll = true;
+    // No ragdoll from explosions / collisions while super flying.
+    bool RDExpInvulOnFly = false;
+    bool RDCollInvulOnFly = false;
+    bool UseRopeWhileFlying = false;
+    // Height above which a flying hero is hurt, and the damage per second there.
+    float MaxHigh = 100.0f;
+    float OverHighDamagePerTic = 25.0f;
+    // The visible model under the body.
+    engine::Ref<engine::GameObject> CharacterModel;
+
+    // --- links and state ---------------------------------------------------------
+    // The single landing listener.
+    OnFallImpact OnFallImpactCallback;
+    // Set by an animation event; read and cleared by the vehicle side.
+    bool tweakStart = false;
+    bool AnimOnGround = false;
+    engine::Ref<Game::SurfaceSensor> SurfaceSensor;
+    engine::Ref<engine::Animator> MainAnimator;
+    bool useIKLook = true;
+    SuperFlyDelegate StartSuperFlyEvent;
+    SuperFlyDelegate StopSuperFlyEvent;
+    bool isAiming = false;
+    float originalHeight = 0.0f;
+    engine::Ref<engine::CapsuleCollider> capsule;
+    Input input;
+    float forwardAmount = 0.0f;
+    float turnAmount = 0.0f;
+    float strafeAmount = 0.0f;
+    engine::Vec3 lookPos;
+    Enums::AnimState animState = Enums::AnimState::Move;
+    engine::Vec3 velocity;
+    bool isGetinOutState = false;
+    engine::Ref<engine::Rigidbody> rbody;
+    engine::Ref<engine::Collider> coll;
+    bool IsSuperFlying = false;
+    bool ropeIsActive = false;
+    bool isPlayer = false;
+    engine::Ref<Game::Player> player;
+    float meleeWeaponAttackSpeedMultipler = 1.0f;
+    float defaultDrag = 1.0f;
+    engine::Vec3 prevFallVelocity;
+    float FUCounts = 0.0f;
+    bool resetNearWalls = false;
+    Enums::AnimState defAnimState = Enums::AnimState::Move;
+    int SimpleObjectsLH = -1;
+    int ComplexObjectsLH = -1;
+    bool _hasWall = false;
+    engine::Ref<Game::ClimbingSensors> climbingSensors;
+    bool _gliding = false;
+    engine::Vec3 collisionNormal;
+    engine::Ref<engine::Transform> cameraTransform;
+    bool flyNearWalls = false;
+    Jumping JumpEvent;
+
+    // The animator parameter ids, computed at set-up.
+    int ForwardHash = 0, TurnHash = 0, CrouchHash = 0, OnGroundHash = 0, JumpHash = 0, JumpLegHash = 0,
+        StrafeHash = 0, StrafeDirHash = 0, SprintHash = 0, ResetHash = 0, DieHash = 0, ClimbLowHash = 0,
+        ClimbMediumHash = 0, ClimbHighHash = 0, DoMeleeHash = 0, MeleeHash = 0, RangedWeaponTypeHash = 0,
+        RangedWeaponShootHash = 0, RangedWeaponRechargeHash = 0, GetInVehicleHash = 0, GetOutVehicleHash = 0,
+        JumpOutVehicleHash = 0, ForceGetVehicleHash = 0, MeleeWeaponTypeHash = 0, IsMovingHash = 0,
+        MeleeWeaponAttackSpeedHash = 0, StartInCarHash = 0, DeadInCarHash = 0, VehicleTypeHash = 0,
+        CharacterLeftFromVehicleHash = 0, NearWallHash = 0, IsOnWaterHash = 0, ShootRopeFlyHash = 0,
+        ShootRopeDragHash = 0, FlyingHash = 0, RopeFailHash = 0, GlidingHash = 0, IsFlyingHash = 0,
+        GroundedSpeedMultiplierHash = 0;
+
+    AnimationController() = default;
+    AnimationController(const AnimationController&) = default;
+    void remapReferences(const engine::CloneMap& map) override;
+
+    // --- set-up ------------------------------------------------------------------
+    // The whole set-up, once, from the player initialiser: ComponentInitialize,
+    // SetUpAnimator, the main camera's transform and the two static layers.
+    void Initialization();
+    // ComponentInitialize alone.
+    void InicializeWithoutDestroyChildAnimator();
+    // Takes the body's rigid body (its drag becomes defaultDrag), collider and
+    // Player (from the parents), the surface sensor and animator from the
+    // children unless set, and the climbing sensors; the collider must be a
+    // capsule, whose height becomes originalHeight and whose centre goes to
+    // half that height; then the parameter ids.
+    void ComponentInitialize();
+    // The animator on the body becomes the main one; the first child animator
+    // with an avatar hands its avatar over and is destroyed; then the stats.
+    void SetUpAnimator();
+    void SetAnimator(engine::Animator* newAnimator);
+
+    // Back to standing on the ground in the default state: no aim, crouch,
+    // jump, death or rope input, no wall, zero amounts, velocity and sampled
+    // fall velocity, the surface sensor above ground, no super flight.
+    void Reset();
+    // Counts physics steps for the fall-velocity sampling.
+    void onPhysicsStep() override;
+
+    // The player's stats: melee speed and the flight speeds.
+    void UpdatePlayerStats();
+    // Capsule along y with its centre at (0, 1, 0), unless it already is along y.
+    void SetCapsuleToVertical();
+    // Capsule along z with its centre at (0, 0.55, 0).
+    void SetCapsuleToHorizontal();
+    // The flight protections; while super flying each change takes or
+    // releases one count of the player's matching knock-down protection.
+    void SetCollisionInvulStatus(bool status);
+    void SetExplosionInvulStatus(bool status);
+    // Forgets the last wall impulse of flight and forces one near-walls step.
+    void ResetCollisionNormal();
+    // Sets a bool animator parameter by id (nothing without an animator).
+    void SetAnimation(int hash, bool value);
+
+    // --- queries -----------------------------------------------------------------
+    bool IsGettingInOrOut() const { return isGetinOutState; }
+    Enums::AnimState CurAnimState() const { return animState; }
+    // x: move speed multiplier, y: animation speed multiplier.
+    engine::Vec2 SpeedMults() const { return {moveSpeedMultiplier, animSpeedMultiplier}; }
+    void SetSpeedMults(engine::Vec2 value) {
+        moveSpeedMultiplier = value.x;
+        animSpeedMultiplier = value.y;
+    }
+    bool IsWallClimbing() const { return animState == Enums::AnimState::WallClimb; }
+    bool IsRopeFlying() const { return ropeIsActive; }
+    bool CanStartSuperFly() const { return animState != Enums::AnimState::WallClimb && !ropeIsActive; }
+    float AirSpeed() const { return airSpeed; }
+    void SetAirSpeed(float value) { airSpeed = value; }
+    bool hasWall() const { return _hasWall; }
+    void SetHasWall(bool value) { _hasWall = value; }
+    bool FlyNearWalls() const { return flyNearWalls; }
+    bool IsGliding() const { return _gliding; }
+    void SetIsGliding(bool value) { _gliding = value; }
+    bool IsAming() const { return isAiming; }
+    float GetForwardAmount() const { return forwardAmount; }
+    float GetStrafeAmount() const { return strafeAmount; }
+    // True in Move, Crouch and Fly.
+    bool CanRotate() const;
+
+private:
+    void computeParameterIds();
+};
+
+}  // namespace Game::Character::CharacterController

@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/core/Ref.hpp"
+#include "engine/event/Event.hpp"
+#include "engine/scene/Behaviour.hpp"
+
+namespace Game {
+
+// The game scene's interface root.
+//
+// Built so far: the instance and the two moments other parts hook into,
+// leaving the game for the menu and opening the pause panel. The screens,
+// the pause and resume flow and the exit dialog are still to come.
+class UIGame : public engine::Behaviour {
+public:
+    // Raised when the player leaves the game for the menu.
+    engine::Event<> OnExitInMenu;
+    // Raised when the in-game pause panel opens.
+    engine::Event<> OnPausePanelOpen;
+
+    // The interface root of the scene, or nullptr.
+    static UIGame* Instance();
+
+    void onWake() override;
+    void onDestroy() override;
+
+private:
+    static engine::Ref<UIGame> instance;
+};
+
+}  // namespace Game

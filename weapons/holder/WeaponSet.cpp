@@ -1,0 +1,21 @@
+#include "weapons/holder/WeaponSet.hpp"
+
+namespace Game {
+
+WeaponSlot* WeaponSet::GetFirstSlotOfType(WeaponSlotTypes type) {
+    const int i = FirstSlotOfType(type);
+    return i < 0 ? nullptr : &Slots[static_cast<std::size_t>(i)];
+}
+
+int WeaponSet::FirstSlotOfType(WeaponSlotTypes type) const {
+    for (std::size_t i = 0; i < Slots.size(); ++i)
+        if (Slots[i].WeaponSlotType == type) return static_cast<int>(i);
+    return -1;
+}
+
+Weapon* WeaponSet::WeaponInSlot(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= Slots.size()) return nullptr;
+    return Slots[static_cast<std::size_t>(index)].WeaponPrefab.get();
+}
+
+}  // namespace Game

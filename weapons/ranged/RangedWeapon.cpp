@@ -1,0 +1,321 @@
+#include "weapons/ranged/RangedWeapon.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.hpp"
+#include "engine/host/Engine.hpp"
+#include "engine/math/Mathf.hpp"
+#include "engine/math/Random.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
+#include "player/body/Player.hpp"
+#include "player/damage/HitEntity.hpp"
+#include "player/stats/StatsList.hpp"
+#include "weapons/ammo/JointAmmoContainer.hpp"
+#include "weapons/core/Friendliness.hpp"
+#include "engine/routine/RoutineScheduler.hpp"
+
+namespace Game {
+
+ENGINE_REGISTER_TYPE(Game::RangedWeapon, "Game.RangedWeapon", Game::Weapon) {}
+
+engine::LayerMask RangedWeapon::CharacterLayerMask() {
+    if (charactetLayerNumber == -1) {
+        charactetLayerNumber = engine::Engine::current().settings().layerFromName("Character");
+        characterLayerMask =
+            charactetLayerNumber >= 0 ? engine::LayerMask::only(charactetLayerNumber) : engine::LayerMask::none();
+    }
+    return characterLayerMask;
+}
+
+Player* RangedWeapon::PlayerOwner() const { return dynamic_cast<Player*>(weaponOwner.get()); }
+
+void RangedWeapon::onStart() {
+    Weapon::onStart();
+    maxScatterRadius = std::tan(ScatterAngle * engine::kDeg2Rad);
+    if (DebugLog) engine::log::info("maxScatterRadius " + std::to_string(maxScatterRadius));
+    if (!Muzzle) {
+        if (engine::GameObject* child = gameObject().findChild(MuzzleName))
+            Muzzle = engine::Ref<engine::Transform>(&child->transform());
+        else
+            engine::log::error("Can't find Muzzle", this);
+    }
+    Archetype = WeaponArchetype::Ranged;
+    if (WeaponObjects.empty()) WeaponObjects.emplace_back(&gameObject());
+}
+
+void RangedWeapon::Init() {
+    Weapon::Init();
+    CharacterLayerMask();
+    // The player's reserve is the ammunition manager's container of the kind;
+    // it is wired by the ammunition service when the weapon is equipped.
+    if (AmmoInCartridgeCount() <= 0) RechargeFinish();
+}
+
+void RangedWeapon::DeInit() {
+    AmmoChangedEvent.clear();
+    RechargeStartedEvent.clear();
+    Discharge();
+}
+
+void RangedWeapon::onDisable() {
+    if (IsRecharging) RechargeFinish();
+}
+
+void RangedWeapon::onUpdate() {
+    if (!BigGun || IsRecharging) return;
+    const bool show = Now() - LastGetStateTime <= 1.0f;
+    for (const engine::Ref<engine::GameObject>& o : WeaponObjects)
+        if (engine::GameObject* g = o.get(); g && g != &gameObject()) g->setActive(show);
+}
+
+int RangedWeapon::AmmoInCartridgeCount() const {
+    if (EnergyCost > 0.0f)
+        if (const Player* p = PlayerOwner()) return static_cast<int>(p->stats.stamina.Current / EnergyCost);
+    return ammoInCartridgeCount;
+}
+
+int RangedWeapon::ReserveCount() const {
+    if (const JointAmmoContainer* c = AmmoContainer.get()) return c->AmmoCount();
+    return AmmoOutOfCartridgeCount;
+}
+
+int RangedWeapon::AmmoCount() const { return ReserveCount() + ammoInCartridgeCount; }
+
+std::string RangedWeapon::AmmoCountText() const {
+    std::string text = std::to_string(AmmoInCartridgeCount());
+    if (IsFiniteAmmo) text += " / " + std::to_string(ReserveCount());
+    return text;
+}
+
+RangedAttackState RangedWeapon::GetRangedAttackState() {
+    LastGetStateTime = Now();
+    if (HitEntity* owner = weaponOwner.get()) {
+        engine::Vec3 origin, direction;
+        const engine::Camera* camera = OwnerIsPlayer() ? engine::Camera::main() : nullptr;
+        if (camera) {
+            origin = camera->transform().position();
+            direction = camera->transform().forward();
+        } else {
+            origin = ShotOrigin(owner);
+            direction = owner->transform().forward();
+        }
+        if (auto hit = engine::physics().raycast(origin, direction, AttackDistance, CharacterLayerMask())) {
+            engine::Collider* c = hit->collider.get();
+            const HitEntity* e = c ? c->gameObject().getInParent<HitEntity>() : nullptr;
+            if (e && e != owner && FactionIsFriendly(e->Faction, owner->Faction)) return RangedAttackState::ShootInFriendly;
+        }
+    }
+    if (IsOnCooldown()) return RangedAttackState::Idle;
+    if (IsRecharging) return RangedAttackState::Recharge;
+    if (AmmoInCartridgeCount() > 0) return RangedAttackState::Shoot;
+    CheckRecharge();
+    return IsRecharging && EnergyCost == 0.0f ? RangedAttackState::Recharge : RangedAttackState::Idle;
+}
+
+bool RangedWeapon::PrepareAttack() {
+    if (GetRangedAttackState() != RangedAttackState::Shoot) return false;
+    lastAttackTime = Now();
+    ChangeAmmo(-1);
+    PerformAttackEvent.raise(this);
+    return true;
+}
+
+void RangedWeapon::ChangeAmmo(int amount) {
+    if (amount <= 0) {
+        if (Player* p = PlayerOwner(); p && EnergyCost != 0.0f)
+            p->stats.stamina.Change(-EnergyCost);
+        else
+            ammoInCartridgeCount += amount;
+    } else if (JointAmmoContainer* c = AmmoContainer.get()) {
+        c->SetAmmoCount(c->ammoCount + amount);
+    } else {
+        AmmoOutOfCartridgeCount += amount;
+    }
+    AmmoChangedEvent.raise(this);
+}
+
+void RangedWeapon::CheckRecharge() {
+    if (IsRecharging || ammoInCartridgeCount >= AmmoCartridgeCapacity) return;
+    if (ReserveCount() > 0 || !IsFiniteAmmo) RechargeCall();
+}
+
+void RangedWeapon::RechargeCall() {
+    if (!gameObject().activeInHierarchy()) {
+        RechargeFinish();
+        return;
+    }
+    startRoutine(Recharge(), "Recharge");
+}
+
+engine::Routine RangedWeapon::Recharge() {
+    RechargeStart();
+    co_await engine::WaitSeconds{RechargeDelay};
+    RechargeFinish();
+}
+
+void RangedWeapon::RechargeStart() {
+    IsRecharging = true;
+    rechargeStartTime = Now();
+    RechargeStartedEvent.raise(this);
+    if (BigGun)
+        for (const engine::Ref<engine::GameObject>& o : WeaponObjects)
+            if (engine::GameObject* g = o.get()) g->setActive(true);
+}
+
+void RangedWeapon::RechargeFinish() {
+    IsRecharging = false;
+    if (IsFiniteAmmo) {
+        const int reserve = ReserveCount();
+        const int take = reserve < 0 ? 0 : std::min(AmmoCartridgeCapacity - ammoInCartridgeCount, reserve);
+        ammoInCartridgeCount += take;
+        if (JointAmmoContainer* c = AmmoContainer.get())
+            c->SetAmmoCount(c->ammoCount - take);
+        else
+            AmmoOutOfCartridgeCount -= take;
+    } else {
+        ammoInCartridgeCount = AmmoCartridgeCapacity;
+    }
+    AmmoChangedEvent.raise(this);
+    RechargeSuccessfullEvent.raise(this);
+}
+
+void RangedWeapon::Discharge() {
+    if (IsFiniteAmmo) {
+        if (JointAmmoContainer* c = AmmoContainer.get())
+            c->SetAmmoCount(c->ammoCount + ammoInCartridgeCount);
+        else
+            AmmoOutOfCartridgeCount += ammoInCartridgeCount;
+    }
+    ammoInCartridgeCount = 0;
+}
+
+float RangedWeapon::GetRechargeStatus() const { return (Now() - rechargeStartTime) / RechargeDelay; }
+
+engine::Vec3 RangedWeapon::GetScatterVector() {
+    if (ScatterAngle == 0.0f) return {};
+    engine::Random& random = engine::Random::global();
+    const float r = random.range(0.0f, 1.0f);
+    const float phi = random.range(0.0f, 360.0f) * engine::kDeg2Rad;
+    float radius = r * r * maxScatterRadius;
+    if (const Player* p = PlayerOwner()) radius *= p->stats.GetPlayerStat(StatsList::ScatterBullets);
+    const engine::Transform* frame = Muzzle.get();
+    if (!frame && weaponOwner) frame = &weaponOwner->transform();
+    if (!frame) frame = &transform();
+    return frame->up() * (radius * std::sin(phi)) + frame->right() * (radius * std::cos(phi));
+}
+
+engine::Vec3 RangedWeapon::ShotOrigin(HitEntity* owner) const {
+    if (const engine::Transform* m = Muzzle.get()) return m->position();
+    if (owner) return owner->transform().position();
+    return transform().position();
+}
+
+RangedWeapon::ShotResult RangedWeapon::CastShot(HitEntity* owner, engine::Vec3 origin, engine::Vec3 direction) const {
+    ShotResult result;
+    const engine::Vec3 d = direction.normalized();
+    result.hitVector = d;
+    result.hitPosition = origin + d * AttackDistance;
+    result.rayLength = AttackDistance;
+    auto hit = engine::physics().raycast(origin, d, AttackDistance);
+    // The shooter's own colliders never stop its shot.
+    if (hit && owner) {
+        engine::Collider* c = hit->collider.get();
+        if (c && c->gameObject().getInParent<HitEntity>() == owner) {
+            const float skip = hit->distance + 0.001f;
+            hit = engine::physics().raycast(hit->point + d * 0.001f, d, AttackDistance - skip);
+            if (hit) hit->distance += skip;
+        }
+    }
+    if (!hit) return result;
+    result.hitPosition = hit->point;
+    result.rayLength = hit->distance;
+    engine::Collider* c = hit->collider.get();
+    HitEntity* e = c ? c->gameObject().getInParent<HitEntity>() : nullptr;
+    if (!e || e == owner || e->IsDead()) return result;
+    result.entity = e;
+    result.enemy = !(owner && FactionIsFriendly(e->Faction, owner->Faction));
+    return result;
+}
+
+bool RangedWeapon::CameraShotDirection(HitEntity* owner, engine::Vec3 origin, engine::Vec3& direction) const {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    const engine::Vec3 from = camera->transform().position();
+    const engine::Vec3 forward = camera->transform().forward();
+    engine::Vec3 aim = from + forward * AttackDistance;
+    if (auto hit = engine::physics().raycast(from, forward, AttackDistance)) {
+        engine::Collider* c = hit->collider.get();
+        if (!(c && owner && c->gameObject().getInParent<HitEntity>() == owner)) aim = hit->point;
+    }
+    direction = (aim - origin).normalized();
+    // Unless the weapon keeps its muzzle direction, an aim point behind the
+    // muzzle is shot along the camera's forward axis instead.
+    if (!IgnoreMuzzleDirection)
+        if (const engine::Transform* m = Muzzle.get(); m && engine::dot(direction, m->forward()) < 0.0f)
+            direction = forward;
+    return true;
+}
+
+void RangedWeapon::ReportShot(HitEntity* owner, const ShotResult& result, engine::Vec3 direction) {
+    if (result.enemy && result.entity) {
+        InflictDamageEvent.raise(this, owner, result.entity, result.hitPosition, result.hitVector, DefenceIgnorence);
+        PlayHitSound(result.hitPosition);
+    }
+    MakeShootTrace(direction, result.rayLength);
+    LastHitDirectionVector = direction;
+    LastHitPosition = result.hitPosition;
+}
+
+void RangedWeapon::Attack(HitEntity* owner) {
+    if (!PrepareAttack()) return;
+    const int pellets = RangedWeaponType == Game::RangedWeaponType::Shotgun ? ShotgunBulletsCount : 1;
+    if (pellets <= 0) return;
+    const engine::Vec3 origin = ShotOrigin(owner);
+    for (int i = 0; i < pellets; ++i) {
+        engine::Vec3 direction;
+        if (!CameraShotDirection(owner, origin, direction)) return;
+        direction = (direction + GetScatterVector()).normalized();
+        ReportShot(owner, CastShot(owner, origin, direction), direction);
+    }
+    AfterAttackEvent.raise(this);
+}
+
+void RangedWeapon::Attack(HitEntity* owner, engine::Vec3 direction) {
+    if (!PrepareAttack()) return;
+    const int pellets = RangedWeaponType == Game::RangedWeaponType::Shotgun ? ShotgunBulletsCount : 1;
+    if (pellets <= 0) return;
+    const engine::Vec3 origin = ShotOrigin(owner);
+    for (int i = 0; i < pellets; ++i) {
+        const engine::Vec3 d = direction + GetScatterVector();
+        ReportShot(owner, CastShot(owner, origin, d), d);
+    }
+    AfterAttackEvent.raise(this);
+}
+
+void RangedWeapon::Attack(HitEntity* owner, HitEntity* victim) {
+    if (!victim) return;
+    const engine::Vec3 target = victim->transform().position() + victim->NPCShootVectorOffset();
+    if (const engine::Transform* m = Muzzle.get())
+        Attack(owner, (target - m->position()).normalized());
+    else
+        Attack(owner, victim->transform().position() - (owner ? owner->transform().position() : transform().position()));
+}
+
+void RangedWeapon::MakeShootTrace(engine::Vec3 direction, float traceLength) {
+    (void)direction;
+    (void)traceLength;
+}
+
+void RangedWeapon::remapReferences(const engine::CloneMap& map) {
+    Weapon::remapReferences(map);
+    Tracer = map.map(Tracer);
+    Muzzle = map.map(Muzzle);
+    AmmoContainer = map.map(AmmoContainer);
+}
+
+}  // namespace Game
