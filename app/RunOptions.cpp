@@ -28,7 +28,12 @@ std::string usage() {
            "                      scene loader's transition\n"
            "  --seed N            random seed (default 1)\n"
            "  --settings FILE     project settings (default resources/ProjectSettings.json)\n"
-           "  --data DIR          writable data folder (default: a temporary folder)\n"
+           "  --data DIR          the folder of the saved progress and files (default:\n"
+           "                      $XDG_DATA_HOME/superhero-city, else\n"
+           "                      ~/.local/share/superhero-city)\n"
+           "  --sound-volume V    set the effects volume (0 to 1), as the settings slider does\n"
+           "  --dev-payout        a developer tool: the first scene pays money, gems and\n"
+           "                      experience (99,999,999 each) and 5 VIP levels\n"
            "  --input FILE        play the input script FILE (JSON: timed touches on widgets,\n"
            "                      axis values, button presses; see app/InputScript.hpp)\n"
            "  --trace             print the scene and the hero every simulated second\n"
@@ -77,8 +82,27 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
             }
         } else if (a == "--settings") {
             if (!value(o.settingsFile)) return std::nullopt;
+            if (o.settingsFile.empty()) {
+                error = "--settings takes a file";
+                return std::nullopt;
+            }
+            o.settingsGiven = true;
         } else if (a == "--data") {
             if (!value(o.dataFolder)) return std::nullopt;
+            if (o.dataFolder.empty()) {
+                error = "--data takes a folder";
+                return std::nullopt;
+            }
+        } else if (a == "--sound-volume") {
+            if (!value(v)) return std::nullopt;
+            float volume = 0.0f;
+            if (!parseNumber(v, volume) || !(volume >= 0.0f && volume <= 1.0f)) {
+                error = "--sound-volume takes a number from 0 to 1, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.soundVolume = volume;
+        } else if (a == "--dev-payout") {
+            o.devPayout = true;
         } else if (a == "--input") {
             if (!value(o.inputFile)) return std::nullopt;
         } else if (a == "--trace") {

@@ -15,7 +15,10 @@ struct RunOptions {
     bool backToMenu = false;          // in the game, press L (the scene loader's sample goes back to the menu)
     std::uint64_t seed = 1;
     std::string settingsFile = "resources/ProjectSettings.json";
-    std::string dataFolder;           // "" = a temporary folder
+    bool settingsGiven = false;       // --settings named the file: it must be usable
+    std::string dataFolder;           // "" = the player's data folder (userDataFolder)
+    std::optional<float> soundVolume; // set the effects volume, as the settings slider does
+    bool devPayout = false;           // add the developer payout to the first scene
     std::string inputFile;            // an input script to play ("" = none)
     bool trace = false;               // print the game's state every simulated second
     std::string mapFile;              // write the district map with the hero's route here ("" = none)

@@ -5,19 +5,32 @@
 // A run can play a little: --play taps the menu's play button through the
 // interface (a press and a release at its centre, hit-tested and dispatched as
 // a player's finger would be), --back-to-menu presses L in the game.
+//
+// The player's progress lives in their data folder (--data, else the per-user
+// one), which a run claims for itself: a second copy of the game, a folder that
+// cannot be written, a store that cannot be used or a settings file the user
+// named that cannot be read end the run with a message and a non-zero exit,
+// before anything is played that could not be saved.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/RunOptions.hpp"
 #include "app/ScriptedRun.hpp"
+#include "economy/PlayerInfoManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/input/ScriptedInput.hpp"
+#include "engine/io/DataFolderLock.hpp"
+#include "engine/io/Preferences.hpp"
+#include "engine/io/UserDataFolder.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
@@ -27,10 +40,22 @@
 #include "engine/time/Time.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "engine/ui/UiTestHelpers.hpp"
+#include "foundation/profile/BaseProfile.hpp"
 #include "player/body/Player.hpp"
 #include "player/body/PlayerManager.hpp"
+#include "economy/CheatCoin.hpp"
+#include "world/SoundManager.hpp"
 
 namespace {
+
+// The folder under the per-user data folder.
+constexpr const char* kDataFolderName = "superhero-city";
+// The store of the player's progress and settings, inside the data folder.
+constexpr const char* kPreferencesFile = "preferences.sqlite";
+
+// Exit codes: 1 the run could not be made or failed, 2 a bad command line.
+constexpr int kFailed = 1;
+constexpr int kBadCommandLine = 2;
 
 // Where the menu keeps its play button.
 constexpr const char* kPlayButtonPath = "UI/MainPanel/PlayButton";
@@ -73,31 +98,93 @@ struct Presses {
     }
 };
 
-}  // namespace
+// The project settings: a file the user named must be usable; the default one
+// may be missing (a run from another folder), which runs on the defaults.
+std::optional<engine::ProjectSettings> settingsFor(const app::RunOptions& options) {
+    std::string error;
+    if (!options.settingsGiven) {
+        std::error_code ec;
+        if (!std::filesystem::exists(options.settingsFile, ec)) {
+            std::fprintf(stderr, "game: no settings file %s; running on the defaults\n", options.settingsFile.c_str());
+            return engine::ProjectSettings{};
+        }
+    }
+    std::optional<engine::ProjectSettings> settings = engine::ProjectSettings::tryLoad(options.settingsFile, error);
+    if (!settings) std::fprintf(stderr, "game: the settings file cannot be used: %s\n", error.c_str());
+    return settings;
+}
 
-int main(int argc, char** argv) {
+std::optional<std::filesystem::path> dataFolderFor(const app::RunOptions& options) {
+    if (!options.dataFolder.empty()) return std::filesystem::path(options.dataFolder);
+    std::string error;
+    std::optional<std::filesystem::path> folder =
+        engine::userDataFolder(kDataFolderName, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), error);
+    if (!folder) std::fprintf(stderr, "game: there is no data folder for the progress (%s); give one with --data DIR\n",
+                              error.c_str());
+    return folder;
+}
+
+// A developer tool: the counter service and the payout, on a root object of the
+// active scene; the payout is made when the next frame starts it.
+void addDevPayout(engine::Engine& game) {
+    engine::Scene* scene = game.scenes().activeScene();
+    if (!scene) return;
+    engine::GameObject& tools = scene->createObject("DevPayout");
+    tools.addComponent<Game::PlayerInfoManager>();
+    tools.addComponent<Game::CheatCoin>();
+}
+
+// What the profile holds of the player's progress and settings, as the next run
+// will find it.
+void printStored() {
+    const std::string money = Game::PlayerInfoManager::InfoKey(Game::PlayerInfoType::Money);
+    if (Game::BaseProfile::HasKey(money))
+        std::printf("stored money:    %d\n", Game::BaseProfile::ResolveValueWitoutDefault<std::int32_t>(money).value_or(0));
+    else
+        std::printf("stored money:    (none)\n");
+    if (Game::BaseProfile::HasKey("SoundVolume"))
+        std::printf("stored sound volume: %g\n", static_cast<double>(Game::BaseProfile::SoundVolume()));
+    else
+        std::printf("stored sound volume: (none)\n");
+}
+
+int run(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     std::optional<app::RunOptions> options = app::parseRunOptions(args, error);
     if (!options) {
         std::fprintf(stderr, "game: %s\n\n%s", error.c_str(), app::usage().c_str());
-        return 2;
+        return kBadCommandLine;
     }
     if (options->help) {
         std::printf("%s", app::usage().c_str());
         return 0;
     }
 
+    std::optional<engine::ProjectSettings> settings = settingsFor(*options);
+    if (!settings) return kFailed;
+    const std::optional<std::filesystem::path> dataFolder = dataFolderFor(*options);
+    if (!dataFolder) return kFailed;
+    // Held until the end of the run: no second copy writes the same progress.
+    const engine::DataFolderLock claim(*dataFolder);
+    if (!claim.held()) {
+        std::fprintf(stderr, "game: %s\n", claim.error().c_str());
+        return kFailed;
+    }
+
     engine::EngineOptions engineOptions;
-    if (std::filesystem::exists(options->settingsFile))
-        engineOptions.settings = engine::ProjectSettings::load(options->settingsFile);
-    else
-        std::fprintf(stderr, "game: no settings file %s; running on the defaults\n", options->settingsFile.c_str());
+    engineOptions.settings = std::move(*settings);
     engineOptions.seed = options->seed;
-    engineOptions.dataFolder = options->dataFolder;
+    engineOptions.dataFolder = *dataFolder;
+    engineOptions.prefsFile = *dataFolder / kPreferencesFile;
     engine::Engine game(std::move(engineOptions));
+    if (game.prefs().status() == engine::PreferencesStatus::Unavailable) {
+        std::fprintf(stderr, "game: the saved progress in %s cannot be used; the game does not run without saving\n",
+                     game.prefs().path().c_str());
+        return kFailed;
+    }
     app::ScriptedRun scripted;
-    if (!scripted.start(*options, game)) return 2;
+    if (!scripted.start(*options, game)) return kBadCommandLine;
 
     std::vector<SceneVisit> visits;
     game.scenes().activeSceneChanged.add([&](engine::Scene*, engine::Scene* now) {
@@ -108,9 +195,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string>& buildList = game.scenes().buildList();
     if (buildList.empty()) {
         std::fprintf(stderr, "game: the build list has no scenes\n");
-        return 1;
+        return kFailed;
     }
     game.scenes().load(buildList.front());
+    if (options->soundVolume) Game::SoundManager::instance().SetSoundValue(*options->soundVolume);
 
     Presses presses{options->play, options->backToMenu};
     auto reachedTarget = [&] {
@@ -118,8 +206,13 @@ int main(int argc, char** argv) {
     };
     auto framesRun = [&] { return static_cast<int>(game.time().frame()); };
     bool failed = false;
+    bool payoutDue = options->devPayout;
     while (framesRun() < options->frames && !game.quitRequested()) {
         game.step(options->dt);
+        if (payoutDue) {
+            addDevPayout(game);
+            payoutDue = false;
+        }
         if (!scripted.afterFrame(game)) {
             failed = true;
             break;
@@ -131,6 +224,8 @@ int main(int argc, char** argv) {
         }
         if (reachedTarget()) break;
     }
+    if (payoutDue || (options->devPayout && !Game::PlayerInfoManager::Instance()))
+        std::fprintf(stderr, "game: the developer payout was not made (too few frames)\n");
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
@@ -151,15 +246,34 @@ int main(int argc, char** argv) {
     } else {
         std::printf("hero position:   (none)\nhero health:     (none)\n");
     }
+    printStored();
     std::printf("wall time:       %.3f s\n", wallSeconds);
     if (!scripted.finish(game)) failed = true;
-    if (failed) return 1;
+    if (!game.prefs().flush()) {
+        std::fprintf(stderr, "game: the progress could not be saved to %s\n", game.prefs().path().c_str());
+        return kFailed;
+    }
+    if (failed) return kFailed;
     if (presses.play) std::fprintf(stderr, "game: the menu was never reached, so play was not pressed\n");
     if (presses.backToMenu) std::fprintf(stderr, "game: the game was never reached, so L was not pressed\n");
     if (!options->untilScene.empty() && !reachedTarget()) {
         std::fprintf(stderr, "game: the scene %s did not become active within %d frames\n",
                      options->untilScene.c_str(), options->frames);
-        return 1;
+        return kFailed;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Nothing may end the run without a word: an error that escapes is reported.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "game: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "game: an unknown error ended the run\n");
+    }
+    return kFailed;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -18,10 +19,18 @@ struct GameProcess {
     std::string output;  // stdout and stderr together
 };
 
+// The progress of these runs: a folder of this test process, never the user's
+// own data folder, nor one that a test running beside it has claimed.
+const fs::path& dataFolder() {
+    static const fs::path folder = fs::temp_directory_path() / ("game-run-data-" + std::to_string(::getpid()));
+    return folder;
+}
+
 // Runs the game from the repository's root (where the tests run) with `args`.
 GameProcess runGame(const std::string& args) {
     GameProcess run;
-    const std::string command = std::string(GAME_EXECUTABLE) + " " + args + " 2>&1";
+    const std::string command =
+        std::string(GAME_EXECUTABLE) + " --data " + dataFolder().string() + " " + args + " 2>&1";
     std::FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     char buffer[512];
@@ -36,7 +45,10 @@ protected:
     GameRun() : folder(fs::temp_directory_path() / ("game-run-" + std::to_string(::getpid()) + "-" + name())) {
         fs::create_directories(folder);
     }
-    ~GameRun() override { fs::remove_all(folder); }
+    ~GameRun() override {
+        fs::remove_all(folder);
+        fs::remove_all(dataFolder());
+    }
 
     static std::string name() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 

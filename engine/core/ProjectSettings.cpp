@@ -4,6 +4,8 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "engine/core/Log.hpp"
@@ -38,6 +40,42 @@ constexpr auto ProjectSettings::fields() {
 namespace {
 
 constexpr std::size_t kQualityLevelCount = 10;
+// A settings file is a few kilobytes; anything past this is not one (and a device
+// such as /dev/zero would never end).
+constexpr std::uintmax_t kMaxSettingsBytes = 1u << 20;
+
+// The file's text, read only when it is a regular file within the limit.
+std::optional<std::string> readSettingsText(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        error = "cannot read '" + file.string() + "': no such file";
+        return std::nullopt;
+    }
+    if (ec || status.type() != std::filesystem::file_type::regular) {
+        error = "cannot read '" + file.string() + "': " + (ec ? ec.message() : "it is not a regular file");
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read '" + file.string() + "'";
+        return std::nullopt;
+    }
+    // Read one byte past the limit, so a file that grew since the check is caught too.
+    std::string text(static_cast<std::size_t>(kMaxSettingsBytes) + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        error = "cannot read '" + file.string() + "'";
+        return std::nullopt;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxSettingsBytes) {
+        error = "cannot read '" + file.string() + "': it is larger than " + std::to_string(kMaxSettingsBytes) +
+                " bytes";
+        return std::nullopt;
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -62,14 +100,26 @@ std::vector<std::string> ProjectSettings::defaultLayers() {
 }
 
 ProjectSettings ProjectSettings::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::error_code ec;
-    if (!in || std::filesystem::is_directory(file, ec)) {
-        log::error("Project settings: cannot read '" + file.string() + "'; using the defaults");
-        return {};
+    std::string error;
+    std::optional<ProjectSettings> settings = tryLoad(file, error);
+    if (settings) return std::move(*settings);
+    log::error("Project settings: " + error + "; using the defaults");
+    return {};
+}
+
+std::optional<ProjectSettings> ProjectSettings::tryLoad(const std::filesystem::path& file, std::string& error) {
+    std::optional<std::string> text = readSettingsText(file, error);
+    if (!text) return std::nullopt;
+    JsonParseResult parsed = tryParseJson(*text);
+    if (!parsed) {
+        error = file.string() + " is not valid JSON (" + parsed.error + ")";
+        return std::nullopt;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return fromText(text, file.string());
+    if (!parsed.value->is_object()) {
+        error = file.string() + " must hold a JSON object, not " + std::string(parsed.value->type_name());
+        return std::nullopt;
+    }
+    return fromJson(*parsed.value, file.string());
 }
 
 ProjectSettings ProjectSettings::fromText(std::string_view text, std::string_view source) {

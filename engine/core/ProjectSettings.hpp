@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -76,6 +77,10 @@ struct ProjectSettings {
     // domain (a layer list that is not 32 long, a non-positive step) are warned
     // about and reset to the default.
     static ProjectSettings load(const std::filesystem::path& file);
+    // The same for a file that must be usable (one the user named): nullopt, with
+    // `error` saying why, when it cannot be read (missing, not a regular file,
+    // larger than 1 MiB), is not valid JSON or does not hold an object.
+    static std::optional<ProjectSettings> tryLoad(const std::filesystem::path& file, std::string& error);
     static ProjectSettings fromText(std::string_view text, std::string_view source = "project settings");
     static ProjectSettings fromJson(const Json& json, std::string_view source = "project settings");
     Json toJson() const;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "engine/core/Log.hpp"
@@ -63,8 +66,31 @@ std::optional<std::vector<std::uint8_t>> readBytesIn(const SandboxPath& box, std
     return std::vector<std::uint8_t>(data->begin(), data->end());
 }
 
-// Writes a sibling temporary file, then renames it over the target: readers see
-// either the old file or the new one, never a part.
+// Writes all bytes to the descriptor; false on any error.
+bool writeAll(int fd, const void* data, std::size_t size) {
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(fd, p, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes the folder's entries (a rename into it) durable.
+bool syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// Writes a sibling temporary file, syncs it, renames it over the target and syncs
+// the folder: readers see either the old file or the new one, never a part, and
+// once this returns true the new file survives a power loss too.
 bool replaceFile(const fs::path& target, const void* data, std::size_t size) {
     static std::atomic<unsigned> counter{0};
     std::error_code ec;
@@ -79,26 +105,29 @@ bool replaceFile(const fs::path& target, const void* data, std::size_t size) {
     }
     fs::path temp = target;
     temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            log::error("Files: cannot create '" + temp.string() + "'");
-            return false;
-        }
-        out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            log::error("Files: writing '" + target.string() + "' failed");
-            return false;
-        }
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        log::error("Files: cannot create '" + temp.string() + "': " + std::strerror(errno));
+        return false;
+    }
+    const bool written = writeAll(fd, data, size) && ::fsync(fd) == 0;
+    const int error = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        fs::remove(temp, ec);
+        log::error("Files: writing '" + target.string() + "' failed: " + std::strerror(written ? errno : error));
+        return false;
     }
     fs::rename(temp, target, ec);
     if (ec) {
         std::error_code ignored;
         fs::remove(temp, ignored);
         log::error("Files: cannot replace '" + target.string() + "': " + ec.message());
+        return false;
+    }
+    if (!syncFolder(parent)) {
+        log::error("Files: '" + target.string() + "' was replaced, but its folder could not be synced: " +
+                   std::strerror(errno));
         return false;
     }
     return true;

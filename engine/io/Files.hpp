@@ -55,7 +55,9 @@ private:
 // disk) are logged and return the failure value. Nothing here throws.
 //
 // Whole-file writes go to a temporary file beside the target that then replaces
-// it, so a failed write leaves the old file as it was. Parent folders are not
+// it, so a failed write leaves the old file as it was; the file and its folder are
+// synced to the disk before the call returns true, so a stored file also survives
+// a power loss. Parent folders are not
 // made implicitly: createDirectories first.
 //
 // The synchronous calls may be used from any thread; the async forms run the

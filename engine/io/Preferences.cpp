@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -10,8 +11,11 @@
 #include <unordered_set>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Log.hpp"
+#include "engine/io/PreferencesRow.hpp"
+#include "engine/io/PreferencesSalvage.hpp"
 
 namespace engine {
 
@@ -19,19 +23,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Marks the file as ours: SQLite keeps it in the database header, so a foreign
-// database is recognised before any table is read.
-constexpr std::int32_t kApplicationId = 0x50726673;  // "Prfs"
-constexpr std::int32_t kSchemaVersion = 1;
+using prefsfile::Row;
+using prefsfile::RowKind;
 
-// One row per entry: the key and string values are BLOBs so that any bytes, NULs
-// included, round-trip exactly and compare byte-wise; a float is kept as its IEEE bits
-// (SQLite would turn a NaN REAL into NULL).
-constexpr const char* kCreateSchema =
-    "CREATE TABLE prefs (key BLOB PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
-    " WITHOUT ROWID";
-
-enum class Kind : std::int64_t { Int = 1, Float = 2, String = 3 };
+// Files shorter than one page cannot hold a database: SQLite would take them for an
+// empty one.
+constexpr std::uintmax_t kSmallestDatabase = 512;
+// Damaged entries named one by one in the log at open; the rest are counted.
+constexpr std::size_t kNamedDamagedEntries = 20;
 
 using Value = std::variant<std::int32_t, float, std::string>;
 
@@ -109,8 +108,65 @@ enum class FileKind { Ours, Empty, Foreign, Damaged, Inaccessible };
 
 struct Probe {
     FileKind kind = FileKind::Ours;
-    std::string reason;  // why the file is not usable, for the log
+    std::string reason;        // why the file is not usable, for the log
+    bool needsMigration = false;  // ours, from before rows had check sums
 };
+
+// The value a row holds, when its kind and value agree.
+std::optional<Value> valueOf(const Row& row) {
+    const std::int64_t* n = std::get_if<std::int64_t>(&row.value);
+    switch (static_cast<RowKind>(row.kind)) {
+        case RowKind::Int:
+            if (!n || *n < std::numeric_limits<std::int32_t>::min() || *n > std::numeric_limits<std::int32_t>::max())
+                return std::nullopt;
+            return Value(static_cast<std::int32_t>(*n));
+        case RowKind::Float:
+            if (!n || *n < 0 || *n > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+            return Value(std::bit_cast<float>(static_cast<std::uint32_t>(*n)));
+        case RowKind::String:
+            if (const std::string* bytes = std::get_if<std::string>(&row.value)) return Value(*bytes);
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The row that stores a value.
+Row rowOf(const std::string& key, const Value& value) {
+    Row row;
+    row.key = key;
+    if (const auto* i = std::get_if<std::int32_t>(&value)) {
+        row.kind = static_cast<std::int64_t>(RowKind::Int);
+        row.value = std::int64_t{*i};
+    } else if (const auto* f = std::get_if<float>(&value)) {
+        row.kind = static_cast<std::int64_t>(RowKind::Float);
+        row.value = std::int64_t{std::bit_cast<std::uint32_t>(*f)};
+    } else {
+        row.kind = static_cast<std::int64_t>(RowKind::String);
+        row.value = std::get<std::string>(value);
+    }
+    return row;
+}
+
+// The key, kind and value columns from `first` on; nullopt when the key is not bytes.
+std::optional<Row> rowAt(sqlite3_stmt* s, int first) {
+    std::optional<std::string> key = columnBytes(s, first);
+    if (!key) return std::nullopt;
+    Row row;
+    row.key = std::move(*key);
+    row.kind = sqlite3_column_type(s, first + 1) == SQLITE_INTEGER ? sqlite3_column_int64(s, first + 1) : 0;
+    if (sqlite3_column_type(s, first + 2) == SQLITE_INTEGER) row.value = sqlite3_column_int64(s, first + 2);
+    else if (std::optional<std::string> bytes = columnBytes(s, first + 2)) row.value = std::move(*bytes);
+    return row;
+}
+
+fs::path withSuffix(fs::path p, const std::string& suffix) { return p += suffix; }
+
+std::uintmax_t sizeOf(const fs::path& p) {
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return 0;
+    const std::uintmax_t size = fs::file_size(p, ec);
+    return ec ? 0 : size;
+}
 
 }  // namespace
 
@@ -118,6 +174,8 @@ struct Preferences::Impl {
     fs::path path;
     fs::path movedAside;
     PreferencesStatus status = PreferencesStatus::MemoryOnly;
+    std::size_t salvaged = 0;
+    std::size_t damaged = 0;
 
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> entries;
     // Keys written or removed since the last flush; `cleared` says that every row goes
@@ -179,23 +237,34 @@ struct Preferences::Impl {
         auto ourTable = queryInt("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
         if (!appId || !version || !ourTable) return fail();
         if (*appId == 0 && *version == 0 && *tables == 0) return {FileKind::Empty, {}};
-        if (*appId != kApplicationId)
+        if (*appId != prefsfile::kApplicationId)
             return {FileKind::Foreign, "an SQLite database of another application"};
-        if (*version != kSchemaVersion)
+        if (*version != 1 && *version != prefsfile::kSchemaVersion)
             return {FileKind::Foreign, "schema version " + std::to_string(*version) + " is not known"};
         if (*ourTable != 1) return {FileKind::Foreign, "the table of entries is missing"};
 
+        // The full check reads every page and every cell; the quick one misses damage
+        // inside the tree's pages.
         Statement check;
-        if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check.handle, nullptr) != SQLITE_OK) return fail();
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check.handle, nullptr) != SQLITE_OK) return fail();
         int rc = sqlite3_step(check.handle);
         if (rc != SQLITE_ROW) return fail();
         auto verdict = columnBytes(check.handle, 0);
         if (!verdict || *verdict != "ok") return {FileKind::Damaged, verdict.value_or("integrity check failed")};
-        return {FileKind::Ours, {}};
+        check.reset();
+
+        const bool migrate = *version == 1;
+        Statement shape;
+        const char* columns = migrate ? "SELECT key, kind, value FROM prefs LIMIT 0"
+                                      : "SELECT key, kind, value, sum FROM prefs LIMIT 0";
+        if (sqlite3_prepare_v2(db, columns, -1, &shape.handle, nullptr) != SQLITE_OK)
+            return {FileKind::Foreign, "the table of entries has other columns"};
+        return {FileKind::Ours, {}, migrate};
     }
 
     // WAL with synchronous=FULL: a committed transaction is on the disk when COMMIT
-    // returns, so it survives a killed process and a power loss.
+    // returns, so it survives a killed process and a power loss. Secure delete
+    // overwrites removed entries, so no old copy stays in the file to be salvaged.
     void configure() {
         Statement mode;
         bool wal = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &mode.handle, nullptr) == SQLITE_OK &&
@@ -204,73 +273,98 @@ struct Preferences::Impl {
             log::warning("Preferences: " + quoted(path) +
                          " cannot use write-ahead logging; it keeps the rollback journal");
         exec("PRAGMA synchronous=FULL");
+        exec("PRAGMA secure_delete=ON");
     }
 
     bool createSchema() {
-        const std::string sql = std::string("BEGIN IMMEDIATE;") + kCreateSchema + ";PRAGMA application_id=" +
-                                std::to_string(kApplicationId) + ";PRAGMA user_version=" +
-                                std::to_string(kSchemaVersion) + ";COMMIT;";
+        const std::string sql = std::string("BEGIN IMMEDIATE;") + prefsfile::kCreateTable +
+                                ";PRAGMA application_id=" + std::to_string(prefsfile::kApplicationId) +
+                                ";PRAGMA user_version=" + std::to_string(prefsfile::kSchemaVersion) + ";COMMIT;";
         if (exec(sql.c_str())) return true;
         if (!sqlite3_get_autocommit(db)) exec("ROLLBACK");
         return false;
     }
 
+    // A store from before rows had check sums: each row gets the sum of what it holds
+    // now (the file has just passed the full check), in one transaction.
+    bool migrate() {
+        if (!exec("BEGIN IMMEDIATE")) return false;
+        bool ok = exec("ALTER TABLE prefs ADD COLUMN sum INTEGER NOT NULL DEFAULT 0");
+        std::vector<Row> rows;
+        if (ok) {
+            Statement read;
+            ok = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &read.handle, nullptr) == SQLITE_OK;
+            int rc = SQLITE_DONE;
+            while (ok && (rc = sqlite3_step(read.handle)) == SQLITE_ROW)
+                if (std::optional<Row> row = rowAt(read.handle, 0)) rows.push_back(std::move(*row));
+            ok = ok && rc == SQLITE_DONE;
+        }
+        Statement update;
+        if (ok)
+            ok = sqlite3_prepare_v2(db, "UPDATE prefs SET sum = ?1 WHERE key = ?2", -1, &update.handle, nullptr) ==
+                 SQLITE_OK;
+        for (std::size_t i = 0; ok && i < rows.size(); ++i) {
+            sqlite3_reset(update.handle);
+            ok = sqlite3_bind_int64(update.handle, 1, prefsfile::rowSum(rows[i])) == SQLITE_OK &&
+                 bindBytes(update.handle, 2, rows[i].key) == SQLITE_OK && sqlite3_step(update.handle) == SQLITE_DONE;
+        }
+        update.reset();
+        const std::string version = "PRAGMA user_version=" + std::to_string(prefsfile::kSchemaVersion);
+        if (ok) ok = exec(version.c_str()) && exec("COMMIT");
+        if (!ok && !sqlite3_get_autocommit(db)) exec("ROLLBACK");
+        if (ok) log::info("Preferences: " + quoted(path) + ": " + std::to_string(rows.size()) +
+                          " entries were given check sums");
+        return ok;
+    }
+
     bool prepare() {
-        return sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1,
-                                  SQLITE_PREPARE_PERSISTENT, &upsert.handle, nullptr) == SQLITE_OK &&
+        return sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO prefs (key, kind, value, sum) VALUES (?1, ?2, ?3, ?4)",
+                                  -1, SQLITE_PREPARE_PERSISTENT, &upsert.handle, nullptr) == SQLITE_OK &&
                sqlite3_prepare_v3(db, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
                                   &erase.handle, nullptr) == SQLITE_OK &&
                sqlite3_prepare_v3(db, "DELETE FROM prefs", -1, SQLITE_PREPARE_PERSISTENT, &eraseAll.handle,
                                   nullptr) == SQLITE_OK;
     }
 
-    // Reads every row into the table. A row of an unknown kind or a value of the wrong
-    // type is skipped with a warning (it stays in the file until its key is written);
-    // false when the file cannot be read at all.
+    void logDamaged(const std::string& key) {
+        ++damaged;
+        if (damaged <= kNamedDamagedEntries)
+            log::warning("Preferences: " + quoted(path) + ": the entry '" + key +
+                         "' is damaged (its check sum does not match); it reads as missing");
+    }
+
+    // Reads every row into the table. A damaged row (its check sum fails), a row of an
+    // unknown kind or a value of the wrong type is skipped with a warning (it stays in
+    // the file until its key is written); false when the file cannot be read at all.
     bool load() {
         Statement rows;
-        if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &rows.handle, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(db, "SELECT key, kind, value, sum FROM prefs", -1, &rows.handle, nullptr) !=
+            SQLITE_OK)
             return false;
         int rc;
         while ((rc = sqlite3_step(rows.handle)) == SQLITE_ROW) {
             sqlite3_stmt* s = rows.handle;
-            std::optional<std::string> key = columnBytes(s, 0);
-            if (!key) {
+            std::optional<Row> row = rowAt(s, 0);
+            if (!row) {
                 log::warning("Preferences: " + quoted(path) + " has an entry whose key is not text; it is ignored");
                 continue;
             }
-            std::optional<Value> value = readValue(s);
+            if (sqlite3_column_type(s, 3) != SQLITE_INTEGER || sqlite3_column_int64(s, 3) != prefsfile::rowSum(*row)) {
+                logDamaged(row->key);
+                continue;
+            }
+            std::optional<Value> value = valueOf(*row);
             if (!value) {
-                log::warning("Preferences: " + quoted(path) + " has a malformed entry '" + *key +
+                log::warning("Preferences: " + quoted(path) + " has a malformed entry '" + row->key +
                              "'; it reads as missing");
                 continue;
             }
-            entries.insert_or_assign(std::move(*key), std::move(*value));
+            entries.insert_or_assign(std::move(row->key), std::move(*value));
         }
+        if (damaged > kNamedDamagedEntries)
+            log::warning("Preferences: " + quoted(path) + ": " + std::to_string(damaged - kNamedDamagedEntries) +
+                         " more damaged entries read as missing");
         return rc == SQLITE_DONE;
-    }
-
-    static std::optional<Value> readValue(sqlite3_stmt* s) {
-        if (sqlite3_column_type(s, 1) != SQLITE_INTEGER) return std::nullopt;
-        const std::int64_t kind = sqlite3_column_int64(s, 1);
-        const bool isInteger = sqlite3_column_type(s, 2) == SQLITE_INTEGER;
-        const std::int64_t n = isInteger ? sqlite3_column_int64(s, 2) : 0;
-        switch (static_cast<Kind>(kind)) {
-            case Kind::Int:
-                if (!isInteger || n < std::numeric_limits<std::int32_t>::min() ||
-                    n > std::numeric_limits<std::int32_t>::max())
-                    return std::nullopt;
-                return Value(static_cast<std::int32_t>(n));
-            case Kind::Float:
-                if (!isInteger || n < 0 || n > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
-                return Value(std::bit_cast<float>(static_cast<std::uint32_t>(n)));
-            case Kind::String: {
-                std::optional<std::string> bytes = columnBytes(s, 2);
-                if (!bytes) return std::nullopt;
-                return Value(std::move(*bytes));
-            }
-        }
-        return std::nullopt;
     }
 
     void becomeUnavailable(const std::string& why) {
@@ -288,7 +382,6 @@ struct Preferences::Impl {
             std::error_code ec;
             return fs::exists(fs::symlink_status(p, ec));
         };
-        auto withSuffix = [](fs::path p, const std::string& suffix) { return p += suffix; };
         for (int n = 1; n < 100000; ++n) {
             fs::path target = withSuffix(path, ".corrupt-" + std::to_string(n));
             if (taken(target) || taken(withSuffix(target, "-wal")) || taken(withSuffix(target, "-shm"))) continue;
@@ -317,15 +410,29 @@ struct Preferences::Impl {
                 return;
             }
         }
-        if (!connect()) {
-            becomeUnavailable(lastError().message);
-            return;
+
+        // SQLite takes a file shorter than a page for an empty database, and ignores
+        // the write-ahead log of an empty file: both would lose a store in silence.
+        const bool existed = fs::is_regular_file(path, ec);
+        const std::uintmax_t size = sizeOf(path);
+        const std::uintmax_t walSize = sizeOf(withSuffix(path, "-wal"));
+        Probe found;
+        if (existed && size == 0 && walSize == 0) {
+            log::warning("Preferences: " + quoted(path) + " is empty (0 bytes); a new store is started in it");
+            found = {FileKind::Empty, {}};
+        } else if (existed && size < kSmallestDatabase) {
+            found = {FileKind::Damaged, "it is cut short to " + std::to_string(size) + " bytes"};
+        } else {
+            if (!connect()) {
+                becomeUnavailable(lastError().message);
+                return;
+            }
+            found = probe();
         }
 
-        Probe found = probe();
         if (found.kind == FileKind::Ours) {
             configure();
-            if (prepare() && load()) {
+            if ((!found.needsMigration || migrate()) && prepare() && load()) {
                 status = PreferencesStatus::Opened;
                 return;
             }
@@ -335,12 +442,14 @@ struct Preferences::Impl {
                 return;
             }
             entries.clear();
+            damaged = 0;
             found = {FileKind::Damaged, e.message};
         }
         if (found.kind == FileKind::Inaccessible) {
             becomeUnavailable(found.reason);
             return;
         }
+        prefsfile::Salvage salvage;
         if (found.kind == FileKind::Foreign || found.kind == FileKind::Damaged) {
             close();
             std::optional<fs::path> target = moveAside();
@@ -350,12 +459,11 @@ struct Preferences::Impl {
                 return;
             }
             movedAside = *target;
-            log::error("Preferences: " + quoted(path) + " is not a usable preferences store (" + found.reason +
-                       "); it was moved to " + quoted(movedAside) + " and an empty store was started");
-            if (!connect()) {
-                becomeUnavailable(lastError().message);
-                return;
-            }
+            salvage = prefsfile::salvageRows(movedAside, withSuffix(movedAside, "-wal"));
+        }
+        if (db == nullptr && !connect()) {
+            becomeUnavailable(lastError().message);
+            return;
         }
 
         configure();
@@ -363,7 +471,35 @@ struct Preferences::Impl {
             becomeUnavailable(lastError().message);
             return;
         }
-        status = movedAside.empty() ? PreferencesStatus::Created : PreferencesStatus::Recovered;
+        if (movedAside.empty()) {
+            status = PreferencesStatus::Created;
+            return;
+        }
+        status = PreferencesStatus::Recovered;
+        restore(salvage);
+        std::string line = "Preferences: " + quoted(path) + " is not a usable preferences store (" + found.reason +
+                           "); it was moved to " + quoted(movedAside) + " and a new store was started with the " +
+                           std::to_string(salvaged) + " intact entries found in it";
+        if (damaged > 0) line += "; " + std::to_string(damaged) + " damaged entries were lost";
+        if (salvage.conflicting > 0)
+            line += "; " + std::to_string(salvage.conflicting) +
+                    " entries found twice with different values were dropped";
+        log::error(line);
+    }
+
+    // Copies the salvaged rows into the new store and saves them.
+    void restore(prefsfile::Salvage& salvage) {
+        damaged = salvage.damaged;
+        for (Row& row : salvage.rows) {
+            std::optional<Value> value = valueOf(row);
+            if (!value) {
+                ++damaged;
+                continue;
+            }
+            put(row.key, std::move(*value));
+            ++salvaged;
+        }
+        flush();
     }
 
     void markDirty(const std::string& key) { dirty.insert(key); }
@@ -392,18 +528,13 @@ struct Preferences::Impl {
         sqlite3_clear_bindings(s);
         if (bindBytes(s, 1, key) != SQLITE_OK) return false;
         if (it != entries.end()) {
-            const Value& v = it->second;
-            int rc = SQLITE_OK;
-            if (const auto* i = std::get_if<std::int32_t>(&v)) {
-                rc = sqlite3_bind_int64(s, 2, static_cast<std::int64_t>(Kind::Int));
-                if (rc == SQLITE_OK) rc = sqlite3_bind_int64(s, 3, *i);
-            } else if (const auto* f = std::get_if<float>(&v)) {
-                rc = sqlite3_bind_int64(s, 2, static_cast<std::int64_t>(Kind::Float));
-                if (rc == SQLITE_OK) rc = sqlite3_bind_int64(s, 3, std::bit_cast<std::uint32_t>(*f));
-            } else {
-                rc = sqlite3_bind_int64(s, 2, static_cast<std::int64_t>(Kind::String));
-                if (rc == SQLITE_OK) rc = bindBytes(s, 3, std::get<std::string>(v));
+            const Row row = rowOf(key, it->second);
+            int rc = sqlite3_bind_int64(s, 2, row.kind);
+            if (rc == SQLITE_OK) {
+                if (const auto* n = std::get_if<std::int64_t>(&row.value)) rc = sqlite3_bind_int64(s, 3, *n);
+                else rc = bindBytes(s, 3, std::get<std::string>(row.value));
             }
+            if (rc == SQLITE_OK) rc = sqlite3_bind_int64(s, 4, prefsfile::rowSum(row));
             if (rc != SQLITE_OK) return false;
         }
         bool done = sqlite3_step(s) == SQLITE_DONE;
@@ -459,6 +590,8 @@ Preferences::~Preferences() { impl_->flush(); }
 PreferencesStatus Preferences::status() const { return impl_->status; }
 const fs::path& Preferences::path() const { return impl_->path; }
 const fs::path& Preferences::movedAsidePath() const { return impl_->movedAside; }
+std::size_t Preferences::salvagedEntries() const { return impl_->salvaged; }
+std::size_t Preferences::damagedEntries() const { return impl_->damaged; }
 
 void Preferences::setInt(std::string_view key, std::int32_t value) { impl_->put(key, value); }
 void Preferences::setFloat(std::string_view key, float value) { impl_->put(key, value); }

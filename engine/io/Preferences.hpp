@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -10,10 +11,12 @@ namespace engine {
 // How opening the store went.
 enum class PreferencesStatus : std::uint8_t {
     MemoryOnly,   // no path was given: values live in memory and are never written
-    Opened,       // an existing store was read
+    Opened,       // an existing store was read (entries found damaged in it read as
+                  // missing: see damagedEntries)
     Created,      // there was no store (no file, or an empty database): a new one was made
-    Recovered,    // the file was unreadable or not a preferences store: it was moved aside
-                  // (see movedAsidePath) and a new, empty store was made at the path
+    Recovered,    // the file was damaged or not a preferences store: it was moved aside
+                  // (see movedAsidePath), a new store was made at the path and every
+                  // intact entry of the old file was copied into it (see salvagedEntries)
     Unavailable,  // the file could not be opened or created (a directory, no permission,
                   // locked by another process...): values live in memory only, flush fails
 };
@@ -33,9 +36,17 @@ enum class PreferencesStatus : std::uint8_t {
 // convention, embedded NULs included) and round-trip exactly. Floats round-trip bit for
 // bit, NaN and infinities included.
 //
-// A file that is corrupt or not ours is never deleted: it is renamed beside itself to
-// "<name>.corrupt-<n>" (the first n from 1 not yet taken), an error naming it is logged
-// and an empty store starts at the original path.
+// Every entry is stored with a check sum, and the whole file is checked when it is
+// opened, so what was damaged on disk is never served:
+// - an entry whose check sum does not match reads as missing, with a warning naming it;
+// - a file whose structure is damaged, that is cut short, or that is not ours is never
+//   deleted: it is renamed beside itself to "<name>.corrupt-<n>" (the first n from 1
+//   not yet taken, with its write-ahead log), every intact entry found in it is copied
+//   into a new store at the original path, and one error names both files and says
+//   how many entries were salvaged and how many were lost;
+// - an empty (0-byte) file becomes a new store, with a warning.
+// Deleted entries are overwritten on disk (secure delete), so a salvage never brings
+// one back.
 //
 // Main thread only.
 class Preferences {
@@ -53,6 +64,11 @@ public:
     const std::filesystem::path& path() const;
     // Where a bad file found at open was moved to; empty unless status() is Recovered.
     const std::filesystem::path& movedAsidePath() const;
+    // Entries of the moved-aside file that were copied into the new store (Recovered).
+    std::size_t salvagedEntries() const;
+    // Entries found damaged at open, which read as missing: rows of an opened store
+    // whose check sum fails, or records of a moved-aside file that could not be salvaged.
+    std::size_t damagedEntries() const;
 
     void setInt(std::string_view key, std::int32_t value);
     void setFloat(std::string_view key, float value);

@@ -347,6 +347,30 @@ TEST_F(PreferencesFileTest, AFailedFlushKeepsTheChangesForTheNextOne) {
     sqlite3_close(reader);
 }
 
+TEST_F(PreferencesFileTest, AStoreLockedByAnotherProgramIsUnavailableAndKeptAsItIs) {
+    {
+        Preferences prefs(file);
+        prefs.setInt("kept", 7);
+    }
+    const std::string before = readFile(file);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture log;
+        Preferences prefs(file);
+        EXPECT_EQ(prefs.status(), PreferencesStatus::Unavailable);
+        EXPECT_TRUE(log.hasContaining(LogLevel::Error, "cannot use '" + file.string() + "'"));
+        EXPECT_FALSE(prefs.flush());
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_FALSE(fs::exists(fs::path(file) += ".corrupt-1"));
+    Preferences prefs(file);
+    EXPECT_EQ(prefs.getInt("kept"), 7);
+}
+
 // Files found at the store's path that are not a usable store.
 struct BadFile {
     const char* name;
@@ -360,14 +384,6 @@ void makeRandomBytes(const fs::path& path) {
     std::string bytes(3000, '\0');
     for (char& c : bytes) c = static_cast<char>(rng());
     writeFile(path, bytes);
-}
-
-void makeTruncatedStore(const fs::path& path) {
-    {
-        Preferences prefs(path);
-        for (int i = 0; i < 400; ++i) prefs.setString("entry " + std::to_string(i), std::string(200, 'a' + i % 26));
-    }
-    fs::resize_file(path, fs::file_size(path) / 2);
 }
 
 void makeForeignDatabase(const fs::path& path) {
@@ -420,7 +436,6 @@ TEST_P(PreferencesBadFileTest, IsMovedAsideAndAnEmptyStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(Files, PreferencesBadFileTest,
                          ::testing::Values(BadFile{"RandomBytes", makeRandomBytes},
-                                           BadFile{"TruncatedStore", makeTruncatedStore},
                                            BadFile{"ForeignDatabase", makeForeignDatabase},
                                            BadFile{"NewerSchema", makeNewerSchema},
                                            BadFile{"OurIdWithoutTable", makeOurIdWithoutTable}),
@@ -443,12 +458,13 @@ TEST_F(PreferencesFileTest, AnEarlierMovedAsideFileIsNeverOverwritten) {
     EXPECT_FALSE(fs::exists(second));
 }
 
-TEST_F(PreferencesFileTest, AnEmptyFileBecomesANewStoreWithoutAnError) {
+TEST_F(PreferencesFileTest, AnEmptyFileBecomesANewStoreWithAWarning) {
     writeFile(file, "");
     LogCapture log;
     Preferences prefs(file);
     EXPECT_EQ(prefs.status(), PreferencesStatus::Created);
     EXPECT_EQ(log.count(LogLevel::Error), 0u);
+    EXPECT_TRUE(log.hasContaining(LogLevel::Warning, "'" + file.string() + "' is empty"));
     EXPECT_FALSE(fs::exists(fs::path(file) += ".corrupt-1"));
 }
 

@@ -175,3 +175,41 @@ TEST(ProjectSettings, UnreadableSourcesGiveTheDefaultsWithAnError) {
     EXPECT_EQ(ProjectSettings::load(dir / "good.json").fixedStep, 0.01f);
     std::filesystem::remove_all(dir);
 }
+
+TEST(ProjectSettings, AFileThatMustBeUsableIsRefusedWithAReasonWhenItIsNot) {
+    char pattern[] = "/tmp/settings-test-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::filesystem::path dir = pattern;
+    std::ofstream(dir / "broken.json") << R"({"fixedStep": 0.01,)";
+    std::ofstream(dir / "list.json") << "[1]";
+    std::ofstream(dir / "good.json") << R"({"fixedStep": 0.01})";
+    {
+        // Valid JSON, but past the size limit: padding after the object.
+        std::ofstream big(dir / "big.json");
+        big << R"({"fixedStep": 0.01})" << std::string(2u << 20, ' ');
+    }
+
+    const std::pair<std::filesystem::path, const char*> rows[] = {
+        {dir / "missing.json", "no such file"},
+        {dir, "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {dir / std::string(300, 'x'), "cannot read"},
+        {dir / "big.json", "larger than 1048576 bytes"},
+        {dir / "broken.json", "is not valid JSON"},
+        {dir / "list.json", "must hold a JSON object, not array"},
+    };
+    for (const auto& [file, message] : rows) {
+        SCOPED_TRACE(file.string().substr(0, 80));
+        std::string error;
+        EXPECT_FALSE(ProjectSettings::tryLoad(file, error).has_value());
+        EXPECT_NE(error.find(message), std::string::npos) << error;
+        LogCapture capture;
+        EXPECT_EQ(ProjectSettings::load(file).fixedStep, 0.02f);  // the lenient form runs on the defaults
+        EXPECT_TRUE(capture.hasContaining(LogLevel::Error, message));
+    }
+    std::string error;
+    const std::optional<ProjectSettings> good = ProjectSettings::tryLoad(dir / "good.json", error);
+    ASSERT_TRUE(good.has_value()) << error;
+    EXPECT_EQ(good->fixedStep, 0.01f);
+    std::filesystem::remove_all(dir);
+}

@@ -6,7 +6,9 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <zlib.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -244,6 +246,102 @@ TEST_F(WebHttp, RedirectsAreFollowed) {
     auto op = run(WebRequest::get(url("/moved")).header("Auth-Token", "t"));
     EXPECT_EQ(op->responseCode(), 200);
     EXPECT_EQ(op->text(), "token=t;type=");
+}
+
+// A second server on another port: another host for the request's credentials.
+TEST_F(WebHttp, ARedirectToAnotherHostTakesNoneOfTheRequestsCredentials) {
+    TestServer other(std::make_unique<httplib::Server>());
+    addRoutes(other);
+    const std::string target = other.url("http", "/text");
+    server->Get("/elsewhere", [target](const httplib::Request&, httplib::Response& res) { res.set_redirect(target); });
+    auto op = run(WebRequest::get(url("/elsewhere"))
+                      .header("Auth-Token", "abc123")
+                      .header("Content-Type", "application/x-www-form-urlencoded"));
+    EXPECT_EQ(op->responseCode(), 200);
+    EXPECT_EQ(op->text(), "token=;type=application/x-www-form-urlencoded");
+
+    // The same host keeps them, also after a hop elsewhere and back is not made.
+    auto same = run(WebRequest::get(url("/moved")).header("Auth-Token", "abc123"));
+    EXPECT_EQ(same->text(), "token=abc123;type=");
+}
+
+TEST_F(WebHttp, RedirectsOfAPostFollowTheirStatus) {
+    server->Post("/see-other", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/method", 303); });
+    server->Post("/temporary", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/echo", 307); });
+    server->Get("/method", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content("GET " + req.body, "text/plain");
+    });
+    auto seeOther = run(WebRequest::post(url("/see-other"), std::vector<WebFormField>{{"a", "1"}}));
+    EXPECT_EQ(seeOther->text(), "GET ");
+    auto temporary = run(WebRequest::post(url("/temporary"), std::vector<WebFormField>{{"a", "1"}}));
+    EXPECT_EQ(temporary->text(), "application/x-www-form-urlencoded|a=1");
+}
+
+TEST_F(WebHttp, AnEndlessRedirectStopsAtTheLimit) {
+    server->Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
+    CurlTransportOptions options;
+    options.maxRedirects = 5;
+    Web limited(std::make_unique<CurlTransport>(options));
+    auto op = limited.send(WebRequest::get(url("/loop")));
+    ASSERT_TRUE(pump(limited, [&] { return op->isDone(); }));
+    EXPECT_EQ(op->result(), WebResult::ConnectionError);
+    EXPECT_EQ(op->error(), webErrors::kTooManyRedirects);
+}
+
+// `size` zero bytes, gzip-compressed a chunk at a time, so the whole is never in memory.
+std::string gzippedZeros(std::size_t size) {
+    z_stream z{};
+    EXPECT_EQ(deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY), Z_OK);
+    const std::string chunk(1u << 20, '\0');
+    std::string out;
+    char buffer[1u << 16];
+    for (std::size_t left = size;;) {
+        const std::size_t take = std::min(left, chunk.size());
+        left -= take;
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(chunk.data()));
+        z.avail_in = static_cast<uInt>(take);
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buffer);
+            z.avail_out = sizeof buffer;
+            deflate(&z, flush);
+            out.append(buffer, sizeof buffer - z.avail_out);
+        } while (z.avail_out == 0);
+        if (left == 0) break;
+    }
+    deflateEnd(&z);
+    return out;
+}
+
+long peakKilobytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST_F(WebHttp, TheBodyLimitCountsDecompressedBytesAndStopsTheTransfer) {
+    server->Get("/bytes/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(std::string(std::stoul(req.matches[1]), 'b'), "application/octet-stream");
+    });
+    auto exact = run(WebRequest::get(url("/bytes/1000")).limit(1000));
+    EXPECT_EQ(exact->result(), WebResult::Success);
+    EXPECT_EQ(exact->bytes().size(), 1000u);
+    auto over = run(WebRequest::get(url("/bytes/1001")).limit(1000));
+    EXPECT_EQ(over->result(), WebResult::DataProcessingError);
+    EXPECT_EQ(over->error(), bodyTooLargeError(1000));
+
+    // 96 MiB of zeros in about 100 KB: it must stop near the limit, not inflate whole.
+    const std::string bomb = gzippedZeros(96u << 20);
+    ASSERT_LT(bomb.size(), 200u << 10);
+    server->Get("/bomb", [&bomb](const httplib::Request&, httplib::Response& res) {
+        res.set_header("Content-Encoding", "gzip");
+        res.set_content(bomb, "application/octet-stream");
+    });
+    const long before = peakKilobytes();
+    auto inflated = run(WebRequest::get(url("/bomb")).limit(1u << 20));
+    EXPECT_EQ(inflated->result(), WebResult::DataProcessingError);
+    EXPECT_EQ(inflated->error(), bodyTooLargeError(1u << 20));
+    EXPECT_LT(peakKilobytes() - before, 48 * 1024) << "the answer was inflated far past its limit";
 }
 
 TEST_F(WebHttp, ASlowServerTimesOut) {

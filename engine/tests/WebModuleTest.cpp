@@ -247,6 +247,64 @@ TEST_F(WebModule, ARefusedRequestFailsNextFrameAndTheLogNeverShowsHeaderValues) 
     EXPECT_EQ(line.find("secret-query"), std::string::npos) << line;
 }
 
+TEST_F(WebModule, TheLogShowsNoCredentialsPathQueryOrHeaderLineOfARequest) {
+    const std::string token = "feedfacefeedfacefeedfacefeedfacefeedface";
+    struct Row {
+        const char* label;
+        WebRequest request;
+    };
+    const Row rows[] = {
+        {"credentials in the address",
+         WebRequest::get("https://player:" + token + "@api.test/v1/" + token + "/time?key=" + token + "#" + token)
+             .header("Bad Name", "x")},
+        {"a header line given as a name", WebRequest::get("https://api.test/p").header("Auth-Token: " + token, "")},
+        {"a scheme that is a token", WebRequest::get(token + "://api.test/p")},
+        {"a body on a GET", [&] {
+             WebRequest r = WebRequest::get("https://u:" + token + "@api.test/" + token);
+             r.body = std::vector<WebFormField>{{"a", "1"}};
+             return r;
+         }()},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.label);
+        log.clear();
+        web->send(r.request);
+        frame();
+        const auto entries = log.entries();
+        ASSERT_FALSE(entries.empty());
+        for (const LogEntry& e : entries) {
+            EXPECT_EQ(e.text.find(token), std::string::npos) << e.text;
+            EXPECT_EQ(e.text.find("player"), std::string::npos) << e.text;
+            EXPECT_EQ(e.text.find("/v1"), std::string::npos) << e.text;
+        }
+    }
+}
+
+TEST_F(WebModule, AnAnswerPastTheBodyLimitOfItsKindEndsAsADataProcessingError) {
+    EXPECT_EQ(web->bodyLimit(WebBodyKind::Data), 8u << 20);
+    EXPECT_EQ(web->bodyLimit(WebBodyKind::Image), 32u << 20);
+    EXPECT_EQ(web->bodyLimit(WebBodyKind::File), 256u << 20);
+    web->setBodyLimit(WebBodyKind::Data, 10);
+    web->setBodyLimit(WebBodyKind::Image, 20);
+    fake->reply("https://cdn.test/15", FakeWebReply::ok(std::string(15, 'x')));
+    fake->reply("https://cdn.test/10", FakeWebReply::ok(std::string(10, 'x')));
+
+    auto data = web->send(WebRequest::get("https://cdn.test/15"));
+    auto image = web->send(WebRequest::get("https://cdn.test/15").kind(WebBodyKind::Image));
+    auto exact = web->send(WebRequest::get("https://cdn.test/10"));
+    auto ownLimit = web->send(WebRequest::get("https://cdn.test/10").limit(9));
+    EXPECT_EQ(fake->requests()[0].request.maxBodyBytes, 10u);  // the transport is told the limit
+    EXPECT_EQ(fake->requests()[1].request.maxBodyBytes, 20u);
+    frame();
+    EXPECT_EQ(data->result(), WebResult::DataProcessingError);
+    EXPECT_EQ(data->error(), "The answer is larger than the limit of 10 bytes");
+    EXPECT_TRUE(data->bytes().empty());
+    EXPECT_EQ(image->result(), WebResult::Success);
+    EXPECT_EQ(exact->result(), WebResult::Success);
+    EXPECT_EQ(ownLimit->result(), WebResult::DataProcessingError);
+    EXPECT_EQ(ownLimit->error(), bodyTooLargeError(9));
+}
+
 TEST_F(WebModule, TheTransportGetsTheRequestAsSent) {
     WebRequest request = WebRequest::post("https://api.test/p", std::vector<WebFormField>{{"b", "2"}, {"a", "1"}});
     request.header("X-First", "1").header("X-Second", "2");

@@ -39,6 +39,8 @@ TEST(WebRequestCheck, BadAddressesAndHeadersAreRefusedWithoutShowingHeaderValues
         {"line break in value", "https://h/", {{"Auth-Token", secret + "\r\nX-Injected: 1"}}, webErrors::kInvalidHeader},
         {"colon in name", "https://h/", {{"Bad:Name", "v"}}, webErrors::kInvalidHeader},
         {"empty name", "https://h/", {{"", "v"}}, webErrors::kInvalidHeader},
+        {"a header line as a name", "https://h/", {{"Auth-Token: " + secret, ""}}, webErrors::kInvalidHeader},
+        {"a token as the scheme", secret + "://h/", {}, webErrors::kUnsupportedProtocol},
     };
     for (const RequestCase& c : cases) {
         WebRequest request = WebRequest::get(c.url);

@@ -4,14 +4,19 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <chrono>
 #include <cmath>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Log.hpp"
+#include "engine/web/Web.hpp"
+#include "engine/web/WebLogText.hpp"
 
 namespace engine {
 namespace {
@@ -32,9 +37,14 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && sameHeaderName(text.substr(0, prefix.size()), prefix);
 }
 
+using Clock = std::chrono::steady_clock;
+
 // One request's curl handle and everything curl points into while it runs.
+// A redirect makes a new transfer for the next address, which carries on the
+// request's deadline, its redirect count and what it may still send.
 struct Transfer {
     std::uint64_t id = 0;
+    WebRequest request;        // what this hop sends (after a redirect: the new address and method)
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string body;  // the POST body; curl reads it in place
@@ -44,6 +54,12 @@ struct Transfer {
     WebTransferSink* sink = nullptr;
     float lastDownload = -1.0f;
     float lastUpload = -1.0f;
+    std::optional<Clock::time_point> deadline;  // none: no time-out
+    bool secure = false;       // the request was asked over https: it never goes on over http
+    int redirects = 0;
+    std::uint64_t limit = 0;   // the most body bytes taken
+    bool tooLarge = false;     // the body passed the limit and the transfer was stopped
+    std::string failure;       // set when a redirect could not be followed
 
     Transfer() = default;
     Transfer(const Transfer&) = delete;
@@ -54,9 +70,15 @@ struct Transfer {
     }
 };
 
+// Counts what curl delivers, which is after decompression: an answer that
+// inflates past the limit stops here, before it fills the memory.
 std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     const std::size_t n = size * count;
+    if (n > t->limit - std::min<std::uint64_t>(t->limit, t->response.body.size())) {
+        t->tooLarge = true;
+        return 0;  // ends the transfer with a write error
+    }
     t->response.body.insert(t->response.body.end(), reinterpret_cast<std::uint8_t*>(data),
                             reinterpret_cast<std::uint8_t*>(data) + n);
     return n;
@@ -90,13 +112,50 @@ int onProgress(void* user, curl_off_t downTotal, curl_off_t downNow, curl_off_t 
     return 0;
 }
 
+// curl's own words may quote the address, so they are cut down like any logged address.
 std::string withDetail(std::string_view text, const char* detail) {
     std::string out(text);
     if (detail && *detail) {
-        std::string d = trim(detail);
+        std::string d = loggableText(trim(detail));
         if (!d.empty()) out += " (" + d + ")";
     }
     return out;
+}
+
+// "scheme://host:port" of an address, lower case, the port always named; empty
+// when it does not parse.
+std::string originOf(const std::string& url) {
+    CURLU* u = curl_url();
+    if (!u) return {};
+    std::string origin;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    char* port = nullptr;
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+        origin = std::string(scheme) + "://" + host + ":" + port;
+        for (char& c : origin) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(port);
+    curl_url_cleanup(u);
+    return origin;
+}
+
+// Headers that say how to answer and never who asks: the only ones a redirect
+// to another host still gets. Anything else (an access token, an authorization,
+// a cookie, a device's id) stays with the host the request was made for.
+bool carriesNoCredentials(std::string_view name) {
+    for (std::string_view safe : {"Accept", "Accept-Language", "Cache-Control", "Content-Type", "User-Agent"})
+        if (sameHeaderName(name, safe)) return true;
+    return false;
+}
+
+bool isRedirectStatus(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 // A failed transfer's result kind and the error text every transport shares.
@@ -131,6 +190,7 @@ void describeFailure(CURLcode code, const char* detail, WebResponse& out) {
             return;
         case CURLE_BAD_CONTENT_ENCODING:
         case CURLE_WRITE_ERROR:
+        case CURLE_FILESIZE_EXCEEDED:
             out.result = WebResult::DataProcessingError;
             out.error = withDetail(curl_easy_strerror(code), detail);
             return;
@@ -167,7 +227,15 @@ public:
         auto t = std::make_unique<Transfer>();
         t->id = id;
         t->sink = sink;
-        if (!setUp(*t, request, timeoutSeconds)) {
+        t->request = request;
+        t->request.decoder = nullptr;  // the worker never decodes; the main thread keeps its own copy
+        t->secure = startsWithNoCase(request.url, "https://");
+        // The web module always sets the limit; a caller of the transport itself gets that of data.
+        t->limit = request.maxBodyBytes.value_or(Web::kDefaultDataLimit);
+        if (timeoutSeconds > 0.0)
+            t->deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double>(timeoutSeconds));
+        if (!setUp(*t)) {
             // Cannot happen for a checked request short of running out of memory;
             // report it on the worker so nothing is reported inside begin().
             t->response.error = "Could not set up the transfer";
@@ -193,11 +261,14 @@ public:
     WebTransferSink* sink = nullptr;
 
 private:
-    bool setUp(Transfer& t, const WebRequest& request, double timeoutSeconds) {
+    // Makes the curl handle for the transfer's request. Redirects are not left to
+    // curl: followRedirect checks each one, so a request's own headers never reach
+    // another host.
+    bool setUp(Transfer& t) {
+        const WebRequest& request = t.request;
         t.easy = curl_easy_init();
         if (!t.easy) return false;
         CURL* e = t.easy;
-        const bool secure = startsWithNoCase(request.url, "https://");
         curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
@@ -213,12 +284,17 @@ private:
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!options_.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options_.caFile.c_str());
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, options_.maxRedirects > 0 ? 1L : 0L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, options_.maxRedirects);
+        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, t.secure ? "https" : "http,https");
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-        const long timeoutMs = timeoutSeconds > 0.0 ? std::max(1L, std::lround(timeoutSeconds * 1000.0)) : 0L;
+        // A declared size past the limit ends the transfer before the body comes.
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::uint64_t>(
+                                                           t.limit, static_cast<std::uint64_t>(INT64_MAX))));
+        long timeoutMs = 0;
+        if (t.deadline) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*t.deadline - Clock::now());
+            timeoutMs = std::max(1L, static_cast<long>(left.count()));
+        }
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
 
         bool hasContentType = false;
@@ -295,6 +371,7 @@ private:
                 std::unique_ptr<Transfer> t = std::move(it->second);
                 running_.erase(it);
                 curl_multi_remove_handle(multi_, t->easy);
+                if (code == CURLE_OK && followRedirect(t)) continue;
                 finish(*t, code);
                 --active_;
                 sink->finished(t->id, std::move(t->response));
@@ -308,10 +385,75 @@ private:
         }
     }
 
+    // When the answer sends the request on, starts the next hop in place of `t`
+    // and returns true. False when the answer is the result: no redirect, or a
+    // redirect that cannot be followed (then `t` holds the error; finish keeps it).
+    bool followRedirect(std::unique_ptr<Transfer>& t) {
+        long status = 0;
+        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+        char* location = nullptr;
+        curl_easy_getinfo(t->easy, CURLINFO_REDIRECT_URL, &location);
+        if (!isRedirectStatus(status) || !location || !*location || options_.maxRedirects <= 0) return false;
+        auto fail = [&](std::string error) {
+            t->failure = std::move(error);
+            return false;
+        };
+        if (t->redirects >= options_.maxRedirects) return fail(std::string(webErrors::kTooManyRedirects));
+        const std::string next = location;
+        const bool https = startsWithNoCase(next, "https://");
+        if (!https && !(startsWithNoCase(next, "http://") && !t->secure))
+            return fail(std::string(webErrors::kUnsupportedProtocol) +
+                        (t->secure ? " (a redirect from https leads elsewhere than https)"
+                                   : " (a redirect leads elsewhere than http or https)"));
+        if (t->deadline && Clock::now() >= *t->deadline) return fail(std::string(webErrors::kTimeout));
+
+        auto hop = std::make_unique<Transfer>();
+        hop->id = t->id;
+        hop->sink = t->sink;
+        hop->request = t->request;
+        hop->request.url = next;
+        hop->secure = t->secure || https;  // once on https, never back to http
+        hop->limit = t->limit;
+        hop->deadline = t->deadline;
+        hop->redirects = t->redirects + 1;
+        std::vector<WebHeader>& headers = hop->request.headers;
+        if (originOf(next) != originOf(t->request.url) || originOf(next).empty())
+            headers.erase(std::remove_if(headers.begin(), headers.end(),
+                                         [](const WebHeader& h) { return !carriesNoCredentials(h.name); }),
+                          headers.end());
+        // As browsers do: 303 always, and 301 and 302 after a POST, go on as a GET without the body.
+        if (status == 303 || ((status == 301 || status == 302) && hop->request.method == WebMethod::Post)) {
+            hop->request.method = WebMethod::Get;
+            hop->request.body = std::monostate{};
+            headers.erase(std::remove_if(headers.begin(), headers.end(),
+                                         [](const WebHeader& h) { return sameHeaderName(h.name, "Content-Type"); }),
+                          headers.end());
+        }
+        if (!setUp(*hop) || curl_multi_add_handle(multi_, hop->easy) != CURLM_OK)
+            return fail("Could not follow the redirect");
+        const std::uint64_t id = hop->id;
+        t = nullptr;
+        running_.emplace(id, std::move(hop));
+        return true;
+    }
+
     static void finish(Transfer& t, CURLcode code) {
         long status = 0;
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
         t.response.code = status;
+        if (!t.failure.empty()) {
+            t.response.result = WebResult::ConnectionError;
+            t.response.error = std::move(t.failure);
+            t.response.body.clear();
+            return;
+        }
+        if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            t.response.result = WebResult::DataProcessingError;
+            t.response.error = bodyTooLargeError(t.limit);
+            t.response.body.clear();
+            t.response.body.shrink_to_fit();
+            return;
+        }
         if (code != CURLE_OK) {
             describeFailure(code, t.errorBuffer, t.response);
             return;

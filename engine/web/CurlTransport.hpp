@@ -15,7 +15,10 @@ struct CurlTransportOptions {
     // (a test server's own authority); empty uses the system's. Verification
     // itself is never off.
     std::string caFile;
-    // Redirects followed per request; a redirect from https never leads to http.
+    // Redirects followed per request (0: a redirect answer is the result); a
+    // redirect from https never leads to http, and one to another host (scheme,
+    // name or port) takes only the request's headers that carry no credentials
+    // (Accept, Accept-Language, Cache-Control, Content-Type, User-Agent).
     long maxRedirects = 32;
 };
 
@@ -24,7 +27,9 @@ struct CurlTransportOptions {
 //
 // TLS peer and host verification are always on. Only http and https are
 // spoken, also on redirects. Answers are decompressed (gzip, deflate) when the
-// server compresses them. A time-out is the whole transfer's, connection included.
+// server compresses them; the body limit counts the decompressed bytes and
+// stops the transfer once they pass it. A time-out is the whole transfer's,
+// connection and redirects included.
 class CurlTransport final : public WebTransport {
 public:
     explicit CurlTransport(CurlTransportOptions options = {});

@@ -11,6 +11,7 @@
 #include "engine/host/Engine.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/web/CurlTransport.hpp"
+#include "engine/web/WebLogText.hpp"
 
 namespace engine {
 namespace detail {
@@ -91,9 +92,19 @@ public:
 
     WebTransport* transport() const { return transport_.get(); }
     double defaultTimeout = Web::kDefaultTimeoutSeconds;
+    std::uint64_t bodyLimits[3] = {Web::kDefaultDataLimit, Web::kDefaultImageLimit, Web::kDefaultFileLimit};
 
 private:
     static void complete(WebOperation& op, WebResponse response) {
+        // Every transport is held to the limit; the real one stops the transfer as
+        // soon as it is passed, so a large answer never fills the memory.
+        const std::uint64_t limit = op.request_.maxBodyBytes.value_or(Web::kDefaultDataLimit);
+        if (response.body.size() > limit && response.result != WebResult::ConnectionError) {
+            response.result = WebResult::DataProcessingError;
+            response.error = bodyTooLargeError(limit);
+            response.body.clear();
+            response.body.shrink_to_fit();
+        }
         if (response.result == WebResult::Success && op.request_.decoder) {
             std::string error;
             std::shared_ptr<Object> decoded;
@@ -131,13 +142,6 @@ private:
 };
 
 }  // namespace detail
-
-namespace {
-// The address without its query or fragment, which may carry keys.
-std::string loggableUrl(std::string_view url) {
-    return std::string(url.substr(0, std::min(url.find_first_of("?#"), url.size())));
-}
-}  // namespace
 
 // --- WebOperation ------------------------------------------------------------------
 
@@ -208,6 +212,7 @@ std::shared_ptr<WebOperation> Web::send(WebRequest request) {
     const std::uint64_t id = core_->nextId();
     std::shared_ptr<WebOperation> op(new WebOperation(core_, id, std::move(request)));
     core_->track(id, op);
+    if (!op->request_.maxBodyBytes) op->request_.maxBodyBytes = bodyLimit(op->request_.bodyKind);
     const WebRequest& sent = op->request_;
 
     std::string problem;
@@ -228,6 +233,10 @@ std::shared_ptr<WebOperation> Web::send(WebRequest request) {
 double Web::defaultTimeout() const { return core_->defaultTimeout; }
 
 void Web::setDefaultTimeout(double seconds) { core_->defaultTimeout = seconds > 0.0 ? seconds : 0.0; }
+
+std::uint64_t Web::bodyLimit(WebBodyKind kind) const { return core_->bodyLimits[static_cast<std::size_t>(kind)]; }
+
+void Web::setBodyLimit(WebBodyKind kind, std::uint64_t bytes) { core_->bodyLimits[static_cast<std::size_t>(kind)] = bytes; }
 
 std::size_t Web::inFlight() const { return core_->inFlight(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "engine/host/EngineModule.hpp"
@@ -25,10 +26,16 @@ class WebCore;
 // thread, certificates always verified); tests give a FakeWebTransport.
 // Requests with a bad address or header never reach the transport: they fail
 // with ConnectionError at the next delivery, and the log names the problem
-// (never a header value, never the query string).
+// (never a header value; of the address only its scheme, host and port).
+//
+// Every answer's body is limited (see WebRequest::maxBodyBytes): by default to
+// 8 MiB for data, 32 MiB for images and 256 MiB for files, settable per kind.
 class Web final : public EngineModule {
 public:
     static constexpr double kDefaultTimeoutSeconds = 30.0;
+    static constexpr std::uint64_t kDefaultDataLimit = std::uint64_t{8} << 20;
+    static constexpr std::uint64_t kDefaultImageLimit = std::uint64_t{32} << 20;
+    static constexpr std::uint64_t kDefaultFileLimit = std::uint64_t{256} << 20;
 
     // nullptr makes the real transport.
     explicit Web(std::unique_ptr<WebTransport> transport = nullptr);
@@ -46,6 +53,10 @@ public:
     // The time-out of requests that set none (seconds; 0 or less: none).
     double defaultTimeout() const;
     void setDefaultTimeout(double seconds);
+
+    // The body limit of requests of the kind that set none (bytes, after decompression).
+    std::uint64_t bodyLimit(WebBodyKind kind) const;
+    void setBodyLimit(WebBodyKind kind, std::uint64_t bytes);
 
     // Requests sent and not yet done (abandoned ones excluded).
     std::size_t inFlight() const;

@@ -102,6 +102,10 @@ std::string formEncode(std::span<const WebFormField> fields) {
     return out;
 }
 
+std::string bodyTooLargeError(std::uint64_t limit) {
+    return std::string(webErrors::kBodyTooLarge) + " of " + std::to_string(limit) + " bytes";
+}
+
 bool sameHeaderName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -123,8 +127,12 @@ std::optional<std::string_view> checkRequest(const WebRequest& request, std::str
     } else {
         const std::size_t colon = url.find("://");
         if (url.empty() || colon == std::string_view::npos) return fail(webErrors::kMalformedUrl, "the address is not a URL");
-        return fail(webErrors::kUnsupportedProtocol,
-                    "only http and https are allowed, not '" + std::string(url.substr(0, colon)) + "'");
+        // The scheme is named only when it is one; anything else may be a credential.
+        const std::string_view scheme = url.substr(0, colon);
+        const bool plain = !scheme.empty() && scheme.size() <= 16 &&
+                           std::all_of(scheme.begin(), scheme.end(), [](unsigned char c) { return std::isalpha(c); });
+        return fail(webErrors::kUnsupportedProtocol, "only http and https are allowed, not " +
+                                                         (plain ? "'" + std::string(scheme) + "'" : std::string("that")));
     }
     const std::size_t hostEnd = url.find_first_of("/?#", schemeEnd);
     if (url.substr(schemeEnd, hostEnd == std::string_view::npos ? url.size() - schemeEnd : hostEnd - schemeEnd).empty())
@@ -134,8 +142,9 @@ std::optional<std::string_view> checkRequest(const WebRequest& request, std::str
 
     for (const WebHeader& h : request.headers) {
         if (h.name.empty()) return fail(webErrors::kInvalidHeader, "a header has no name");
+        // A bad name is never echoed: it may be a whole header line, value included.
         for (unsigned char c : h.name)
-            if (!isTokenChar(c)) return fail(webErrors::kInvalidHeader, "header name '" + h.name + "' is not valid");
+            if (!isTokenChar(c)) return fail(webErrors::kInvalidHeader, "a header name holds a character that is not allowed");
         for (unsigned char c : h.value)
             if (c == '\r' || c == '\n' || c == '\0')
                 return fail(webErrors::kInvalidHeader, "the value of header '" + h.name + "' holds a line break");

@@ -40,6 +40,11 @@ struct WebBytes {
 // request with WebResult::DataProcessingError.
 using WebDecoder = std::function<std::shared_ptr<Object>(std::span<const std::uint8_t> body, std::string& error)>;
 
+// What the answer is for. Each kind has its own default limit on the size of the
+// answer's body (Web::bodyLimit): a text or JSON answer is small, an image larger,
+// a file to save (a video) larger still.
+enum class WebBodyKind : std::uint8_t { Data, Image, File };
+
 // What to send. Headers go out in the order given, after the content type of a
 // form or bytes body (unless a "Content-Type" header is given here, which wins).
 struct WebRequest {
@@ -53,6 +58,12 @@ struct WebRequest {
     std::optional<double> timeoutSeconds;
     // Optional decoding of the answer (see WebDecoder).
     WebDecoder decoder;
+    // The most bytes the answer's body may have, counted after decompression; a
+    // larger answer ends the request with DataProcessingError (kBodyTooLarge) as
+    // soon as the limit is passed. nullopt takes the web module's limit for the
+    // kind; Web::send always sets it before the transport sees the request.
+    WebBodyKind bodyKind = WebBodyKind::Data;
+    std::optional<std::uint64_t> maxBodyBytes;
 
     static WebRequest get(std::string url);
     static WebRequest post(std::string url, std::vector<WebFormField> form);
@@ -62,6 +73,14 @@ struct WebRequest {
     WebRequest& header(std::string name, std::string value, bool replace = false);
     WebRequest& timeout(double seconds) {
         timeoutSeconds = seconds;
+        return *this;
+    }
+    WebRequest& limit(std::uint64_t bytes) {
+        maxBodyBytes = bytes;
+        return *this;
+    }
+    WebRequest& kind(WebBodyKind k) {
+        bodyKind = k;
         return *this;
     }
 };
@@ -89,6 +108,8 @@ inline constexpr std::string_view kMalformedUrl = "Malformed URL";
 inline constexpr std::string_view kInvalidHeader = "Invalid request header";
 inline constexpr std::string_view kNoTransport = "No web transport";
 inline constexpr std::string_view kDecode = "Failed to decode the answer";
+inline constexpr std::string_view kBodyTooLarge = "The answer is larger than the limit";  // + " of N bytes"
+inline constexpr std::string_view kTooManyRedirects = "Too many redirects";
 }  // namespace webErrors
 
 // "a=1&b=x+y": names and values percent-encoded (letters, digits and "-._~"
@@ -96,11 +117,14 @@ inline constexpr std::string_view kDecode = "Failed to decode the answer";
 std::string formEncode(std::span<const WebFormField> fields);
 
 // Why a request cannot be sent (one of the webErrors texts), or nullopt when it
-// can. `problem` (may be null) receives a description for the log that names
-// the offending header but never its value.
+// can. `problem` (may be null) receives a description for the log that never
+// holds a header value, nor any part of the address but its scheme.
 std::optional<std::string_view> checkRequest(const WebRequest& request, std::string* problem = nullptr);
 
 // Case-insensitive ASCII comparison of header names.
 bool sameHeaderName(std::string_view a, std::string_view b);
+
+// The error text of an answer past its limit.
+std::string bodyTooLargeError(std::uint64_t limit);
 
 }  // namespace engine

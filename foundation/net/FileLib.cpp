@@ -8,6 +8,7 @@
 #include "engine/render/Texture2D.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "engine/web/Web.hpp"
+#include "engine/web/WebLogText.hpp"
 
 namespace KX_Library::Common {
 namespace {
@@ -34,7 +35,7 @@ void report(const FileLib::OnComplete& onComplete, bool success, const std::stri
 std::shared_ptr<engine::WebOperation> startDownload(engine::WebRequest request) {
     engine::Web* web = engine::Web::find();
     if (!web) {
-        engine::log::error("Error: no web module is running, " + request.url.substr(0, request.url.find('?')) +
+        engine::log::error("Error: no web module is running, " + engine::loggableUrl(request.url) +
                            " was not requested");
         return nullptr;
     }
@@ -83,7 +84,7 @@ void FileLib::DownloadTexture(engine::Behaviour& component, std::string imageURL
 }
 
 engine::Routine FileLib::DownloadTextureIE(std::string imageURL, OnSprite onComplete, OnProgress onProgress) {
-    engine::WebRequest get = engine::WebRequest::get(std::move(imageURL));
+    engine::WebRequest get = engine::WebRequest::get(std::move(imageURL)).kind(engine::WebBodyKind::Image);
     get.decoder = &decodeTexture;
     std::shared_ptr<engine::WebOperation> request = startDownload(std::move(get));
     if (!request) {
@@ -115,7 +116,8 @@ void FileLib::DownloadAndSaveVideo(engine::Behaviour& component, std::string vid
 
 engine::Routine FileLib::DownloadAndSaveVideoIE(std::string videoURL, std::string shortPath, OnComplete onComplete,
                                                 OnProgress onProgress) {
-    std::shared_ptr<engine::WebOperation> request = startDownload(videoURL);
+    std::shared_ptr<engine::WebOperation> request =
+        startDownload(engine::WebRequest::get(std::move(videoURL)).kind(engine::WebBodyKind::File));
     if (!request) {
         report(onComplete, false, {});
         co_return;
@@ -153,9 +155,12 @@ engine::Routine FileLib::DownloadAndSaveVideoIE(std::string videoURL, std::strin
 std::string FileLib::ConvertShortPathToFullPath(std::string_view shortPath) {
     engine::Files* f = files("ConvertShortPathToFullPath");
     if (!f) return {};
+    // The path the file calls use: ".." and "." already taken out, so the system
+    // never resolves it through a link in the folder to a place outside it.
     std::optional<std::filesystem::path> full = f->fullPath(shortPath);
     if (!full) return {};
-    return f->persistentDataPath().string() + "/" + std::string(shortPath);
+    if (shortPath.empty()) return f->persistentDataPath().string() + "/";
+    return full->string();
 }
 
 bool FileLib::SaveFileOnDisk(std::string_view shortPath, std::span<const std::uint8_t> bytes) {

@@ -29,7 +29,8 @@ namespace KX_Library::Common {
 // destroying or deactivating the component that runs it, abandons the request
 // without calling onComplete. There are no retries and no time-outs of their
 // own: a download ends when its web request ends (the web module's default
-// time-out applies).
+// time-out applies). Each kind of download has the web module's body limit of
+// its kind: texts that of data, textures that of images, videos that of files.
 class FileLib {
 public:
     // (success, result): the text, or the full path of the saved file; empty on failure.
@@ -61,7 +62,8 @@ public:
     static engine::Routine DownloadAndSaveVideoIE(std::string videoURL, std::string shortPath, OnComplete onComplete,
                                                   OnProgress onProgress = {});
 
-    // The persistent data path + "/" + shortPath; "" when refused (logged).
+    // The persistent data path + "/" + shortPath, with "." and ".." parts taken out
+    // (the file the other calls read and write); "" when refused (logged).
     static std::string ConvertShortPathToFullPath(std::string_view shortPath);
 
     // Writes all bytes there, replacing a file that is there; missing parent

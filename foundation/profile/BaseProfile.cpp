@@ -184,10 +184,13 @@ std::string BaseProfile::PreferencesKey(std::string_view key) {
 std::string BaseProfile::ReadText(std::string_view key) { return Prefs().getString(PreferencesKey(key)); }
 
 void BaseProfile::WriteText(std::string_view key, const std::string& text) {
-    engine::Preferences& prefs = Prefs();
-    prefs.setString(PreferencesKey(key), text);
-    prefs.flush();
+    PutText(key, text);
+    Save();
 }
+
+void BaseProfile::PutText(std::string_view key, const std::string& text) { Prefs().setString(PreferencesKey(key), text); }
+
+void BaseProfile::Save() { Prefs().flush(); }
 
 bool BaseProfile::HasKey(std::string_view key) { return Prefs().has(PreferencesKey(key)); }
 

@@ -130,21 +130,27 @@ public:
     // Deletes "v1_3_" + key; no save.
     static void ClearValue(std::string_view key);
 
-    // Stores the count under key + "Length", then element i under key + i (each
-    // store saves). Elements above a smaller new count stay in the store.
+    // Stores the count under key + "Length" and element i under key + i, all in one
+    // save of the preferences store (one transaction), so a crash leaves the old
+    // array or the new one, never a mix. Elements above a smaller new count stay in
+    // the store.
     template <class T>
     static void StoreArray(const std::vector<T>& values, std::string_view key) {
-        StoreValue(static_cast<std::int32_t>(values.size()), LengthKey(key));
-        for (std::size_t i = 0; i < values.size(); ++i) StoreValue(static_cast<T>(values[i]), ElementKey(key, i));
+        PutText(LengthKey(key), GlobalComponent::BrelmSerializier::JSONSerialize(static_cast<std::int32_t>(values.size())));
+        for (std::size_t i = 0; i < values.size(); ++i)
+            PutText(ElementKey(key, i), GlobalComponent::BrelmSerializier::JSONSerialize(static_cast<T>(values[i])));
+        Save();
     }
 
-    // Appends one element: count n (0 when none) becomes n + 1, `value` goes under key + n.
+    // Appends one element: count n (0 when none) becomes n + 1, `value` goes under
+    // key + n; both in one save.
     template <class T>
     static void StoreLastElementOfArray(const T& value, std::string_view key) {
         const std::int32_t n = ArrayLengthForAppend(key);
         if (n < 0) return;
-        StoreValue(n + 1, LengthKey(key));
-        StoreValue(value, ElementKey(key, static_cast<std::size_t>(n)));
+        PutText(LengthKey(key), GlobalComponent::BrelmSerializier::JSONSerialize(n + 1));
+        PutText(ElementKey(key, static_cast<std::size_t>(n)), GlobalComponent::BrelmSerializier::JSONSerialize(value));
+        Save();
     }
 
     // The stored array; empty (no array, not an empty one) when the count is 0.
@@ -162,8 +168,9 @@ public:
         return values;
     }
 
-    // Deletes the elements below the stored count and stores a count of 0;
-    // with a count of 0 nothing happens (beyond storing 0 for a missing count).
+    // Deletes the elements below the stored count and stores a count of 0, in
+    // one save; with a count of 0 nothing happens (beyond storing 0 for a
+    // missing count).
     // A damaged count clears at most kMaxArrayLength elements, with a warning.
     static void ClearArray(std::string_view key);
 
@@ -202,7 +209,12 @@ public:
 private:
     static engine::Preferences& Prefs();
     static std::string ReadText(std::string_view key);
+    // Writes the text and saves.
     static void WriteText(std::string_view key, const std::string& text);
+    // Writes the text without saving: the next Save writes it with everything
+    // else written since, in one transaction.
+    static void PutText(std::string_view key, const std::string& text);
+    static void Save();
     static std::string LengthKey(std::string_view key);
     static std::string ElementKey(std::string_view key, std::size_t index);
     // The count to read an array by; <= 0 means no array.

@@ -149,7 +149,11 @@ TEST_F(DataMasterTest, TheRequestIsOnlySentOverTlsWithAnAddressAndAToken) {
 }
 
 TEST(DataMasterSettings, TheShippedSettingsHoldNoAddressAndNoToken) {
-    Resources resources(std::filesystem::path(__FILE__).parent_path() / "../../resources");
+    // Beside this file in the repository, else under the folder the tests run in
+    // (a build that records source paths relative to the build folder).
+    std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path() / "../../resources";
+    if (!std::filesystem::is_directory(folder)) folder = "resources";
+    Resources resources(folder);
     auto* settings = resources.load<Game::TimeServiceSettings>(Game::TimeServiceSettings::AssetName);
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->Host, "");

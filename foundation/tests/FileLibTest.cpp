@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -70,6 +73,28 @@ TEST_F(FileLibTest, ATextDownloadReportsProgressEachFrameThenTheText) {
     EXPECT_TRUE(out.success);
     EXPECT_EQ(out.result, "today's news");
     EXPECT_EQ(fake->last()->request.method, WebMethod::Get);
+}
+
+TEST_F(FileLibTest, EachKindOfDownloadIsHeldToTheBodyLimitOfItsKind) {
+    web->setBodyLimit(WebBodyKind::Data, 4);
+    web->setBodyLimit(WebBodyKind::Image, 6);
+    web->setBodyLimit(WebBodyKind::File, 8);
+    fake->reply("https://cdn.test/five", FakeWebReply::ok("12345"));
+    fake->reply("https://cdn.test/nine", FakeWebReply::ok("123456789"));
+
+    Outcome text;
+    FileLib::DownloadText(downloader(), "https://cdn.test/five", text.complete());
+    EXPECT_EQ(fake->last()->request.maxBodyBytes, 4u);
+    FileLib::DownloadTexture(downloader(), "https://cdn.test/five", [](bool, std::shared_ptr<Sprite>) {});
+    EXPECT_EQ(fake->last()->request.maxBodyBytes, 6u);
+    Outcome video;
+    FileLib::DownloadAndSaveVideo(downloader(), "https://cdn.test/nine", "videos/v.mp4", video.complete());
+    EXPECT_EQ(fake->last()->request.maxBodyBytes, 8u);
+    ASSERT_TRUE(runUntil([&] { return text.calls == 1 && video.calls == 1; }));
+    EXPECT_FALSE(text.success);
+    EXPECT_FALSE(video.success);
+    EXPECT_TRUE(log.hasContaining(LogLevel::Error, "larger than the limit of 8 bytes"));
+    EXPECT_FALSE(engine.files().exists("videos/v.mp4"));
 }
 
 TEST_F(FileLibTest, AFailedTextDownloadLogsTheErrorAndReportsNothing) {
@@ -264,6 +289,23 @@ TEST_F(FileLibTest, AShortPathIsThePersistentFolderSlashThePath) {
     EXPECT_EQ(FileLib::ConvertShortPathToFullPath("../outside"), "");
     EXPECT_EQ(FileLib::ConvertShortPathToFullPath("/etc/passwd"), "");
     EXPECT_EQ(log.count(LogLevel::Error), 2u);
+}
+
+TEST_F(FileLibTest, TheFullPathOfAPathThroughALinkIsTheFileThatWasWritten) {
+    const std::filesystem::path root = engine.files().persistentDataPath();
+    const std::filesystem::path outside = root.parent_path() / (root.filename().string() + "-outside");
+    std::filesystem::create_directories(outside / "sub");
+    std::filesystem::create_directory_symlink(outside / "sub", root / "linkout");
+    const std::vector<std::uint8_t> bytes = {7, 7, 7};
+    ASSERT_TRUE(FileLib::SaveFileOnDisk("linkout/../x.txt", bytes));
+
+    const std::string full = FileLib::ConvertShortPathToFullPath("linkout/../x.txt");
+    EXPECT_EQ(full, (root / "x.txt").string());
+    std::ifstream in(full, std::ios::binary);
+    EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}), bytes);
+    EXPECT_EQ(std::filesystem::weakly_canonical(full).parent_path(), std::filesystem::canonical(root));
+    EXPECT_FALSE(std::filesystem::exists(outside / "x.txt"));
+    std::filesystem::remove_all(outside);
 }
 
 TEST_F(FileLibTest, FilesAreSavedReplacedAndLoaded) {

@@ -98,13 +98,14 @@ void check(bool ok, const char* what) {
     std::abort();
 }
 
+// This process's own folder: libFuzzer's parallel workers (-jobs, -fork) are
+// processes that would otherwise write one shared file under each other.
 const std::filesystem::path& folder() {
     static const std::filesystem::path path = [] {
         // RESOURCE_JSON_FUZZ_DIR (set by ResourceJsonFuzz.sh) keeps the files in the build folder.
         const char* given = std::getenv("RESOURCE_JSON_FUZZ_DIR");
-        auto p = given && *given ? std::filesystem::path(given)
-                                 : std::filesystem::temp_directory_path() /
-                                       ("resource-json-fuzz-" + std::to_string(::getpid()));
+        const std::string own = "resource-json-fuzz-" + std::to_string(::getpid());
+        auto p = given && *given ? std::filesystem::path(given) / own : std::filesystem::temp_directory_path() / own;
         std::filesystem::create_directories(p);
         return p;
     }();

@@ -36,6 +36,7 @@ wait
 if [ "$seconds" = 0 ]; then exit 0; fi
 # New inputs the run finds go to the build folder; the seeds stay as they are.
 export RESOURCE_JSON_FUZZ_DIR="$out/resource-files"
-exec "$out/resource_json_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+# Two workers at once, as a longer local run would use: each keeps to its own files.
+exec "$out/resource_json_fuzz" -fork=2 -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
   -artifact_prefix="$out/resource-json-artifacts/" -print_final_stats=1 \
   "$out/resource-json-corpus" "$root/tools/fuzz/corpus/resource-json"
