@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build ccache g++ clang pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev librecast-dev libsqlite3-dev libglm-dev nlohmann-json3-dev libfmt-dev
-  libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libstb-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libstb-dev zlib1g-dev
 )
 
 missing=()
