@@ -10,9 +10,6 @@ class GameObject;
 namespace Game {
 
 // An item that sells rounds of one ammunition kind (kind PatronContainer).
-//
-// Not built yet: Init does not ask the ammunition manager for the item's
-// container (there is no ammunition manager yet).
 class GameItemAmmo : public GameItem {
     ENGINE_TYPE(GameItemAmmo)
 
@@ -22,6 +19,8 @@ class GameItemAmmo : public GameItem {
     GameItemAmmo() = default;
     GameItemAmmo(const GameItemAmmo&) = default;
 
+    // Gives the ammunition manager a container of the item's kind.
+    void Init() override;
     // parametrs[0] is an AmmoTypes value equal to AmmoType.
     bool SameParametrWithOther(const std::vector<std::any>& parametrs) const override;
 };

@@ -4,6 +4,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "player/body/Player.hpp"
+#include "player/stats/StatsList.hpp"
+#include "weapons/melee/MeleeWeapon.hpp"
 #include "weapons/ranged/RangedWeapon.hpp"
 
 namespace Game {
@@ -52,6 +54,18 @@ void WeaponController::InvokedAttack() {
         case AttackMethod::AttackEntity: w->Attack(Owner.get(), attackTargetParameters.Victim.get()); break;
         default: engine::log::error("Unsupported attack method!", this); break;
     }
+}
+
+void WeaponController::MeleeWeaponAttack(int attackState) {
+    if (auto* melee = dynamic_cast<MeleeWeapon*>(currentWeapon.get())) melee->MeleeAttack(attackState);
+}
+
+void WeaponController::UpdatePlayerStats() {
+    Player* p = player();
+    if (!p || p->IsTransformer) return;
+    meleeWeaponDamageMultipler = p->stats.GetPlayerStat(StatsList::MeleeWeaponDamage);
+    if (WeaponSet.Slots.size() > 1)
+        if (auto* melee = dynamic_cast<MeleeWeapon*>(WeaponSet.Slots[1].WeaponInstance.get())) melee->UpdateStats(*p);
 }
 
 void WeaponController::InitWeapon() {

@@ -55,6 +55,13 @@ class WeaponController : public engine::Behaviour {
     // animation repeats it. Nothing without a current weapon.
     void AttackWithWeapon() { InvokedAttack(); }
     void InvokedAttack();
+    // The melee animation hook: when the current weapon is a melee weapon,
+    // its MeleeAttack with the animation's attack state.
+    void MeleeWeaponAttack(int attackState);
+    // Re-reads the player's melee stats: the damage multiplier, and the
+    // attack speed of the melee weapon in slot 1. Nothing without a player or
+    // in transformer form.
+    void UpdatePlayerStats();
 
     // Makes the slot's weapon current (refused while locked); an empty slot
     // leaves no weapon in hand.

@@ -13,8 +13,10 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "player/body/Player.hpp"
+#include "player/body/PlayerManager.hpp"
 #include "player/damage/HitEntity.hpp"
 #include "player/stats/StatsList.hpp"
+#include "weapons/ammo/AmmoManager.hpp"
 #include "weapons/ammo/JointAmmoContainer.hpp"
 #include "weapons/core/Friendliness.hpp"
 #include "engine/routine/RoutineScheduler.hpp"
@@ -51,8 +53,9 @@ void RangedWeapon::onStart() {
 void RangedWeapon::Init() {
     Weapon::Init();
     CharacterLayerMask();
-    // The player's reserve is the ammunition manager's container of the kind;
-    // it is wired by the ammunition service when the weapon is equipped.
+    // The player's reserve is the ammunition manager's container of the kind.
+    if (OwnerIsPlayer())
+        if (AmmoManager* m = AmmoManager::Instance()) AmmoContainer = engine::Ref<JointAmmoContainer>(m->GetContainer(AmmoType));
     if (AmmoInCartridgeCount() <= 0) RechargeFinish();
 }
 
@@ -182,6 +185,15 @@ void RangedWeapon::RechargeFinish() {
     }
     AmmoChangedEvent.raise(this);
     RechargeSuccessfullEvent.raise(this);
+    StoreReserve();
+}
+
+void RangedWeapon::StoreReserve() {
+    if (EnergyCost > 0.0f) return;
+    JointAmmoContainer* c = AmmoContainer.get();
+    if (!c) return;
+    const PlayerManager* m = PlayerManager::Instance();
+    if (m && weaponOwner && m->DefaulPlayer().get() == weaponOwner.get()) c->SaveAmmo();
 }
 
 void RangedWeapon::Discharge() {
@@ -190,6 +202,7 @@ void RangedWeapon::Discharge() {
             c->SetAmmoCount(c->ammoCount + ammoInCartridgeCount);
         else
             AmmoOutOfCartridgeCount += ammoInCartridgeCount;
+        StoreReserve();
     }
     ammoInCartridgeCount = 0;
 }

@@ -160,6 +160,9 @@ protected:
     Player* PlayerOwner() const;
     bool OwnerIsPlayer() const { return PlayerOwner() != nullptr; }
     engine::Routine Recharge();
+    // The default player's shared reserve is stored after each reload and
+    // discharge of a weapon without energy cost.
+    void StoreReserve();
 
     static inline int charactetLayerNumber = -1;
     static inline engine::LayerMask characterLayerMask = engine::LayerMask::none();

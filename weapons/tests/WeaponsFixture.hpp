@@ -7,14 +7,14 @@
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/scene/Transform.hpp"
-#include "engine/testing/EngineFixture.hpp"
+#include "engine/animation/testing/AnimationFixture.hpp"
 #include "player/damage/HitEntity.hpp"
 
 namespace weapons_test {
 
 inline constexpr int kCharacterLayer = 15;
 
-class CombatScene : public engine::testkit::EngineTest {
+class CombatScene : public engine::testkit::AnimationTest {
 protected:
     // A living entity of the faction, a 1 m box body at pos facing +z.
     Game::HitEntity& entity(const std::string& name, engine::Vec3 pos, Game::Faction faction,

@@ -1,0 +1,102 @@
+#include "weapons/ammo/AmmoManager.hpp"
+
+#include <string>
+
+#include "economy/items/GameItemAmmo.hpp"
+#include "engine/host/Engine.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "weapons/ammo/JointAmmoContainer.hpp"
+
+namespace Game {
+
+ENGINE_REGISTER_TYPE(Game::AmmoManager, "Game.AmmoManager", engine::Behaviour) {}
+
+engine::Ref<AmmoManager> AmmoManager::instance;
+
+namespace {
+
+const char* AmmoTypeName(AmmoTypes type) {
+    switch (type) {
+        case AmmoTypes::None: return "None";
+        case AmmoTypes::mm9: return "mm9";
+        case AmmoTypes::Magnum357: return "Magnum357";
+        case AmmoTypes::NATO556mm: return "NATO556mm";
+        case AmmoTypes::mm762: return "mm762";
+        case AmmoTypes::cal12: return "cal12";
+        case AmmoTypes::Rocket: return "Rocket";
+        case AmmoTypes::HomingRocket: return "HomingRocket";
+        case AmmoTypes::Grenade: return "Grenade";
+        case AmmoTypes::Battery: return "Battery";
+        case AmmoTypes::HVBattery: return "HVBattery";
+    }
+    return "None";
+}
+
+}  // namespace
+
+AmmoManager* AmmoManager::Instance() {
+    if (AmmoManager* live = instance.get()) return live;
+    AmmoManager* found = engine::Engine::current().world().findFirst<AmmoManager>();
+    instance = engine::Ref<AmmoManager>(found);
+    return found;
+}
+
+void AmmoManager::onWake() {
+    if (!instance) instance = engine::Ref<AmmoManager>(this);
+}
+
+void AmmoManager::Init() {
+    if (inited) return;
+    inited = true;
+    for (JointAmmoContainer* c : gameObject().getAllInChildren<JointAmmoContainer>(true)) {
+        ammoContainers.emplace_back(c);
+        c->UpdateAmmo();
+    }
+}
+
+JointAmmoContainer* AmmoManager::GetContainer(AmmoTypes neededType) {
+    Init();
+    for (const engine::Ref<JointAmmoContainer>& r : ammoContainers)
+        if (JointAmmoContainer* c = r.get(); c && c->AmmoType() == neededType) return c;
+    return nullptr;
+}
+
+void AmmoManager::CreateContainer(Game::GameItemAmmo& incAmmoItem) {
+    Init();
+    if (GetContainer(incAmmoItem.AmmoType)) return;
+    engine::GameObject& o = gameObject().createChild(AmmoTypeName(incAmmoItem.AmmoType));
+    JointAmmoContainer& c = o.addComponent<JointAmmoContainer>();
+    c.GameItemAmmo = engine::Ref<Game::GameItemAmmo>(&incAmmoItem);
+    c.ammoCount = incAmmoItem.ShopVariables.PerStackAmount;
+    ammoContainers.emplace_back(&c);
+}
+
+void AmmoManager::AddContainer(Game::GameItemAmmo& incAmmoItem) {
+    Init();
+    for (const engine::Ref<JointAmmoContainer>& r : ammoContainers) {
+        JointAmmoContainer* c = r.get();
+        const Game::GameItemAmmo* item = c ? c->GameItemAmmo.get() : nullptr;
+        if (item && item->ID == incAmmoItem.ID) {
+            c->SetAmmoCount(c->AmmoCount() + incAmmoItem.ShopVariables.PerStackAmount);
+            return;
+        }
+    }
+    CreateContainer(incAmmoItem);
+}
+
+void AmmoManager::AddAmmo(AmmoTypes neededType) {
+    if (neededType == AmmoTypes::None) return;
+    // The HUD's ammunition text follows AmmoChangedEvent of the weapon in hand.
+    if (JointAmmoContainer* c = GetContainer(neededType)) c->SetAmmoCount(c->AmmoCount() + c->PerStackAmount());
+}
+
+void AmmoManager::UpdateAmmo(AmmoTypes neededType) {
+    if (JointAmmoContainer* c = GetContainer(neededType)) c->UpdateAmmo();
+}
+
+void AmmoManager::remapReferences(const engine::CloneMap& map) {
+    for (engine::Ref<JointAmmoContainer>& c : ammoContainers) c = map.map(c);
+}
+
+}  // namespace Game
