@@ -2,7 +2,8 @@
 
 namespace Game {
 
-// The melee move a body is making; None and Idle are no attack.
+// The melee move a body is making; None and Idle are no attack. A value of 0
+// or more is also the animator integer "Melee" that selects the attack animation.
 enum class MeleeAttackState : int {
     None = -2,
     Idle = -1,

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/routine/Routine.hpp"
 #include "weapons/Weapon.hpp"
-#include "weapons/melee/MeleeAttackState.hpp"
+#include "player/body/MeleeAttackState.hpp"
 
 namespace Game {
 
