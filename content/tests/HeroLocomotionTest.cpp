@@ -212,7 +212,9 @@ TEST_F(HeroLocomotion, AFallFromARoofGlidesAndAShortDropDoesNot) {
             if (!glided) fastestBeforeGlide = std::min(fastestBeforeGlide, rb().velocity().y);
         }
         EXPECT_EQ(glided, c.glides);
-        if (c.glides) EXPECT_LT(fastestBeforeGlide, -10.0f + 0.5f);
+        if (c.glides) {
+            EXPECT_LT(fastestBeforeGlide, -10.0f + 0.5f);
+        }
         ASSERT_EQ(landings.size(), 1u);
         EXPECT_FALSE(driver->IsGliding());
         EXPECT_TRUE(driver->AnimOnGround);
