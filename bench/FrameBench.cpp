@@ -1,6 +1,8 @@
-// A whole frame of a populated scene: 10,000 behaviours on 2,500 objects,
-// each frame callback kind represented, some behaviours overriding all of
-// them and some only one. A steady-state frame must allocate nothing.
+// A whole frame of a populated scene: 10,000 behaviours on 2,500 objects per
+// unit of population, each frame callback kind represented, some behaviours
+// overriding all of them and some only one. The argument is the population
+// (1 or 2), so growth reads as a ratio. A steady-state frame must allocate
+// nothing.
 #include <cstdint>
 #include <string>
 
@@ -59,7 +61,7 @@ public:
     float value = 0.0f;
 };
 
-constexpr int kObjects = 2'500;
+constexpr int kObjectsPerUnit = 2'500;
 constexpr int kBehavioursPerObject = 4;
 constexpr int kChildrenPerRoot = 4;  // roots of 5 objects: one root, four children
 constexpr int kKinds = 5;
@@ -84,10 +86,10 @@ void addKind(GameObject& object, int kind, CallTally& perFrame) {
 }
 
 // Builds the population; returns the callbacks one frame should make.
-CallTally populate(engine::Scene& scene) {
+CallTally populate(engine::Scene& scene, int objects) {
     CallTally perFrame;
     GameObject* root = nullptr;
-    for (int i = 0; i < kObjects; ++i) {
+    for (int i = 0; i < objects; ++i) {
         const std::string name = "Npc" + std::to_string(i);
         GameObject& object = i % (kChildrenPerRoot + 1) == 0 ? scene.createObject(name) : root->createChild(name);
         if (i % (kChildrenPerRoot + 1) == 0) root = &object;
@@ -102,9 +104,13 @@ bool sameTally(const CallTally& a, const CallTally& b) {
            a.devGuis == b.devGuis;
 }
 
-void BM_FrameOf10000Components(benchmark::State& state) {
+// The measured frame, apart from the warm-up ones (see count_instructions.sh).
+[[gnu::noinline]] void measuredFrame(bench::BenchEngine& host) { host.engine.step(bench::kFrameDelta); }
+
+void BM_FrameOfPopulatedScene(benchmark::State& state) {
+    const int objects = kObjectsPerUnit * static_cast<int>(state.range(0));
     bench::BenchEngine host;
-    const CallTally perFrame = populate(*host.scene);
+    const CallTally perFrame = populate(*host.scene, objects);
     host.frames(kWarmUpFrames);
 
     g_tally = {};
@@ -112,7 +118,7 @@ void BM_FrameOf10000Components(benchmark::State& state) {
     std::uint64_t frames = 0;
     for (auto _ : state) {
         meter.start();
-        host.engine.step(bench::kFrameDelta);
+        measuredFrame(host);
         meter.stop();
         ++frames;
     }
@@ -124,10 +130,10 @@ void BM_FrameOf10000Components(benchmark::State& state) {
         return;
     }
     meter.report(state, "allocs_per_frame");
-    state.counters["behaviours"] = kObjects * kBehavioursPerObject;
-    state.SetItemsProcessed(static_cast<std::int64_t>(frames) * kObjects * kBehavioursPerObject);
+    state.counters["behaviours"] = objects * kBehavioursPerObject;
+    state.SetItemsProcessed(static_cast<std::int64_t>(frames) * objects * kBehavioursPerObject);
 }
 
 }  // namespace
 
-BENCHMARK(BM_FrameOf10000Components)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOfPopulatedScene)->Arg(1)->Arg(2)->ArgName("population")->Unit(benchmark::kMicrosecond);

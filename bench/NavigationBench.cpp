@@ -1,7 +1,9 @@
-// Navigation on a city-sized scene: a 1 km x 1 km ground with a 20 x 20 grid
-// of 40 m blocks (400 buildings) parted by 10 m streets. Measures the bake,
-// the load (building every tile), and path queries across the city; a
-// steady path query must allocate nothing.
+// Navigation on a city-sized scene: per unit of population a 1 km x 1 km
+// ground with a 20 x 20 grid of 40 m blocks (400 buildings) parted by 10 m
+// streets; a population of 2 doubles the city along z (2 km, 800 buildings).
+// Measures the bake, the load (building every tile), and path queries across
+// the city; a steady path query must allocate nothing. The argument is the
+// population, so growth reads as a ratio.
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -23,15 +25,17 @@ using engine::Vec3;
 constexpr int kBlocksPerSide = 20;
 constexpr float kPitch = 50.0f;  // block plus street
 constexpr float kBlock = 40.0f;
-constexpr float kCitySize = kBlocksPerSide * kPitch;  // 1000 m
+constexpr float kCitySize = kBlocksPerSide * kPitch;  // 1000 m along x, and per unit of population along z
 constexpr int kQueries = 1000;
 
-void buildCity(engine::Scene& scene) {
+void buildCity(engine::Scene& scene, int population) {
+    const int rows = kBlocksPerSide * population;
+    const float depth = kCitySize * static_cast<float>(population);
     engine::GameObject& ground = scene.createObject("Ground");
     ground.setLayer(8);  // Walkable
-    ground.transform().setPosition({kCitySize * 0.5f, -0.5f, kCitySize * 0.5f});
-    ground.addComponent<engine::BoxCollider>().setSize({kCitySize, 1.0f, kCitySize});
-    for (int z = 0; z < kBlocksPerSide; ++z) {
+    ground.transform().setPosition({kCitySize * 0.5f, -0.5f, depth * 0.5f});
+    ground.addComponent<engine::BoxCollider>().setSize({kCitySize, 1.0f, depth});
+    for (int z = 0; z < rows; ++z) {
         for (int x = 0; x < kBlocksPerSide; ++x) {
             engine::GameObject& b = scene.createObject("Block");
             b.setLayer(10);  // SimpleStaticObject: blocks, never walked on
@@ -44,11 +48,16 @@ void buildCity(engine::Scene& scene) {
 }
 
 // A point in the middle of a street: on a street line (x or z a multiple of
-// the pitch), anywhere along it.
-Vec3 streetPoint(engine::Random& random) {
-    const float along = random.range(5.0f, kCitySize - 5.0f);
-    const float line = static_cast<float>(random.range(1, kBlocksPerSide)) * kPitch;
-    return random.range(0, 2) == 0 ? Vec3{line, 0.0f, along} : Vec3{along, 0.0f, line};
+// the pitch), anywhere along it, anywhere in the city.
+Vec3 streetPoint(engine::Random& random, int population) {
+    const int rows = kBlocksPerSide * population;
+    const float depth = kCitySize * static_cast<float>(population);
+    if (random.range(0, 2) == 0) {
+        const float line = static_cast<float>(random.range(1, kBlocksPerSide)) * kPitch;
+        return {line, 0.0f, random.range(5.0f, depth - 5.0f)};
+    }
+    const float line = static_cast<float>(random.range(1, rows)) * kPitch;
+    return {random.range(5.0f, kCitySize - 5.0f), 0.0f, line};
 }
 
 struct City {
@@ -56,23 +65,25 @@ struct City {
     engine::Navigation* nav = nullptr;
     engine::NavMeshSources sources;
     std::shared_ptr<const engine::NavMeshData> data;
+    int population = 1;
 
-    City() {
+    explicit City(int population_) : population(population_) {
         auto module = std::make_unique<engine::Navigation>();
         nav = module.get();
         host.engine.addModule(std::move(module));
-        buildCity(*host.scene);
+        buildCity(*host.scene, population);
         sources = engine::NavMeshSources::fromScene(*host.scene, nav->settings());
+    }
+
+    // The city's bake, made on first use.
+    const std::shared_ptr<const engine::NavMeshData>& baked() {
+        if (!data) data = std::make_shared<const engine::NavMeshData>(*engine::bakeNavMesh(sources, nav->settings().build));
+        return data;
     }
 };
 
-City& city() {
-    static City c;
-    return c;
-}
-
 void BM_NavBakeCity(benchmark::State& state) {
-    City& c = city();
+    City c(static_cast<int>(state.range(0)));
     std::size_t layers = 0;
     for (auto _ : state) {
         auto data = engine::bakeNavMesh(c.sources, c.nav->settings().build);
@@ -87,10 +98,10 @@ void BM_NavBakeCity(benchmark::State& state) {
     state.counters["layers"] = static_cast<double>(layers);
     state.counters["kib"] = static_cast<double>(c.data->toBytes().size()) / 1024.0;
 }
-BENCHMARK(BM_NavBakeCity)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_NavBakeCity)->Arg(1)->Arg(2)->ArgName("population")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_NavBakeCitySingleThread(benchmark::State& state) {
-    City& c = city();
+    City c(1);
     engine::NavMeshBakeOptions one;
     one.threads = 1;
     for (auto _ : state) benchmark::DoNotOptimize(engine::bakeNavMesh(c.sources, c.nav->settings().build, one));
@@ -98,9 +109,8 @@ void BM_NavBakeCitySingleThread(benchmark::State& state) {
 BENCHMARK(BM_NavBakeCitySingleThread)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_NavLoadCity(benchmark::State& state) {
-    City& c = city();
-    if (!c.data)
-        c.data = std::make_shared<const engine::NavMeshData>(*engine::bakeNavMesh(c.sources, c.nav->settings().build));
+    City c(static_cast<int>(state.range(0)));
+    c.baked();
     for (auto _ : state) {
         const int id = c.nav->addNavMesh(c.data);
         if (id == 0) {
@@ -112,19 +122,23 @@ void BM_NavLoadCity(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_NavLoadCity)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_NavLoadCity)->Arg(1)->Arg(2)->ArgName("population")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The measured query, apart from the warm-up ones (see count_instructions.sh).
+[[gnu::noinline]] engine::NavMeshPathStatus measuredPathQuery(engine::Navigation& nav, Vec3 from, Vec3 to,
+                                                             engine::NavMeshPath& path) {
+    return nav.calculatePath(from, to, engine::kAllNavAreas, path);
+}
 
 // One path query per iteration between street points across the city, the
 // same 1,000 pairs in turn.
 void BM_NavPathQueryCity(benchmark::State& state) {
-    City& c = city();
-    if (!c.data)
-        c.data = std::make_shared<const engine::NavMeshData>(*engine::bakeNavMesh(c.sources, c.nav->settings().build));
-    c.nav->removeAllNavMeshes();
-    c.nav->addNavMesh(c.data);
+    City c(static_cast<int>(state.range(0)));
+    c.nav->addNavMesh(c.baked());
     engine::Random random(7);
     std::vector<std::pair<Vec3, Vec3>> pairs;
-    for (int i = 0; i < kQueries; ++i) pairs.emplace_back(streetPoint(random), streetPoint(random));
+    for (int i = 0; i < kQueries; ++i)
+        pairs.emplace_back(streetPoint(random, c.population), streetPoint(random, c.population));
     engine::NavMeshPath path;
     // Warm-up: the path's storage grows to the longest path once.
     for (const auto& [from, to] : pairs) c.nav->calculatePath(from, to, engine::kAllNavAreas, path);
@@ -136,7 +150,7 @@ void BM_NavPathQueryCity(benchmark::State& state) {
         const auto& [from, to] = pairs[i];
         i = (i + 1) % pairs.size();
         meter.start();
-        const engine::NavMeshPathStatus status = c.nav->calculatePath(from, to, engine::kAllNavAreas, path);
+        const engine::NavMeshPathStatus status = measuredPathQuery(*c.nav, from, to, path);
         meter.stop();
         ++queries;
         complete += status == engine::NavMeshPathStatus::Complete;
@@ -148,6 +162,6 @@ void BM_NavPathQueryCity(benchmark::State& state) {
     state.counters["corners"] = corners / static_cast<double>(queries);
     state.counters["path_m"] = length / static_cast<double>(queries);
 }
-BENCHMARK(BM_NavPathQueryCity)->Unit(benchmark::kMicrosecond)->Iterations(kQueries);
+BENCHMARK(BM_NavPathQueryCity)->Arg(1)->Arg(2)->ArgName("population")->Unit(benchmark::kMicrosecond)->Iterations(kQueries);
 
 }  // namespace

@@ -1,7 +1,14 @@
-// One physics step of a street scene: 10 cars on four wheels each, 10
-// walking capsule characters, 100 static boxes on a flat ground, and 200
-// downward rays per step; through our physics layer and, as the floor, the
-// same scene built straight on Bullet. A steady step must allocate nothing.
+// One physics step of a street scene: per block of the population, 10 cars
+// on four wheels each, 10 walking capsule characters, 100 static boxes on a
+// flat ground and 200 downward rays per step; through our physics layer and,
+// as the floor, the same scene built straight on Bullet. The argument is the
+// number of blocks (1 is the street; 2 doubles every count), so growth reads
+// as a ratio. A steady step must allocate nothing.
+//
+// For instruction counts, run under callgrind collecting only the steps,
+//   valgrind --tool=callgrind --toggle-collect='*measuredStep*' build/bench/engine_bench --benchmark_filter=PhysicsStep
+// and divide each variant's cost by its iterations (callgrind_annotate --inclusive=yes);
+// the warm-up steps call the same step outside the collected function.
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -25,36 +32,44 @@ using engine::GameObject;
 using engine::Rigidbody;
 using engine::Vec3;
 
-constexpr int kRays = 200;
+constexpr int kRaysPerBlock = 200;
 constexpr float kRayLength = 50.0f;
 constexpr int kWarmUpSteps = 200;
 constexpr float kStep = bench::kFrameDelta;
+constexpr float kBlockDepth = 120.0f;  // blocks follow each other along z
 
-// Boxes on a 10 x 10 grid 12 m apart; cars and characters stand in the lanes between.
-engine::ReferenceSceneLayout streetLayout() {
+// Per block: boxes on a 10 x 10 grid 12 m apart; cars and characters stand
+// in the lanes between.
+engine::ReferenceSceneLayout streetLayout(int blocks) {
     engine::ReferenceSceneLayout layout;
-    for (int i = 0; i < 10; ++i)
-        for (int j = 0; j < 10; ++j)
-            layout.statics.push_back({{-54.0f + 12.0f * static_cast<float>(i), 1.0f, -54.0f + 12.0f * static_cast<float>(j)},
-                                      {1.0f, 1.0f, 1.0f}});
-    for (int i = 0; i < 10; ++i) {
-        engine::ReferenceSceneLayout::Car car;
-        car.position = {-48.0f + 12.0f * static_cast<float>(i), 0.6f, 0.0f};
-        car.halfExtents = {1.0f, 0.25f, 2.0f};
-        car.wheels = {{-0.9f, 0.0f, 1.5f}, {0.9f, 0.0f, 1.5f}, {-0.9f, 0.0f, -1.5f}, {0.9f, 0.0f, -1.5f}};
-        layout.cars.push_back(car);
-        engine::ReferenceSceneLayout::Character walker;
-        walker.position = {-48.0f + 12.0f * static_cast<float>(i), 0.95f, 12.0f};
-        layout.characters.push_back(walker);
+    layout.groundHalfSize = 100.0f + kBlockDepth * static_cast<float>(blocks - 1);
+    for (int k = 0; k < blocks; ++k) {
+        const float z0 = kBlockDepth * static_cast<float>(k);
+        for (int i = 0; i < 10; ++i)
+            for (int j = 0; j < 10; ++j)
+                layout.statics.push_back(
+                    {{-54.0f + 12.0f * static_cast<float>(i), 1.0f, z0 - 54.0f + 12.0f * static_cast<float>(j)},
+                     {1.0f, 1.0f, 1.0f}});
+        for (int i = 0; i < 10; ++i) {
+            engine::ReferenceSceneLayout::Car car;
+            car.position = {-48.0f + 12.0f * static_cast<float>(i), 0.6f, z0};
+            car.halfExtents = {1.0f, 0.25f, 2.0f};
+            car.wheels = {{-0.9f, 0.0f, 1.5f}, {0.9f, 0.0f, 1.5f}, {-0.9f, 0.0f, -1.5f}, {0.9f, 0.0f, -1.5f}};
+            layout.cars.push_back(car);
+            engine::ReferenceSceneLayout::Character walker;
+            walker.position = {-48.0f + 12.0f * static_cast<float>(i), 0.95f, z0 + 12.0f};
+            layout.characters.push_back(walker);
+        }
     }
     return layout;
 }
 
-std::array<Vec3, kRays> rayOrigins() {
-    std::array<Vec3, kRays> origins;
-    for (int i = 0; i < kRays; ++i)
-        origins[static_cast<std::size_t>(i)] = {-95.0f + 10.0f * static_cast<float>(i % 20), 20.0f,
-                                                -45.0f + 10.0f * static_cast<float>(i / 20)};
+std::vector<Vec3> rayOrigins(int blocks) {
+    std::vector<Vec3> origins;
+    for (int k = 0; k < blocks; ++k)
+        for (int i = 0; i < kRaysPerBlock; ++i)
+            origins.push_back({-95.0f + 10.0f * static_cast<float>(i % 20), 20.0f,
+                               kBlockDepth * static_cast<float>(k) - 45.0f + 10.0f * static_cast<float>(i / 20)});
     return origins;
 }
 
@@ -118,24 +133,33 @@ struct LayerScene {
         }
     }
 
-    // What one step of the game does here: steer the walkers, cast the rays, simulate.
-    int step(std::uint64_t n, const std::array<Vec3, kRays>& origins) {
-        for (std::size_t i = 0; i < characters.size(); ++i) {
-            Vec3 v = walking(n, i);
-            v.y = characters[i]->velocity().y;
-            characters[i]->setVelocity(v);
-        }
-        int hits = 0;
-        for (const Vec3& o : origins) hits += physics->raycast(o, Vec3::down(), kRayLength).has_value() ? 1 : 0;
-        physics->simulate(kStep);
-        return hits;
-    }
 };
 
-// The cars must rest on their wheels and the walkers stand, or the numbers mean nothing.
-bool plausible(float carHeight, float walkerHeight) {
-    return std::fabs(carHeight - 0.55f) < 0.1f && std::fabs(walkerHeight - 0.9f) < 0.1f;
+// What one step of the game does here: steer the walkers, cast the rays, simulate.
+int streetStepThroughTheLayer(LayerScene& scene, std::uint64_t n, const std::vector<Vec3>& origins) {
+    for (std::size_t i = 0; i < scene.characters.size(); ++i) {
+        Vec3 v = walking(n, i);
+        v.y = scene.characters[i]->velocity().y;
+        scene.characters[i]->setVelocity(v);
+    }
+    int hits = 0;
+    for (const Vec3& o : origins) hits += scene.physics->raycast(o, Vec3::down(), kRayLength).has_value() ? 1 : 0;
+    scene.physics->simulate(kStep);
+    return hits;
 }
+
+// The same step on the bare Bullet scene.
+int streetStepInBareBullet(engine::BulletReferenceScene& scene, std::size_t characters,
+                                             std::uint64_t n, const std::vector<Vec3>& origins) {
+    for (std::size_t i = 0; i < characters; ++i) scene.setCharacterVelocity(i, walking(n, i));
+    const int hits = scene.castDownRays(origins, kRayLength);
+    scene.step(kStep);
+    return hits;
+}
+
+// The cars must rest on their wheels and the walkers stand, or the numbers mean nothing.
+bool carStands(Vec3 position) { return std::fabs(position.y - 0.55f) < 0.1f; }
+bool walkerStands(Vec3 position) { return std::fabs(position.y - 0.9f) < 0.1f; }
 
 void reportCounters(benchmark::State& state, const bench::AllocationMeter& meter, std::uint64_t bulletAllocations,
                     std::uint64_t hits) {
@@ -145,22 +169,35 @@ void reportCounters(benchmark::State& state, const bench::AllocationMeter& meter
     state.counters["ray_hits_per_step"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
 }
 
+// The measured steps, apart from the warm-up ones for the instruction counts.
+[[gnu::noinline]] int measuredStepThroughTheLayer(LayerScene& scene, std::uint64_t n, const std::vector<Vec3>& origins) {
+    return streetStepThroughTheLayer(scene, n, origins);
+}
+[[gnu::noinline]] int measuredStepInBareBullet(engine::BulletReferenceScene& scene, std::size_t characters,
+                                               std::uint64_t n, const std::vector<Vec3>& origins) {
+    return streetStepInBareBullet(scene, characters, n, origins);
+}
+
 void BM_PhysicsStepThroughTheLayer(benchmark::State& state) {
-    LayerScene scene(streetLayout());
-    const auto origins = rayOrigins();
+    const int blocks = static_cast<int>(state.range(0));
+    LayerScene scene(streetLayout(blocks));
+    const auto origins = rayOrigins(blocks);
     std::uint64_t n = 0;
-    for (; n < kWarmUpSteps; ++n) scene.step(n, origins);
+    for (; n < kWarmUpSteps; ++n) streetStepThroughTheLayer(scene, n, origins);
 
     bench::AllocationMeter meter;
     std::uint64_t hits = 0;
     const std::uint64_t bulletBefore = engine::PhysicsWorld::bulletAllocationCount();
     for (auto _ : state) {
         meter.start();
-        hits += static_cast<std::uint64_t>(scene.step(n++, origins));
+        hits += static_cast<std::uint64_t>(measuredStepThroughTheLayer(scene, n++, origins));
         meter.stop();
     }
     const std::uint64_t bulletAllocations = engine::PhysicsWorld::bulletAllocationCount() - bulletBefore;
-    if (!plausible(scene.cars.front()->position().y, scene.characters.front()->position().y)) {
+    bool settled = true;
+    for (Rigidbody* car : scene.cars) settled = settled && carStands(car->position());
+    for (Rigidbody* walker : scene.characters) settled = settled && walkerStands(walker->position());
+    if (!settled) {
         state.SkipWithError("the scene did not settle: cars or walkers are not standing");
         return;
     }
@@ -168,27 +205,27 @@ void BM_PhysicsStepThroughTheLayer(benchmark::State& state) {
 }
 
 void BM_PhysicsStepInBareBullet(benchmark::State& state) {
-    engine::BulletReferenceScene scene(streetLayout());
-    const auto origins = rayOrigins();
-    auto step = [&](std::uint64_t n) {
-        for (std::size_t i = 0; i < 10; ++i) scene.setCharacterVelocity(i, walking(n, i));
-        const int hits = scene.castDownRays(origins, kRayLength);
-        scene.step(kStep);
-        return hits;
-    };
+    const int blocks = static_cast<int>(state.range(0));
+    const engine::ReferenceSceneLayout layout = streetLayout(blocks);
+    engine::BulletReferenceScene scene(layout);
+    const auto origins = rayOrigins(blocks);
+    const std::size_t characters = layout.characters.size();
     std::uint64_t n = 0;
-    for (; n < kWarmUpSteps; ++n) step(n);
+    for (; n < kWarmUpSteps; ++n) streetStepInBareBullet(scene, characters, n, origins);
 
     bench::AllocationMeter meter;
     std::uint64_t hits = 0;
     const std::uint64_t bulletBefore = engine::PhysicsWorld::bulletAllocationCount();
     for (auto _ : state) {
         meter.start();
-        hits += static_cast<std::uint64_t>(step(n++));
+        hits += static_cast<std::uint64_t>(measuredStepInBareBullet(scene, characters, n++, origins));
         meter.stop();
     }
     const std::uint64_t bulletAllocations = engine::PhysicsWorld::bulletAllocationCount() - bulletBefore;
-    if (!plausible(scene.carPosition(0).y, scene.characterPosition(0).y)) {
+    bool settled = true;
+    for (std::size_t c = 0; c < layout.cars.size(); ++c) settled = settled && carStands(scene.carPosition(c));
+    for (std::size_t w = 0; w < characters; ++w) settled = settled && walkerStands(scene.characterPosition(w));
+    if (!settled) {
         state.SkipWithError("the scene did not settle: cars or walkers are not standing");
         return;
     }
@@ -197,5 +234,5 @@ void BM_PhysicsStepInBareBullet(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PhysicsStepThroughTheLayer)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PhysicsStepInBareBullet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepThroughTheLayer)->Arg(1)->Arg(2)->ArgName("blocks")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepInBareBullet)->Arg(1)->Arg(2)->ArgName("blocks")->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,7 @@
 #include "camera/input/Controls.hpp"
 #include "camera/input/InputManager.hpp"
 #include "camera/manager/MultiCamera.hpp"
+#include "camera/modes/DeadZone.hpp"
 #include "engine/math/Mathf.hpp"
 #include "engine/math/SmoothDamp.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -121,30 +122,9 @@ void FlyCameraMode::UpdateCollision() {
 }
 
 void FlyCameraMode::FollowTarget() {
-    const engine::Vec2 deadZone = config->GetVector2("DeadZone");
-    const float spring = config->GetFloat("Spring");
-    const float dt = deltaTime();
-    const Vec3 followed = targetFilter.GetValue();
-    if (deadZone.sqrMagnitude() <= engine::kSmallestFloat) {
-        targetPos = engine::smoothDamp(targetPos, followed, springVelocity, spring, dt);
-        return;
-    }
-    const Vec3 d = followed - targetPos;
-    const float length = d.magnitude();
-    if (length <= deadZone.x && length <= deadZone.y) return;
-    const Vec3 local = ViewCamera->transform().inverseTransformDirection(d / length);
-    const float theta = std::atan2(local.x, local.z);
-    const float b = deadZone.y * std::cos(theta), a = deadZone.x * std::sin(theta);
-    const float radius = std::sqrt(b * b + a * a);
-    if (length <= radius) return;
-    targetPos = engine::smoothDamp(targetPos, targetPos + d / length * (length - radius), springVelocity, spring, dt);
-    if (dbgRing)
-        if (engine::GameObject* ring = debugRing.get()) {
-            RingPrimitive::Generate(*ring, deadZone.x, deadZone.y, 0.1f, 50);
-            ring->transform().setPosition(targetPos + Vec3::up() * 2.0f);
-            const Vec3 flat = Math::VectorXZ(ViewCamera->transform().forward());
-            if (flat.sqrMagnitude() > 0.0f) ring->transform().setForward(flat);
-        }
+    FollowThroughDeadZone(targetPos, springVelocity, targetFilter.GetValue(), config->GetVector2("DeadZone"),
+                          config->GetFloat("Spring"), deltaTime(), ViewCamera->transform(),
+                          dbgRing ? debugRing.get() : nullptr);
 }
 
 void FlyCameraMode::PostUpdate() {

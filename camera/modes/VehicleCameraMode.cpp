@@ -11,6 +11,7 @@
 #include "camera/input/Controls.hpp"
 #include "camera/input/InputManager.hpp"
 #include "camera/manager/MultiCamera.hpp"
+#include "camera/modes/DeadZone.hpp"
 #include "engine/math/Mathf.hpp"
 #include "engine/math/SmoothDamp.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -105,20 +106,13 @@ void VehicleCameraMode::FollowTarget() {
     const Vec3 d = targetFilter.GetValue() - targetPos;
     const float length = d.magnitude();
     if (length > deadZone.x || length > deadZone.y) {
-        const Vec3 local = ViewCamera->transform().inverseTransformDirection(d / length);
-        const float theta = std::atan2(local.x, local.z);
-        const float b = deadZone.y * std::cos(theta), a = deadZone.x * std::sin(theta);
-        const float radius = std::sqrt(b * b + a * a);
+        const engine::Transform& view = ViewCamera->transform();
+        const float radius = DeadZoneRadius(deadZone, d / length, view);
         if (length > radius)
             targetPos =
                 engine::smoothDamp(targetPos, targetPos + d / length * (length - radius), springVelocity, spring, dt);
         if (dbgRing)
-            if (engine::GameObject* ring = debugRing.get()) {
-                RingPrimitive::Generate(*ring, deadZone.x, deadZone.y, 0.1f, 50);
-                ring->transform().setPosition(targetPos + Vec3::up() * 2.0f);
-                const Vec3 flat = Math::VectorXZ(ViewCamera->transform().forward());
-                if (flat.sqrMagnitude() > 0.0f) ring->transform().setForward(flat);
-            }
+            if (engine::GameObject* ring = debugRing.get()) DrawDeadZoneRing(*ring, deadZone, targetPos, view);
     }
     // The speed is measured against the followed point in both branches.
     lastTargetPos = targetPos;

@@ -26,9 +26,7 @@ void AudioSystem::setListenerVolume(float volume) {
 }
 
 AudioListener* AudioSystem::listener() {
-    for (AudioListener* l : listeners_.items())
-        if (l->isActiveAndEnabled()) return l;
-    return nullptr;
+    return listeners_.findFirst([](const AudioListener& l) { return l.isActiveAndEnabled(); });
 }
 
 void AudioSystem::addSource(AudioSource& source) { sources_.add(source); }
@@ -78,8 +76,9 @@ std::vector<PlayingSound> AudioSystem::playing() {
 
 void AudioSystem::onRender(Engine& engine) {
     const double now = engine.time().dspTime();
-    for (AudioSource* source : sources_.items())
-        if (source->isActiveAndEnabled()) source->advance(now, listenerPaused_);
+    sources_.forEach([&](AudioSource& source) {
+        if (source.isActiveAndEnabled()) source.advance(now, listenerPaused_);
+    });
     for (auto it = pointSounds_.begin(); it != pointSounds_.end();) {
         const double elapsed = now - it->lastDsp;
         it->lastDsp = now;

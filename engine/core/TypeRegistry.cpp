@@ -7,7 +7,7 @@ namespace engine {
 const MethodInfo* TypeInfo::findMethod(std::string_view name) const {
     for (const TypeInfo* t = this; t; t = t->base)
         for (const MethodInfo& m : t->methods)
-            if (m.name == name) return &m;
+            if (m.name == name && !m.isStatic) return &m;
     return nullptr;
 }
 

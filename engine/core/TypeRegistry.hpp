@@ -20,15 +20,18 @@ class Routine;
 // animation events and messages carry at most one.
 using CallArg = std::variant<std::monostate, bool, int, float, std::string, Ref<Object>>;
 
-// A method reachable by its name.
+// A method reachable by its name: an instance method, or a static one
+// (recorded so that checks of what a type offers see it too).
 struct MethodInfo {
     std::string name;
     bool isPublic = true;
+    bool isStatic = false;
     // Which argument kind the method takes (index into CallArg; 0 = none).
     std::size_t argKind = 0;
     bool returnsRoutine = false;
-    // Calls the method on an object of the owning type. A missing argument
-    // reads as the kind's zero value; a mismatched one is refused (returns false).
+    // Calls the method on an object of the owning type (a static method
+    // ignores the object). A missing argument reads as the kind's zero value;
+    // a mismatched one is refused (returns false).
     std::function<bool(Object&, const CallArg&)> invoke;
     // For routine methods: makes the routine without starting it.
     std::function<Routine(Object&)> makeRoutine;
@@ -43,8 +46,18 @@ struct TypeInfo {
     std::type_index cppType = typeid(void);
     std::vector<MethodInfo> methods;
 
-    // The method of this name here or in a base class; nullptr when absent.
+    // The instance method of this name here or in a base class; nullptr when
+    // absent. Calls by name (delayed calls, messages, animation events) go
+    // through this, so they never reach a static method.
     const MethodInfo* findMethod(std::string_view name) const;
+    // Every recorded method of this name, instance or static, here or in a
+    // base class (this type's first), in the order they were described.
+    template <class Fn>
+    void forEachMethodNamed(std::string_view name, Fn&& fn) const {
+        for (const TypeInfo* t = this; t; t = t->base)
+            for (const MethodInfo& m : t->methods)
+                if (m.name == name) fn(m);
+    }
     // True when `other` is this type or one of its registered bases.
     bool isSubclassOf(const TypeInfo& other) const;
 };
@@ -135,6 +148,13 @@ public:
     template <class R, class... A>
     TypeBuilder& method(std::string name, R (T::*fn)(A...) const, bool isPublic = true) {
         return add<R, A...>(std::move(name), [fn](T& t, auto&&... a) -> R { return (t.*fn)(a...); }, isPublic);
+    }
+    // A static method, with the same argument rules; isPublic gives its access.
+    template <class R, class... A>
+    TypeBuilder& method(std::string name, R (*fn)(A...), bool isPublic = true) {
+        add<R, A...>(std::move(name), [fn](T&, auto&&... a) -> R { return fn(a...); }, isPublic);
+        info_.methods.back().isStatic = true;
+        return *this;
     }
 
     TypeInfo& info() { return info_; }

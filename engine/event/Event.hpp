@@ -17,7 +17,7 @@ template <class... Args>
 class Event : public detail::ListenerList<Args...> {
 public:
     // Calls every listener, oldest first.
-    void raise(Args... args) { this->raiseListeners(false, args...); }
+    void raise(Args... args) { this->raiseSnapshot(false, args...); }
     void operator()(Args... args) { raise(args...); }
 };
 

@@ -10,8 +10,11 @@ namespace engine {
 
 // An event-channel asset: a named signal shared by scene objects that know only
 // the asset. Unlike Event, a raise calls the newest listener first, so the
-// listener that registered last answers first. Add, remove and the snapshot
-// rules are those of Event.
+// listener that registered last answers first, and it follows the list as the
+// listeners change it: one unregistered before its turn (by an earlier answer)
+// is not called, one registered during the raise answers from the next raise,
+// and nobody answers twice. Add, remove, dead owners and exceptions are as in
+// Event.
 template <class... Args>
 class EventChannel : public Object, public detail::ListenerList<Args...> {
 public:
@@ -20,8 +23,9 @@ public:
     std::string_view name() const override { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
 
-    // Calls every listener, newest first.
-    void raise(Args... args) { this->raiseListeners(true, args...); }
+    // Calls every listener registered when the raise began and still
+    // registered at its turn, newest first.
+    void raise(Args... args) { this->raiseLiveNewestFirst(args...); }
     void operator()(Args... args) { raise(args...); }
 
 private:

@@ -1,8 +1,11 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -38,11 +41,16 @@ concept CallableListener =
 // Storage and raising of a multicast listener list; Event and EventChannel
 // add only the raising order on top of it.
 //
-// Listeners are kept in registration order. A raise walks a snapshot of the
-// list: the list is held through a shared pointer, and a change made while a
-// raise holds it is made on a fresh copy (copy-on-write). So a raise in which
-// nobody adds or removes allocates nothing, changes made by listeners apply from
-// the next raise, and nested raises of the same list work.
+// Listeners are kept in registration order (their tokens grow along the
+// list). The list is held through a shared pointer, and a change made while a
+// raise holds it is made on a fresh copy (copy-on-write), so a raise in which
+// nobody adds or removes allocates nothing and nested raises of the same list
+// work. Two ways to walk it:
+// - raiseSnapshot walks the list as it was when the raise began: changes made
+//   by listeners apply from the next raise;
+// - raiseLiveNewestFirst reads the current list before each call: a listener
+//   removed before its turn is not called, one added during the raise waits
+//   for the next raise, and nobody is called twice.
 //
 // A listener with an owner is skipped once its owner is gone and then pruned.
 // An exception escaping a listener is logged and the raise goes on with the
@@ -204,35 +212,64 @@ public:
     bool empty() const { return count() == 0; }
 
 protected:
-    // Calls every listener of the current list once, oldest first or newest first.
-    void raiseListeners(bool newestFirst, Args... args) {
+    // Calls every listener of the list as it is now once, oldest first or
+    // newest first; changes made meanwhile apply from the next raise.
+    void raiseSnapshot(bool newestFirst, Args... args) {
         std::shared_ptr<const List> snapshot = entries_;
         if (!snapshot || snapshot->empty()) return;
         bool sawGone = false;
         const std::size_t n = snapshot->size();
         for (std::size_t k = 0; k < n; ++k) {
             const Entry& e = (*snapshot)[newestFirst ? n - 1 - k : k];
-            Object* owner = nullptr;
-            if (e.owned()) {
-                owner = e.owner.get();
-                if (!owner) {
-                    sawGone = true;
-                    continue;
-                }
-            }
-            try {
-                e.invoke(e, owner, args...);
-            } catch (const std::exception& ex) {
-                reportListenerException(ex, e.owner.get());
-            } catch (...) {
-                reportUnknownListenerException(e.owner.get());
-            }
+            call(e, sawGone, args...);
+        }
+        if (sawGone) pruneGone();
+    }
+
+    // Calls the listeners registered when the raise began, newest first,
+    // reading the current list before each call: each next one is the newest
+    // still registered that is older than the one just called.
+    void raiseLiveNewestFirst(Args... args) {
+        if (!entries_ || entries_->empty()) return;
+        std::uint64_t below = entries_->back().id.value + 1;  // later registrations have larger tokens
+        bool sawGone = false;
+        for (;;) {
+            // Held for the call, so an entry removed by its own listener stays alive.
+            std::shared_ptr<const List> current = entries_;
+            if (!current) break;
+            const auto next = std::lower_bound(current->begin(), current->end(), below,
+                                               [](const Entry& e, std::uint64_t id) { return e.id.value < id; });
+            if (next == current->begin()) break;
+            const Entry& e = *std::prev(next);
+            below = e.id.value;
+            call(e, sawGone, args...);
         }
         if (sawGone) pruneGone();
     }
 
 private:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    // Calls one listener; false (and sawGone set) when its owner is gone. An
+    // exception is logged and swallowed.
+    static bool call(const Entry& e, bool& sawGone, Args&... args) {
+        Object* owner = nullptr;
+        if (e.owned()) {
+            owner = e.owner.get();
+            if (!owner) {
+                sawGone = true;
+                return false;
+            }
+        }
+        try {
+            e.invoke(e, owner, args...);
+        } catch (const std::exception& ex) {
+            reportListenerException(ex, e.owner.get());
+        } catch (...) {
+            reportUnknownListenerException(e.owner.get());
+        }
+        return true;
+    }
 
     template <class T, class M>
     static void callMember(const Entry& e, Object* owner, Args... args) {

@@ -18,34 +18,42 @@ void MainThreadQueue::push(std::function<void()> item) {
     items_.push_back(std::move(item));
 }
 
+bool MainThreadQueue::popFront(std::function<void()>& item) {
+    std::lock_guard lock(mutex_);
+    if (items_.empty()) return false;
+    item = std::move(items_.front());
+    items_.pop_front();
+    return true;
+}
+
 int MainThreadQueue::drain(int maxItems) {
     if (maxItems <= 0) return 0;
     if (draining_) {
         log::error("MainThreadQueue: drain called from inside a queued item; ignored");
         return 0;
     }
-    {
-        // Take the batch under the lock and run it without: an item may push.
-        std::lock_guard lock(mutex_);
-        const std::size_t n = std::min<std::size_t>(items_.size(), static_cast<std::size_t>(maxItems));
-        for (std::size_t i = 0; i < n; ++i) {
-            batch_.push_back(std::move(items_.front()));
-            items_.pop_front();
-        }
-    }
+    // Only the items queued now: those an item pushes land behind them.
+    const int queued = static_cast<int>(std::min<std::size_t>(size(), static_cast<std::size_t>(maxItems)));
     draining_ = true;
-    for (std::function<void()>& item : batch_) {
+    int ran = 0;
+    std::function<void()> item;
+    // Items are taken one at a time and run without the lock (an item may
+    // push), so the ones behind a failure are still in the queue.
+    while (ran < queued && popFront(item)) {
+        ++ran;
+        bool failed = true;
         try {
             item();
+            failed = false;
         } catch (const std::exception& e) {
             log::exception(e);
         } catch (...) {
             log::exception(Error("A main-thread item threw an exception that is not a std::exception"));
         }
+        item = nullptr;
+        if (failed) break;
     }
     draining_ = false;
-    const int ran = static_cast<int>(batch_.size());
-    batch_.clear();
     return ran;
 }
 

@@ -61,6 +61,11 @@ struct BulletReferenceScene::Impl {
 BulletReferenceScene::BulletReferenceScene(const ReferenceSceneLayout& layout) : impl_(std::make_unique<Impl>()) {
     Impl& s = *impl_;
     s.world.setGravity(toBt<btVector3>(layout.gravity));
+    // Static objects sleep and are not re-bounded every step, so they settle
+    // in the broadphase's tree of static objects, as the layer keeps them.
+    // (Rebuilding the trees top-down once they have settled was tried: it
+    // makes the rays dearer here, so neither side does it.)
+    s.world.setForceUpdateAllAabbs(false);
     const float h = layout.groundHalfSize;
     s.groundVertices = {-h, 0, -h, -h, 0, h, h, 0, h, h, 0, -h};
     s.groundIndices = {0, 1, 2, 0, 2, 3};
@@ -69,6 +74,7 @@ BulletReferenceScene::BulletReferenceScene(const ReferenceSceneLayout& layout) :
     s.shapes.push_back(std::make_unique<btBvhTriangleMeshShape>(s.groundMesh.get(), true));
     auto ground = std::make_unique<btCollisionObject>();
     ground->setCollisionShape(s.shapes.back().get());
+    ground->forceActivationState(ISLAND_SLEEPING);
     s.world.addCollisionObject(ground.get());
     s.objects.push_back(std::move(ground));
 
@@ -77,6 +83,7 @@ BulletReferenceScene::BulletReferenceScene(const ReferenceSceneLayout& layout) :
         auto object = std::make_unique<btCollisionObject>();
         object->setCollisionShape(s.shapes.back().get());
         object->getWorldTransform().setOrigin(toBt<btVector3>(box.position));
+        object->forceActivationState(ISLAND_SLEEPING);
         s.world.addCollisionObject(object.get());
         s.objects.push_back(std::move(object));
     }

@@ -3,7 +3,8 @@
 // forces or callbacks: the floor a physics step of the layer is measured
 // against in the benchmarks. It mirrors what the layer does per step in the
 // cheapest Bullet way: one ray and a spring force per wheel, velocities set on
-// the characters, closest-hit rays.
+// the characters, closest-hit rays; its static objects sleep in the
+// broadphase's static tree, as the layer's do.
 #include <memory>
 #include <span>
 #include <vector>

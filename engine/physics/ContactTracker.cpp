@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/Log.hpp"
 #include "engine/physics/Collider.hpp"
@@ -30,6 +32,30 @@ std::uint64_t pairKey(const ColliderRecord& a, const ColliderRecord& b) {
 
 Vec3 velocityOf(const ColliderRecord& record) { return record.body ? record.body->stepVelocity : Vec3::zero(); }
 
+// Whether components of this dynamic type can be contact listeners. The
+// sideways cast from Component to ContactListener is slow, and most
+// components of a collider's object (transforms, colliders, bodies) are no
+// listeners, so the answer is kept per type.
+bool mayListen(const Component& component) {
+    struct Known {
+        const std::type_info* type;
+        bool listener;
+    };
+    thread_local std::vector<Known> known;
+    const std::type_info* type = &typeid(component);
+    for (const Known& k : known)
+        if (k.type == type) return k.listener;
+    const bool listener = dynamic_cast<const ContactListener*>(&component) != nullptr;
+    known.push_back({type, listener});
+    return listener;
+}
+
+bool hasListeners(const GameObject& object) {
+    for (const auto& component : object.components())
+        if (mayListen(*component)) return true;
+    return false;
+}
+
 // Calls `call` on every contact listener of the object (disabled behaviours
 // too); an exception is logged and the next listener is called.
 template <class Call>
@@ -37,6 +63,7 @@ void callListeners(GameObject& object, Call&& call) {
     const Ref<GameObject> alive(&object);
     for (std::size_t i = 0; alive && i < object.components().size(); ++i) {
         Component* component = object.components()[i].get();
+        if (!mayListen(*component)) continue;
         auto* listener = dynamic_cast<ContactListener*>(component);
         if (!listener) continue;
         try {
@@ -47,6 +74,13 @@ void callListeners(GameObject& object, Call&& call) {
             log::error("A contact or trigger callback threw an exception that is not a std::exception.", component);
         }
     }
+}
+
+// Whether anyone on the receiver's object or its body's object listens.
+bool anyoneListens(const Collider& receiver) {
+    if (hasListeners(receiver.gameObject())) return true;
+    Rigidbody* body = receiver.attachedRigidbody();
+    return body && &body->gameObject() != &receiver.gameObject() && hasListeners(body->gameObject());
 }
 
 // The receiver's object, then its body's object when that is another one.
@@ -181,6 +215,7 @@ void ContactTracker::deliverTrigger(const Event& event) {
     auto send = [&event](const Ref<Collider>& receiver, const Ref<Collider>& other) {
         // A collider that left the world in an earlier callback has no pairs any more.
         if (!inWorld(receiver) || !inWorld(other)) return;
+        if (!anyoneListens(*receiver.get())) return;
         Collider& otherCollider = *other.get();
         deliver(*receiver.get(), [&](ContactListener& listener) {
             switch (event.phase) {
@@ -195,9 +230,14 @@ void ContactTracker::deliverTrigger(const Event& event) {
 }
 
 void ContactTracker::deliverContact(Event& event) {
+    // Most contacts (feet on the ground, cars on the road) have nobody listening.
+    const Collider* a = event.a.get();
+    const Collider* b = event.b.get();
+    if (!(a && anyoneListens(*a)) && !(b && anyoneListens(*b))) return;
     auto send = [this, &event](const Ref<Collider>& receiver, const Ref<Collider>& other, Vec3 relativeVelocity,
                                Vec3 impulse) {
         if (!inWorld(receiver) || !inWorld(other)) return;
+        if (!anyoneListens(*receiver.get())) return;
         Collider& otherCollider = *other.get();
         Contact contact;
         contact.thisCollider = receiver;

@@ -3,6 +3,7 @@
 // named here: the sources include Bullet, headers never do.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,6 +42,8 @@ class Rigidbody;
 class WheelCollider;
 
 namespace detail {
+
+inline constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 class ContactTracker;
 struct BodyRecord;
@@ -113,6 +116,11 @@ struct ColliderRecord {
     Pose local;                      // relative to the body's object, or the world pose when static
     Vec3 scale{1.0f, 1.0f, 1.0f};   // absolute lossy scale the shape was built for
     GameObject* parent = nullptr;    // the object's parent when attached
+    // A static collider on a root object: its transform's own values as last
+    // read, so an unmoved one is passed over cheaply each step (NaN: unknown).
+    Vec3 rootPosition{kNaN, kNaN, kNaN};
+    Quat rootRotation{kNaN, kNaN, kNaN, kNaN};
+    Vec3 rootScale{kNaN, kNaN, kNaN};
     float volume = 0.0f;
     bool trigger = false;
 };
@@ -127,6 +135,7 @@ struct BodyRecord {
     std::vector<ColliderRecord*> triggers;  // trigger colliders following the body
     std::vector<ColliderRecord*> wheels;
     Pose massFrame;  // centre of mass and inertia axes in the object's frame
+    Pose massFrameInverse;  // kept with massFrame: the object's frame from the mass frame
     Vec3 inertia{1.0f, 1.0f, 1.0f};
     Pose lastPose;          // the object's pose as last read or written
     Vec3 stepVelocity;      // linear velocity before this step's solver

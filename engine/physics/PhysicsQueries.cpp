@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsQueries.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.hpp"
@@ -23,11 +24,6 @@ PhysicsQueries::HitSink::HitSink(std::vector<RaycastHit>& grow, float maxDistanc
 
 RaycastHit& PhysicsQueries::HitSink::at(int i) const { return grow_ ? (*grow_)[i] : buffer_[i]; }
 
-float PhysicsQueries::HitSink::bound() const {
-    if (!grow_ && count_ == static_cast<int>(buffer_.size()) && count_ > 0) return at(count_ - 1).distance;
-    return maxDistance_;
-}
-
 void PhysicsQueries::HitSink::removeAt(int i) {
     if (grow_) {
         grow_->erase(grow_->begin() + i);
@@ -49,6 +45,15 @@ void PhysicsQueries::HitSink::insertAt(int i, const RaycastHit& hit) {
 
 void PhysicsQueries::HitSink::offer(const RaycastHit& hit) {
     if (!(hit.distance <= maxDistance_)) return;
+    if (!grow_ && buffer_.size() == 1) {
+        // Only the nearest hit: the nearest of each collider's nearest is the
+        // nearest overall, so no per-collider bookkeeping is needed.
+        if (count_ == 0 || hit.distance < buffer_[0].distance) {
+            buffer_[0] = hit;
+            count_ = 1;
+        }
+        return;
+    }
     const std::uint64_t key = hit.collider.key();
     for (int i = 0; i < count_; ++i) {
         if (at(i).collider.key() != key) continue;
@@ -110,7 +115,8 @@ void PhysicsQueries::ColliderSink::offer(Collider& collider) {
 struct PhysicsQueries::Cast {
     Vec3 origin;
     Vec3 direction;
-    float maxDistance = 0.0f;
+    float start = 0.0f;        // the cast's stretch of the ray, from the origin
+    float maxDistance = 0.0f;  // its end
 };
 
 bool PhysicsQueries::hitsTriggers(TriggerPolicy triggers) const {
@@ -122,7 +128,7 @@ bool PhysicsQueries::hitsTriggers(TriggerPolicy triggers) const {
     return queriesHitTriggersByDefault();
 }
 
-bool PhysicsQueries::prepareCast(Vec3 origin, Vec3 direction, float maxDistance, Cast& cast) const {
+bool PhysicsQueries::prepareCast(Vec3 origin, Vec3 direction, float maxDistance, float reach, Cast& cast) const {
     if (!finite(origin) || std::isnan(maxDistance)) {
         log::warning("Physics query with a non-finite origin or distance is ignored.");
         return false;
@@ -131,20 +137,50 @@ bool PhysicsQueries::prepareCast(Vec3 origin, Vec3 direction, float maxDistance,
         log::warning("Physics query with a non-finite direction is ignored.");
         return false;
     }
-    cast.direction = direction.normalized();
+    // Directions that are already of unit length (the axes, mostly) are kept as they are.
+    cast.direction = direction.sqrMagnitude() == 1.0f ? direction : direction.normalized();
     if (cast.direction.sqrMagnitude() == 0.0f) return false;  // a zero direction finds nothing
     if (maxDistance < 0.0f) return false;
     cast.origin = origin;
-    cast.maxDistance = maxDistance < kMaxQueryDistance ? maxDistance : kMaxQueryDistance;
+    cast.start = 0.0f;
+    cast.maxDistance = maxDistance;
+    if (maxDistance <= kCutBeyond) return true;
+
+    // Keep only the stretch of the ray inside the colliders' bounds (slab by
+    // slab); an infinite distance becomes the way out of them.
+    Vec3 lo, hi;
+    if (!collidersBounds(lo, hi)) return false;
+    const float grow = kBoundsMargin + reach;
+    const float o[3] = {origin.x, origin.y, origin.z};
+    const float d[3] = {cast.direction.x, cast.direction.y, cast.direction.z};
+    const float mins[3] = {lo.x - grow, lo.y - grow, lo.z - grow};
+    const float maxs[3] = {hi.x + grow, hi.y + grow, hi.z + grow};
+    float start = 0.0f;
+    float end = maxDistance;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (d[axis] == 0.0f) {
+            if (o[axis] < mins[axis] || o[axis] > maxs[axis]) return false;
+            continue;
+        }
+        float t0 = (mins[axis] - o[axis]) / d[axis];
+        float t1 = (maxs[axis] - o[axis]) / d[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        start = std::max(start, t0);
+        end = std::min(end, t1);
+    }
+    if (!(start <= end)) return false;
+    cast.start = start;
+    cast.maxDistance = end;
     return true;
 }
 
 void PhysicsQueries::runCast(const Cast& cast, float radius, LayerMask mask, TriggerPolicy triggers,
                              HitSink& sink) const {
     if (radius > 0.0f)
-        castSphere(cast.origin, radius, cast.direction, cast.maxDistance, mask, hitsTriggers(triggers), sink);
+        castSphere(cast.origin, radius, cast.direction, cast.start, cast.maxDistance, mask, hitsTriggers(triggers),
+                   sink);
     else
-        castRay(cast.origin, cast.direction, cast.maxDistance, mask, hitsTriggers(triggers), sink);
+        castRay(cast.origin, cast.direction, cast.start, cast.maxDistance, mask, hitsTriggers(triggers), sink);
 }
 
 bool PhysicsQueries::prepareVolume(const Volume& v) const {
@@ -168,9 +204,12 @@ bool PhysicsQueries::prepareVolume(const Volume& v) const {
 
 std::optional<RaycastHit> PhysicsQueries::raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
                                                   TriggerPolicy triggers) const {
-    RaycastHit hit;
-    if (raycastInto(std::span<RaycastHit>(&hit, 1), origin, direction, maxDistance, mask, triggers) == 0)
-        return std::nullopt;
+    Cast cast;
+    if (!prepareCast(origin, direction, maxDistance, 0.0f, cast)) return std::nullopt;
+    std::optional<RaycastHit> hit(std::in_place);
+    HitSink sink(std::span<RaycastHit>(&*hit, 1), cast.maxDistance);
+    runCast(cast, 0.0f, mask, triggers, sink);
+    if (sink.count() == 0) hit.reset();
     return hit;
 }
 
@@ -178,7 +217,7 @@ std::vector<RaycastHit> PhysicsQueries::raycastAll(Vec3 origin, Vec3 direction, 
                                                    TriggerPolicy triggers) const {
     std::vector<RaycastHit> hits;
     Cast cast;
-    if (!prepareCast(origin, direction, maxDistance, cast)) return hits;
+    if (!prepareCast(origin, direction, maxDistance, 0.0f, cast)) return hits;
     HitSink sink(hits, cast.maxDistance);
     runCast(cast, 0.0f, mask, triggers, sink);
     return hits;
@@ -187,7 +226,7 @@ std::vector<RaycastHit> PhysicsQueries::raycastAll(Vec3 origin, Vec3 direction, 
 int PhysicsQueries::raycastInto(std::span<RaycastHit> out, Vec3 origin, Vec3 direction, float maxDistance,
                                 LayerMask mask, TriggerPolicy triggers) const {
     Cast cast;
-    if (out.empty() || !prepareCast(origin, direction, maxDistance, cast)) return 0;
+    if (out.empty() || !prepareCast(origin, direction, maxDistance, 0.0f, cast)) return 0;
     HitSink sink(out, cast.maxDistance);
     runCast(cast, 0.0f, mask, triggers, sink);
     return sink.count();
@@ -217,7 +256,7 @@ std::vector<RaycastHit> PhysicsQueries::sphereCastAll(Vec3 origin, float radius,
         log::warning("Sphere cast with a non-finite or negative radius is ignored.");
         return hits;
     }
-    if (!prepareCast(origin, direction, maxDistance, cast)) return hits;
+    if (!prepareCast(origin, direction, maxDistance, radius, cast)) return hits;
     HitSink sink(hits, cast.maxDistance);
     runCast(cast, radius, mask, triggers, sink);
     return hits;
@@ -230,7 +269,7 @@ int PhysicsQueries::sphereCastInto(std::span<RaycastHit> out, Vec3 origin, float
         return 0;
     }
     Cast cast;
-    if (out.empty() || !prepareCast(origin, direction, maxDistance, cast)) return 0;
+    if (out.empty() || !prepareCast(origin, direction, maxDistance, radius, cast)) return 0;
     HitSink sink(out, cast.maxDistance);
     runCast(cast, radius, mask, triggers, sink);
     return sink.count();

@@ -23,7 +23,10 @@ class Collider;
 // - `mask` picks the layers seen (default every layer but 2); `triggers`
 //   says whether trigger colliders are reported (Global: the world's setting,
 //   Collide unless changed).
-// - Distances are capped at kMaxQueryDistance (an infinite ray reaches that far).
+// - A ray or sweep longer than kCutBeyond (an unlimited one included) is cut
+//   to the part of it that lies within the colliders' bounds (plus a margin),
+//   so it reaches everything in the world and is no longer than it must be;
+//   distances are always measured from the origin.
 // - The queries read the colliders as of the last physics step (or the last
 //   PhysicsWorld::syncTransforms): colliders moved since then are seen at their
 //   old place; colliders enabled since are seen where they were enabled.
@@ -31,7 +34,10 @@ class Collider;
 // - A non-finite origin, distance or size is refused with a warning and finds nothing.
 class PhysicsQueries {
 public:
-    static constexpr float kMaxQueryDistance = 10000.0f;
+    // Casts longer than this (metres) are cut to the colliders' bounds.
+    static constexpr float kCutBeyond = 1000.0f;
+    // How far beyond the colliders' bounds a cut cast is kept, in metres.
+    static constexpr float kBoundsMargin = 1.0f;
 
     virtual ~PhysicsQueries() = default;
 
@@ -97,7 +103,10 @@ protected:
         HitSink(std::span<RaycastHit> buffer, float maxDistance);
         HitSink(std::vector<RaycastHit>& grow, float maxDistance);
         // The farthest distance a new hit can still be kept at.
-        float bound() const;
+        float bound() const {
+            if (!grow_ && count_ > 0 && count_ == static_cast<int>(buffer_.size())) return buffer_[count_ - 1].distance;
+            return maxDistance_;
+        }
         void offer(const RaycastHit& hit);
         int count() const { return count_; }
 
@@ -142,18 +151,27 @@ protected:
     };
 
     // The implementation's part. Inputs are checked: origin finite, direction
-    // unit length, maxDistance in [0, kMaxQueryDistance], radius > 0.
-    virtual void castRay(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask, bool hitTriggers,
+    // unit length, 0 <= start <= end, both finite, radius > 0. The cast covers
+    // the stretch [start, end] of the ray from origin, and hits report their
+    // distance from origin. A sphere cast with start 0 also reports what the
+    // sphere overlaps at the origin; with start > 0 the origin is known to be
+    // clear of every collider.
+    virtual void castRay(Vec3 origin, Vec3 direction, float start, float end, LayerMask mask, bool hitTriggers,
                          HitSink& sink) const = 0;
-    virtual void castSphere(Vec3 origin, float radius, Vec3 direction, float maxDistance, LayerMask mask,
+    virtual void castSphere(Vec3 origin, float radius, Vec3 direction, float start, float end, LayerMask mask,
                             bool hitTriggers, HitSink& sink) const = 0;
     virtual void overlap(const Volume& volume, LayerMask mask, bool hitTriggers, ColliderSink& sink) const = 0;
+    // The box that holds every collider of the world as the queries see it;
+    // false when there is none.
+    virtual bool collidersBounds(Vec3& min, Vec3& max) const = 0;
     // What TriggerPolicy::Global means.
     virtual bool queriesHitTriggersByDefault() const = 0;
 
 private:
     struct Cast;
-    bool prepareCast(Vec3 origin, Vec3 direction, float maxDistance, Cast& cast) const;
+    // Checks the arguments and cuts a long cast to the colliders' bounds grown
+    // by `reach`; false when there is nothing to cast.
+    bool prepareCast(Vec3 origin, Vec3 direction, float maxDistance, float reach, Cast& cast) const;
     void runCast(const Cast& cast, float radius, LayerMask mask, TriggerPolicy triggers, HitSink& sink) const;
     bool prepareVolume(const Volume& volume) const;
     int runOverlap(Volume volume, LayerMask mask, TriggerPolicy triggers, ColliderSink& sink) const;

@@ -278,9 +278,21 @@ void PhysicsImpl::syncIn(float dt, bool inStep) {
             r->proxy.layer = co.layer();
             readdProxy(r->proxy);
         }
-        if (!exactlyEqual(absScale(c.transform()), r->scale)) {
+        const Transform& t = c.transform();
+        const bool root = r->parent == nullptr;
+        // A root's own values are its pose: unchanged, it has not moved.
+        if (root && engine::exactlyEqual(t.localPosition(), r->rootPosition) &&
+            engine::exactlyEqual(t.localRotation(), r->rootRotation) &&
+            engine::exactlyEqual(t.localScale(), r->rootScale))
+            continue;
+        if (!exactlyEqual(absScale(t), r->scale)) {
             pending.push_back(r);
             continue;
+        }
+        if (root) {
+            r->rootPosition = t.localPosition();
+            r->rootRotation = t.localRotation();
+            r->rootScale = t.localScale();
         }
         const Pose pose = colliderPose(c, r->shape);
         if (exactlyEqual(pose, r->local)) continue;
@@ -347,7 +359,7 @@ void PhysicsImpl::refreshMaterials() {
 void PhysicsImpl::writeBack() {
     for (BodyRecord* b : bodies) {
         if (!b->dynamic || !b->body->isActive()) continue;
-        const Pose pose = compose(poseFromBt(b->body->getWorldTransform()), inverse(b->massFrame));
+        const Pose pose = compose(poseFromBt(b->body->getWorldTransform()), b->massFrameInverse);
         Transform& t = b->rigidbody->transform();
         t.setPosition(pose.position);
         t.setRotation(pose.rotation);

@@ -136,6 +136,7 @@ class Rigidbody : public Behaviour {
 
 private:
     friend struct detail::PhysicsImpl;
+    friend class WheelCollider;  // adds its tyre forces with their torque worked out
 
     struct Link {
         PhysicsWorld* world = nullptr;

@@ -1,5 +1,7 @@
 #include "engine/physics/WheelCollider.hpp"
 
+#include <btBulletDynamicsCommon.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -174,10 +176,11 @@ void WheelCollider::simulate(float dt) {
     Rigidbody* body = bodyRecord ? bodyRecord->rigidbody : nullptr;
 
     const Transform& t = transform();
+    const Quat rotation = t.rotation();
     const float s = std::fabs(t.lossyScale().y);
     const float r = std::max(radius_ * s, 1e-4f);
     const float travel = suspensionDistance_ * s;
-    const Vec3 up = t.up();
+    const Vec3 up = rotation * Vec3::up();
     const Vec3 origin = rayOrigin();
     const float rayLength = travel + r;
     const float inertia = 0.5f * mass_ * r * r;
@@ -212,9 +215,10 @@ void WheelCollider::simulate(float dt) {
 
     // The tyre's frame on the ground: forward along the steered wheel, right across.
     const Vec3 n = ground.normal;
-    const Vec3 steered = t.rotation() * (Quat::angleAxis(steerAngle_, Vec3::up()) * Vec3::forward());
+    const Vec3 steered =
+        rotation * (steerAngle_ == 0.0f ? Vec3::forward() : Quat::angleAxis(steerAngle_, Vec3::up()) * Vec3::forward());
     Vec3 forward = (steered - n * dot(steered, n)).normalized();
-    if (forward.sqrMagnitude() == 0.0f) forward = cross(t.right(), n).normalized();
+    if (forward.sqrMagnitude() == 0.0f) forward = cross(rotation * Vec3::right(), n).normalized();
     const Vec3 side = cross(n, forward);
 
     hit_ = WheelHit{};
@@ -234,7 +238,12 @@ void WheelCollider::simulate(float dt) {
 
     const float m = std::max(sprungMass_, 1e-3f);
     const Vec3 groundVelocity = ground.rigidbody ? ground.rigidbody->pointVelocity(ground.point) : Vec3::zero();
-    const Vec3 v = body->pointVelocity(ground.point) - groundVelocity;
+    // The body's centre of mass serves both its point velocity and the torque
+    // of the tyre force; inside the step the simulation holds it.
+    const btRigidBody& simulated = *bodyRecord->body;
+    const Vec3 centreOfMass = detail::fromBt(simulated.getCenterOfMassPosition());
+    const Vec3 v = detail::fromBt(simulated.getLinearVelocity()) +
+                   cross(detail::fromBt(simulated.getAngularVelocity()), ground.point - centreOfMass) - groundVelocity;
 
     // Suspension: the carried weight, the spring about the target, the damper
     // (held to what stops the travel within one step) and a hard stop at the
@@ -275,7 +284,7 @@ void WheelCollider::simulate(float dt) {
 
     const Vec3 force = up * load + forward * longitudinal + side * lateral;
     const Vec3 at = ground.point + up * forceAppPointDistance_;
-    body->addForceAtPosition(force, at, ForceMode::Force);
+    body->accumulate(force, cross(at - centreOfMass, force), ForceMode::Force);
     if (Rigidbody* other = ground.rigidbody.get(); other && other != body) other->addForceAtPosition(-force, at);
 
     if (!spinning) {

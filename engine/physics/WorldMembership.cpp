@@ -196,7 +196,7 @@ void PhysicsImpl::placeStatic(ColliderRecord& r) {
 
 void PhysicsImpl::placeTriggers(BodyRecord& body) {
     if (body.triggers.empty()) return;
-    const Pose bodyObject = compose(poseFromBt(body.body->getWorldTransform()), inverse(body.massFrame));
+    const Pose bodyObject = compose(poseFromBt(body.body->getWorldTransform()), body.massFrameInverse);
     for (ColliderRecord* r : body.triggers) {
         r->proxy.object->setWorldTransform(toBtTransform(compose(bodyObject, r->local)));
         world->updateSingleAabb(r->proxy.object);
@@ -412,6 +412,7 @@ void PhysicsImpl::updateMassFrame(BodyRecord& b) {
     const Pose frame{centre, axes};
     const bool moved = !exactlyEqual(frame, b.massFrame);
     b.massFrame = frame;
+    b.massFrameInverse = inverse(frame);
     b.inertia = moments;
     const Pose toMass = inverse(frame);
     for (std::size_t i = 0; i < b.children.size(); ++i)

@@ -1,5 +1,7 @@
 // Rays, sweeps and overlaps against the simulation, with our layer, trigger
-// and body filters, reusing one query object and its shapes.
+// and body filters, reusing one query object and its shapes. Rays and sweeps
+// walk Bullet's broadphase themselves and test boxes, spheres and capsules in
+// closed form; Bullet's own per-object tests serve the other shapes.
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
@@ -7,12 +9,15 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/PhysicsInternals.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/PrimitiveCasts.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
@@ -46,10 +51,11 @@ bool admits(const Proxy* p, LayerMask mask, bool hitTriggers, const BodyRecord* 
     return true;
 }
 
+// A hit record; `normal` must be of unit length.
 RaycastHit makeHit(const ColliderRecord& r, Vec3 point, Vec3 normal, float distance) {
     RaycastHit hit;
     hit.point = point;
-    hit.normal = normal.normalized();
+    hit.normal = normal;
     hit.distance = distance;
     hit.collider = Ref<Collider>(r.collider);
     Rigidbody* body = r.body ? r.body->rigidbody : nullptr;
@@ -58,76 +64,249 @@ RaycastHit makeHit(const ColliderRecord& r, Vec3 point, Vec3 normal, float dista
     return hit;
 }
 
-// Keeps hits through a sink-like `Keep(hit)` and culls the ray beyond the
-// sink's bound.
-template <class Sink>
-class RayCallback final : public btCollisionWorld::RayResultCallback {
+// Visits, through `visit(object)`, every collision object whose bounds the
+// stretch of the ray passes (each point of it grown by the box given to the
+// broadphase, for sweeps).
+template <class Visit>
+class ObjectsAlong final : public btBroadphaseRayCallback {
 public:
-    RayCallback(Vec3 origin, Vec3 direction, float length, LayerMask mask, bool hitTriggers, const BodyRecord* ignore,
-                Sink& sink)
-        : origin_(origin), direction_(direction), length_(length), mask_(mask), hitTriggers_(hitTriggers),
-          ignore_(ignore), sink_(sink) {
-        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    ObjectsAlong(Vec3 direction, float length, Visit& visit) : visit_(visit) {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = direction[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0 ? 1u : 0u;
+        }
+        m_lambda_max = length;
     }
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return admits(proxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask_, hitTriggers_,
-                      ignore_);
+    bool process(const btBroadphaseProxy* proxy) override {
+        visit_(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+
+private:
+    Visit& visit_;
+};
+
+// Calls part(record, shape, worldPose) for each collider of the object that
+// the query may report: the object's own collider, or each child of a body's
+// compound on a layer the mask takes.
+template <class Part>
+void forEachPart(const btCollisionObject& object, LayerMask mask, bool hitTriggers, const BodyRecord* ignore,
+                 Part&& part) {
+    const Proxy* p = proxyOf(&object);
+    if (!admits(p, mask, hitTriggers, ignore)) return;
+    if (p->kind != ProxyKind::Body) {
+        part(*p->collider, *object.getCollisionShape(), object.getWorldTransform());
+        return;
+    }
+    const BodyRecord& body = *p->body;
+    for (std::size_t i = 0; i < body.children.size(); ++i) {
+        const ColliderRecord& r = *body.children[i];
+        if (!mask.contains(layerOf(r))) continue;
+        part(r, *r.btShape, object.getWorldTransform() * body.compound->getChildTransform(static_cast<int>(i)));
+    }
+}
+
+// The collision object Bullet's per-object tests are given for a collider.
+btCollisionObject* objectOf(const ColliderRecord& r) { return r.proxy.object ? r.proxy.object : r.body->body; }
+
+// The closed-form test of a box, sphere or capsule (see PrimitiveCasts);
+// false when the shape is none of these and Bullet must test it.
+bool castPrimitive(const btCollisionShape& shape, const btTransform& pose, Vec3 origin, Vec3 direction,
+                   float maxDistance, float radius, std::optional<PrimitiveHit>& hit) {
+    const int type = shape.getShapeType();
+    if (type != BOX_SHAPE_PROXYTYPE && type != SPHERE_SHAPE_PROXYTYPE && type != CAPSULE_SHAPE_PROXYTYPE) return false;
+    const btMatrix3x3& basis = pose.getBasis();
+    ShapeFrame frame;
+    frame.centre = fromBt(pose.getOrigin());
+    for (int i = 0; i < 3; ++i) frame.axes[i] = fromBt(basis.getColumn(i));
+    if (type == BOX_SHAPE_PROXYTYPE) {
+        const auto& box = static_cast<const btBoxShape&>(shape);
+        hit = castAgainstBox(origin, direction, maxDistance, radius, frame, fromBt(box.getHalfExtentsWithMargin()));
+    } else if (type == SPHERE_SHAPE_PROXYTYPE) {
+        const auto& sphere = static_cast<const btSphereShape&>(shape);
+        hit = castAgainstSphere(origin, direction, maxDistance, radius, frame, static_cast<float>(sphere.getRadius()));
+    } else {
+        const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+        hit = castAgainstCapsule(origin, direction, maxDistance, radius, frame, capsule.getUpAxis(),
+                                 static_cast<float>(capsule.getHalfHeight()), static_cast<float>(capsule.getRadius()));
+    }
+    return true;
+}
+
+// Bullet's ray test of one collider (meshes, hulls), into the sink. The
+// Bullet ray runs over [start, start + length] of the ray from origin; hits
+// report their distance from origin.
+template <class Sink>
+class ColliderRay final : public btCollisionWorld::RayResultCallback {
+public:
+    ColliderRay(const ColliderRecord& record, const btTransform& pose, Vec3 origin, Vec3 direction, float start,
+                float length, Sink& sink)
+        : record_(record), pose_(pose), origin_(origin), direction_(direction), start_(start), length_(length),
+          sink_(sink) {
+        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+        m_closestHitFraction = fractionOf(sink.bound());
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        const Proxy* proxy = proxyOf(result.m_collisionObject);
-        if (!proxy) return m_closestHitFraction;
-        const int index = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0;
-        const ColliderRecord* r = childAt(*proxy, index);
-        if (!r || (proxy->kind == ProxyKind::Body && !mask_.contains(layerOf(*r)))) return m_closestHitFraction;
-        const btVector3 normal = normalInWorldSpace
-                                     ? result.m_hitNormalLocal
-                                     : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        const float distance = static_cast<float>(result.m_hitFraction) * length_;
-        sink_.offer(makeHit(*r, origin_ + direction_ * distance, fromBt(normal), distance));
+        const btVector3 normal =
+            normalInWorldSpace ? result.m_hitNormalLocal : pose_.getBasis() * result.m_hitNormalLocal;
+        const float distance = start_ + static_cast<float>(result.m_hitFraction) * length_;
+        sink_.offer(makeHit(record_, origin_ + direction_ * distance, fromBt(normal).normalized(), distance));
         m_collisionObject = result.m_collisionObject;
-        m_closestHitFraction = length_ > 0.0f ? sink_.bound() / length_ : btScalar(1);
+        m_closestHitFraction = fractionOf(sink_.bound());
         return m_closestHitFraction;
     }
 
 private:
+    btScalar fractionOf(float distance) const { return std::clamp((distance - start_) / length_, 0.0f, 1.0f); }
+
+    const ColliderRecord& record_;
+    const btTransform& pose_;
     Vec3 origin_, direction_;
+    float start_;
     float length_;
-    LayerMask mask_;
-    bool hitTriggers_;
-    const BodyRecord* ignore_;
     Sink& sink_;
+};
+
+// A ray against a triangle mesh collider, straight through the mesh's own
+// tree of triangles in the mesh's frame (the generic per-object ray test adds
+// nothing a mesh needs). Rays hit triangles from their front only.
+template <class Sink>
+class MeshRay final : public btTriangleRaycastCallback {
+public:
+    MeshRay(const btVector3& fromLocal, const btVector3& toLocal, const ColliderRecord& record, const btTransform& pose,
+            Vec3 origin, Vec3 direction, float start, float length, Sink& sink)
+        : btTriangleRaycastCallback(fromLocal, toLocal, kF_FilterBackfaces), record_(record), pose_(pose),
+          origin_(origin), direction_(direction), start_(start), length_(length), sink_(sink) {
+        m_hitFraction = fractionOf(sink.bound());
+    }
+    btScalar reportHit(const btVector3& hitNormalLocal, btScalar hitFraction, int, int) override {
+        const float distance = start_ + static_cast<float>(hitFraction) * length_;
+        sink_.offer(makeHit(record_, origin_ + direction_ * distance,
+                            fromBt(pose_.getBasis() * hitNormalLocal).normalized(), distance));
+        return fractionOf(sink_.bound());
+    }
+
+private:
+    btScalar fractionOf(float distance) const { return std::clamp((distance - start_) / length_, 0.0f, 1.0f); }
+
+    const ColliderRecord& record_;
+    const btTransform& pose_;
+    Vec3 origin_, direction_;
+    float start_;
+    float length_;
+    Sink& sink_;
+};
+
+// As ColliderRay, for a sweep.
+template <class Sink>
+class ColliderSweep final : public btCollisionWorld::ConvexResultCallback {
+public:
+    ColliderSweep(const ColliderRecord& record, const btTransform& pose, float start, float length, Sink& sink)
+        : record_(record), pose_(pose), start_(start), length_(length), sink_(sink) {
+        m_closestHitFraction = fractionOf(sink.bound());
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        const btVector3 normal =
+            normalInWorldSpace ? result.m_hitNormalLocal : pose_.getBasis() * result.m_hitNormalLocal;
+        sink_.offer(makeHit(record_, fromBt(result.m_hitPointLocal), fromBt(normal).normalized(),
+                            start_ + static_cast<float>(result.m_hitFraction) * length_));
+        m_closestHitFraction = fractionOf(sink_.bound());
+        return m_closestHitFraction;
+    }
+
+private:
+    btScalar fractionOf(float distance) const { return std::clamp((distance - start_) / length_, 0.0f, 1.0f); }
+
+    const ColliderRecord& record_;
+    const btTransform& pose_;
+    float start_;
+    float length_;
+    Sink& sink_;
+};
+
+btTransform placedAt(const btVector3& p) {
+    btTransform t;
+    t.setIdentity();
+    t.setOrigin(p);
+    return t;
+}
+btTransform placedAt(Vec3 p) { return placedAt(toBt<btVector3>(p)); }
+
+// Every hit on the stretch [start, end] of the ray (start < end), into the
+// sink: boxes, spheres and capsules in closed form, triangle meshes through
+// their own tree, other shapes by Bullet.
+template <class Sink>
+struct RayQuery {
+    Vec3 origin, direction;
+    float start, end;
+    LayerMask mask;
+    bool hitTriggers;
+    const BodyRecord* ignore;
+    Sink& sink;
+    btVector3 from, to;
+
+    void run(const PhysicsImpl& impl) {
+        from = toBt<btVector3>(origin + direction * start);
+        to = toBt<btVector3>(origin + direction * end);
+        auto visit = [this](const btCollisionObject& object) {
+            forEachPart(object, mask, hitTriggers, ignore,
+                        [this](const ColliderRecord& r, const btCollisionShape& shape, const btTransform& pose) {
+                            if (shape.getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE)
+                                mesh(r, static_cast<const btBvhTriangleMeshShape&>(shape), pose);
+                            else
+                                other(r, shape, pose);
+                        });
+        };
+        ObjectsAlong<decltype(visit)> objects(direction, end - start, visit);
+        impl.broadphase->rayTest(from, to, objects);
+    }
+
+    void mesh(const ColliderRecord& r, const btBvhTriangleMeshShape& shape, const btTransform& pose) {
+        const btTransform toLocal = pose.inverse();
+        const btVector3 a = toLocal * from;
+        const btVector3 b = toLocal * to;
+        MeshRay<Sink> triangles(a, b, r, pose, origin, direction, start, end - start, sink);
+        const_cast<btBvhTriangleMeshShape&>(shape).performRaycast(&triangles, a, b);
+    }
+
+    void other(const ColliderRecord& r, const btCollisionShape& shape, const btTransform& pose) {
+        std::optional<PrimitiveHit> hit;
+        if (castPrimitive(shape, pose, origin, direction, sink.bound(), 0.0f, hit)) {
+            if (hit) sink.offer(makeHit(r, hit->point, hit->normal, hit->distance));
+            return;
+        }
+        ColliderRay<Sink> callback(r, pose, origin, direction, start, end - start, sink);
+        btCollisionWorld::rayTestSingle(placedAt(from), placedAt(to), objectOf(r), &shape, pose, callback);
+    }
 };
 
 template <class Sink>
-class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
-public:
-    SweepCallback(float length, LayerMask mask, bool hitTriggers, Sink& sink)
-        : length_(length), mask_(mask), hitTriggers_(hitTriggers), sink_(sink) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return admits(proxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask_, hitTriggers_,
-                      nullptr);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        const Proxy* proxy = proxyOf(result.m_hitCollisionObject);
-        if (!proxy) return m_closestHitFraction;
-        const int index = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0;
-        const ColliderRecord* r = childAt(*proxy, index);
-        if (!r || (proxy->kind == ProxyKind::Body && !mask_.contains(layerOf(*r)))) return m_closestHitFraction;
-        const btVector3 normal =
-            normalInWorldSpace ? result.m_hitNormalLocal
-                               : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        sink_.offer(makeHit(*r, fromBt(result.m_hitPointLocal), fromBt(normal),
-                            static_cast<float>(result.m_hitFraction) * length_));
-        m_closestHitFraction = length_ > 0.0f ? sink_.bound() / length_ : btScalar(1);
-        return m_closestHitFraction;
-    }
+void castRayInto(const PhysicsImpl& impl, Vec3 origin, Vec3 direction, float start, float end, LayerMask mask,
+                 bool hitTriggers, const BodyRecord* ignore, Sink& sink) {
+    RayQuery<Sink>{origin, direction, start, end, mask, hitTriggers, ignore, sink, {}, {}}.run(impl);
+}
 
-private:
-    float length_;
-    LayerMask mask_;
-    bool hitTriggers_;
-    Sink& sink_;
-};
+// Every hit of a sphere swept over the stretch [start, end] (start < end).
+template <class Sink>
+void castSphereInto(const PhysicsImpl& impl, const btSphereShape& sphere, Vec3 origin, Vec3 direction, float start,
+                    float end, LayerMask mask, bool hitTriggers, Sink& sink) {
+    const float radius = static_cast<float>(sphere.getRadius());
+    const btTransform from = placedAt(origin + direction * start);
+    const btTransform to = placedAt(origin + direction * end);
+    auto part = [&](const ColliderRecord& r, const btCollisionShape& shape, const btTransform& pose) {
+        std::optional<PrimitiveHit> hit;
+        if (castPrimitive(shape, pose, origin, direction, sink.bound(), radius, hit)) {
+            if (hit) sink.offer(makeHit(r, hit->point, hit->normal, hit->distance));
+            return;
+        }
+        ColliderSweep<Sink> callback(r, pose, start, end - start, sink);
+        btCollisionWorld::objectQuerySingle(&sphere, from, to, objectOf(r), &shape, pose, callback, 0);
+    };
+    auto visit = [&](const btCollisionObject& object) { forEachPart(object, mask, hitTriggers, nullptr, part); };
+    ObjectsAlong<decltype(visit)> objects(direction, end - start, visit);
+    const btVector3 grow(radius, radius, radius);
+    impl.broadphase->rayTest(from.getOrigin(), to.getOrigin(), objects, -grow, grow);
+}
 
 // Reports each collider touching the query object through `report(record)`.
 template <class Report>
@@ -197,8 +376,7 @@ bool PhysicsImpl::wheelRay(Vec3 origin, Vec3 direction, float length, std::uint3
             found = true;
         }
     } one{&hit, length};
-    RayCallback<One> callback(origin, direction, length, LayerMask(mask), false, ignore, one);
-    world->rayTest(toBt<btVector3>(origin), toBt<btVector3>(origin + direction * length), callback);
+    if (length > 0.0f) castRayInto(*this, origin, direction, 0.0f, length, LayerMask(mask), false, ignore, one);
     return one.found;
 }
 
@@ -230,36 +408,39 @@ std::optional<Vec3> PhysicsImpl::closestPointOnHull(const ColliderRecord& r, Vec
 
 // --- PhysicsWorld's queries -----------------------------------------------------------------
 
-void PhysicsWorld::castRay(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask, bool hitTriggers,
+void PhysicsWorld::castRay(Vec3 origin, Vec3 direction, float start, float end, LayerMask mask, bool hitTriggers,
                            HitSink& sink) const {
-    detail::RayCallback<HitSink> callback(origin, direction, maxDistance, mask, hitTriggers, nullptr, sink);
-    impl_->world->rayTest(detail::toBt<btVector3>(origin), detail::toBt<btVector3>(origin + direction * maxDistance),
-                          callback);
+    if (end > start) detail::castRayInto(*impl_, origin, direction, start, end, mask, hitTriggers, nullptr, sink);
 }
 
-void PhysicsWorld::castSphere(Vec3 origin, float radius, Vec3 direction, float maxDistance, LayerMask mask,
+void PhysicsWorld::castSphere(Vec3 origin, float radius, Vec3 direction, float start, float end, LayerMask mask,
                               bool hitTriggers, HitSink& sink) const {
     detail::QueryShapes& q = *impl_->queryShapes;
     q.sphere.setUnscaledRadius(radius);
-    // What the start sphere already overlaps is hit at distance 0.
-    btTransform start;
-    start.setIdentity();
-    start.setOrigin(detail::toBt<btVector3>(origin));
-    q.object.setCollisionShape(&q.sphere);
-    q.object.setWorldTransform(start);
-    struct AtStart {
-        HitSink& sink;
-        Vec3 origin, normal;
-        bool done() const { return false; }
-        void operator()(const detail::ColliderRecord& r) { sink.offer(detail::makeHit(r, origin, normal, 0.0f)); }
-    } atStart{sink, origin, -direction};
-    detail::OverlapCallback<AtStart> overlapping(&q.object, mask, hitTriggers, atStart);
-    impl_->world->contactTest(&q.object, overlapping);
+    if (start == 0.0f) {
+        // What the start sphere already overlaps is hit at distance 0.
+        q.object.setCollisionShape(&q.sphere);
+        q.object.setWorldTransform(detail::placedAt(origin));
+        struct AtStart {
+            HitSink& sink;
+            Vec3 origin, normal;
+            bool done() const { return false; }
+            void operator()(const detail::ColliderRecord& r) { sink.offer(detail::makeHit(r, origin, normal, 0.0f)); }
+        } atStart{sink, origin, -direction};
+        detail::OverlapCallback<AtStart> overlapping(&q.object, mask, hitTriggers, atStart);
+        impl_->world->contactTest(&q.object, overlapping);
+    }
+    if (end > start)
+        detail::castSphereInto(*impl_, q.sphere, origin, direction, start, end, mask, hitTriggers, sink);
+}
 
-    btTransform end = start;
-    end.setOrigin(detail::toBt<btVector3>(origin + direction * maxDistance));
-    detail::SweepCallback<HitSink> sweep(maxDistance, mask, hitTriggers, sink);
-    impl_->world->convexSweepTest(&q.sphere, start, end, sweep);
+bool PhysicsWorld::collidersBounds(Vec3& min, Vec3& max) const {
+    if (impl_->world->getNumCollisionObjects() == 0) return false;
+    btVector3 lo, hi;
+    impl_->broadphase->getBroadphaseAabb(lo, hi);
+    min = detail::fromBt(lo);
+    max = detail::fromBt(hi);
+    return true;
 }
 
 void PhysicsWorld::overlap(const Volume& volume, LayerMask mask, bool hitTriggers, ColliderSink& sink) const {

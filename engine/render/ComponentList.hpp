@@ -1,5 +1,7 @@
 #pragma once
 #include <algorithm>
+#include <cstddef>
+#include <deque>
 #include <vector>
 
 #include "engine/core/Ref.hpp"
@@ -38,6 +40,30 @@ public:
         for (const Ref<T>& r : items_) out.push_back(r.get());
         return out;
     }
+    // Calls f(T&) for each live component in joining order, over a snapshot
+    // taken first, so f may change the list; walks may nest. After the first
+    // walks have sized their snapshots, a walk allocates nothing.
+    template <class F>
+    void forEach(F&& f) {
+        prune();
+        if (depth_ == snapshots_.size()) snapshots_.emplace_back();
+        std::vector<T*>& snapshot = snapshots_[depth_];  // a deque: stays put while deeper walks add theirs
+        snapshot.clear();
+        for (const Ref<T>& r : items_) snapshot.push_back(r.get());
+        struct Depth {
+            std::size_t& depth;
+            ~Depth() { --depth; }
+        } nested{++depth_};
+        for (T* c : snapshot)
+            if (c) f(*c);
+    }
+    // The first live component that `pred(const T&)` accepts; nullptr when none.
+    template <class P>
+    T* findFirst(P&& pred) {
+        for (const Ref<T>& r : items_)
+            if (T* c = r.get(); c && pred(*c)) return c;
+        return nullptr;
+    }
     std::size_t size() {
         prune();
         return items_.size();
@@ -50,6 +76,8 @@ private:
     }
 
     std::vector<Ref<T>> items_;
+    std::deque<std::vector<T*>> snapshots_;  // one per walk depth, reused
+    std::size_t depth_ = 0;
 };
 
 }  // namespace engine

@@ -40,19 +40,23 @@ std::shared_ptr<Material> RenderSystem::defaultMaterial() {
 }
 
 Camera* RenderSystem::mainCamera() {
-    for (Camera* camera : cameras_.items()) {
-        if (!camera->isActiveAndEnabled()) continue;
-        if (camera->isMain || camera->gameObject().tag() == "MainCamera") return camera;
-    }
-    return nullptr;
+    return cameras_.findFirst([](const Camera& camera) {
+        return camera.isActiveAndEnabled() && (camera.isMain || camera.gameObject().tag() == "MainCamera");
+    });
 }
 
 std::vector<Camera*> RenderSystem::cameras() {
     std::vector<Camera*> out;
-    for (Camera* camera : cameras_.items())
-        if (camera->isActiveAndEnabled()) out.push_back(camera);
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    camerasByDepth(out);
     return out;
+}
+
+void RenderSystem::camerasByDepth(std::vector<Camera*>& out) {
+    out.clear();
+    cameras_.forEach([&out](Camera& camera) {
+        if (camera.isActiveAndEnabled()) out.push_back(&camera);
+    });
+    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
 void RenderSystem::blit(const RenderTexture& source, RenderTexture* destination, const Material* material,
@@ -118,12 +122,15 @@ void RenderSystem::onRender(Engine& engine) {
     blits_.clear();
     const float scaled = engine.time().delta();
     const float unscaled = engine.time().unscaledDelta();
-    for (ParticleSystem* system : particles_.items())
-        if (system->isActiveAndEnabled()) system->advance(system->main.useUnscaledTime ? unscaled : scaled);
+    particles_.forEach([&](ParticleSystem& system) {
+        if (system.isActiveAndEnabled()) system.advance(system.main.useUnscaledTime ? unscaled : scaled);
+    });
     const float now = engine.time().now();
-    for (TrailRenderer* trail : trails_.items())
-        if (trail->isActiveAndEnabled()) trail->record(now);
-    for (Camera* camera : cameras()) runPostProcess(*camera);
+    trails_.forEach([now](TrailRenderer& trail) {
+        if (trail.isActiveAndEnabled()) trail.record(now);
+    });
+    camerasByDepth(renderOrder_);
+    for (Camera* camera : renderOrder_) runPostProcess(*camera);
     debug_.prune();
 }
 

@@ -62,6 +62,8 @@ public:
     Camera* mainCamera();
     // Enabled cameras on active objects, by depth, ties in enabling order.
     std::vector<Camera*> cameras();
+    // The same into `out` (cleared first), allocating nothing once it is big enough.
+    void camerasByDepth(std::vector<Camera*>& out);
 
     // --- blits ---
     // Draws `source` into `destination` (nullptr: the screen) through the
@@ -109,6 +111,7 @@ private:
     DebugDraw debug_;
     std::shared_ptr<Material> defaultMaterial_;
     ComponentList<Camera> cameras_;
+    std::vector<Camera*> renderOrder_;  // the frame's cameras by depth, reused
     ComponentList<ParticleSystem> particles_;
     ComponentList<TrailRenderer> trails_;
     std::vector<BlitRecord> blits_;

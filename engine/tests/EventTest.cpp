@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -283,18 +284,88 @@ TEST_F(EventTest, ChannelCallsTheNewestListenerFirst) {
     channel.raise();
     EXPECT_EQ(calls, (std::vector<std::string>{"C", "B", "A"}));
 
-    // Unregistering during the walk neither skips nor repeats anyone this time.
-    calls.clear();
-    channel.add(b, [&] { channel.remove(b, &Probe::ping); });
-    channel.raise();
-    EXPECT_EQ(calls, (std::vector<std::string>{"C", "B", "A"}));
-    calls.clear();
-    channel.raise();
-    EXPECT_EQ(calls, (std::vector<std::string>{"C", "A"}));
-
     EventChannel<> quiet;
+    calls.clear();
     quiet.raise();
-    EXPECT_EQ(calls.size(), 2u);  // an empty channel calls nobody
+    EXPECT_TRUE(calls.empty());  // an empty channel calls nobody
+}
+
+// A channel of three listeners A, B, C (C answers first); one of them, after
+// recording its answer, changes the channel once.
+class ChannelOfThree {
+public:
+    ChannelOfThree() {
+        for (char who : {'A', 'B', 'C'}) add(who);
+    }
+    // Registers a listener that records `who` (and makes the change when it is the changer).
+    void add(char who) {
+        ids[who] = channel.add([this, who] {
+            calls.push_back(std::string(1, who));
+            if (who == changer && !changed) {
+                changed = true;
+                change(*this);
+            }
+        });
+    }
+    bool remove(char who) { return channel.remove(ids[who]); }
+
+    EventChannel<> channel;
+    std::map<char, ListenerId> ids;
+    char changer = 0;
+    bool changed = false;
+    std::function<void(ChannelOfThree&)> change;
+};
+
+struct ChannelChangeCase {
+    const char* name;
+    char changer;
+    std::function<void(ChannelOfThree&)> change;
+    std::vector<std::string> firstRaise;
+    std::vector<std::string> secondRaise;
+};
+
+TEST_F(EventTest, AChannelFollowsTheListChangesMadeDuringItsRaise) {
+    const std::vector<ChannelChangeCase> cases = {
+        {"a listener unregistering itself is not called again", 'B', [](ChannelOfThree& t) { t.remove('B'); },
+         {"C", "B", "A"}, {"C", "A"}},
+        {"an older listener unregistered by an earlier answer is not called", 'C',
+         [](ChannelOfThree& t) { t.remove('A'); }, {"C", "B"}, {"C", "B"}},
+        {"unregistering the next one neither skips nor repeats the rest", 'C',
+         [](ChannelOfThree& t) { t.remove('B'); }, {"C", "A"}, {"C", "A"}},
+        {"unregistering one that has answered repeats nobody", 'A', [](ChannelOfThree& t) { t.remove('C'); },
+         {"C", "B", "A"}, {"B", "A"}},
+        {"a listener registered during the raise answers from the next one", 'B',
+         [](ChannelOfThree& t) { t.add('N'); }, {"C", "B", "A"}, {"N", "C", "B", "A"}},
+        {"one unregistered and registered again waits for the next raise", 'C',
+         [](ChannelOfThree& t) {
+             t.remove('A');
+             t.add('A');
+         },
+         {"C", "B"}, {"A", "C", "B"}},
+    };
+    for (const ChannelChangeCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        ChannelOfThree three;
+        three.changer = k.changer;
+        three.change = k.change;
+        calls.clear();
+        three.channel.raise();
+        EXPECT_EQ(calls, k.firstRaise);
+        calls.clear();
+        three.channel.raise();
+        EXPECT_EQ(calls, k.secondRaise);
+    }
+}
+
+TEST_F(EventTest, ANestedChannelRaiseCallsEachListenerOncePerRaise) {
+    EventChannel<int> channel;
+    channel.add([&](int depth) { calls.push_back("old" + std::to_string(depth)); });
+    channel.add([&](int depth) {
+        calls.push_back("new" + std::to_string(depth));
+        if (depth == 0) channel.raise(1);
+    });
+    channel.raise(0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"new0", "new1", "old1", "old0"}));
 }
 
 }  // namespace

@@ -43,16 +43,26 @@ TEST(MainThreadQueue, ItemsPushedByAnItemWaitForTheNextDrain) {
     EXPECT_EQ(ran.back(), "follow-up");
 }
 
-TEST(MainThreadQueue, AThrowingItemIsLoggedAndTheDrainGoesOn) {
+TEST(MainThreadQueue, AThrowingItemEndsTheDrainAndTheRestRunFromTheNextOneInOrder) {
     MainThreadQueue queue;
-    int after = 0;
+    std::vector<std::string> ran;
     LogCapture log;
+    queue.push([&] { ran.push_back("a"); });
     queue.push([] { throw Error("remote text was bad"); });
+    queue.push([&] { ran.push_back("b"); });
     queue.push([] { throw 7; });
-    queue.push([&] { ++after; });
-    EXPECT_EQ(queue.drain(3), 3);
-    EXPECT_EQ(after, 1);
+    queue.push([&] { ran.push_back("c"); });
+    EXPECT_EQ(queue.drain(5), 2) << "the failed item counts as run";
+    EXPECT_EQ(ran, std::vector<std::string>{"a"});
     EXPECT_TRUE(log.has(LogLevel::Exception, "remote text was bad"));
+    EXPECT_EQ(queue.size(), 3u) << "nothing behind the failure is dropped";
+
+    queue.push([&] { ran.push_back("d"); });
+    EXPECT_EQ(queue.drain(5), 2);
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(log.hasContaining(LogLevel::Exception, "not a std::exception"));
+    EXPECT_EQ(queue.drain(5), 2);
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_EQ(log.count(LogLevel::Exception), 2u);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/math/Random.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/MeshCollider.hpp"
@@ -260,6 +261,59 @@ TEST_F(PhysicsQuery, ClosestPointsOfConvexColliders) {
     hull.setConvex(true);
     hull.setMesh(tetra);
     EXPECT_TRUE(near(hull.closestPoint({-3.0f, -10.0f, 0.0f}), {0.0f, -10.0f, 0.0f}, 0.02f));
+}
+
+}  // namespace
+
+namespace {
+
+// One flat box of the given edge, its top face at y = 0, and nothing else.
+class HugeGround : public testkit::PhysicsTest {};
+
+TEST_F(HugeGround, UnlimitedRaysAndSweepsDownOntoAHugeBoxNeverMissIt) {
+    for (const float edge : {1000.0f, 4000.0f, 10000.0f}) {
+        SCOPED_TRACE(testing::Message() << "a box of " << edge << " m");
+        GameObject& box = staticBox("Ground", {0.0f, -0.5f, 0.0f}, {edge, 1.0f, edge});
+        physics().syncTransforms();
+        Random random(17);
+        const float half = edge * 0.5f - 1.0f;
+        int rayMisses = 0, wrongDistance = 0, sweepMisses = 0;
+        for (int i = 0; i < 20000; ++i) {
+            const Vec3 origin{random.range(-half, half), random.range(0.5f, 150.0f), random.range(-half, half)};
+            const auto hit = physics().raycast(origin, Vec3::down());
+            if (!hit)
+                ++rayMisses;
+            else if (std::fabs(hit->distance - origin.y) > 1e-2f)
+                ++wrongDistance;
+            if (i % 10 == 0 && !physics().sphereCast(origin, 0.25f, Vec3::down())) ++sweepMisses;
+        }
+        EXPECT_EQ(rayMisses, 0);
+        EXPECT_EQ(wrongDistance, 0);
+        EXPECT_EQ(sweepMisses, 0);
+        world().destroyNow(box);
+    }
+}
+
+TEST_F(HugeGround, RaysFromOutsideTheWorldStillReportDistancesFromTheirOrigin) {
+    staticBox("Ground", {0.0f, -0.5f, 0.0f}, {100.0f, 1.0f, 100.0f});
+    staticBox("Post", {0.0f, 2.0f, 0.0f}, {1.0f, 4.0f, 1.0f});
+    physics().syncTransforms();
+    // From 5 km up, and from 3 km away sideways, with and without a limit.
+    auto hit = physics().raycast({0.0f, 5000.0f, 0.0f}, Vec3::down());
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_NEAR(hit->distance, 4996.0f, 1e-2f);
+    EXPECT_TRUE(near(hit->point, {0.0f, 4.0f, 0.0f}, 1e-2f));
+    EXPECT_FALSE(physics().raycast({0.0f, 5000.0f, 0.0f}, Vec3::down(), 4990.0f).has_value());
+    hit = physics().raycast({-3000.0f, 2.0f, 0.0f}, Vec3::right(), 3000.0f);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_NEAR(hit->distance, 2999.5f, 1e-2f);
+    const auto sweep = physics().sphereCast({-3000.0f, 2.0f, 0.0f}, 0.5f, Vec3::right());
+    ASSERT_TRUE(sweep.has_value());
+    EXPECT_NEAR(sweep->distance, 2999.0f, 1e-2f);
+    EXPECT_EQ(physics().raycastAll({0.0f, 5000.0f, 0.0f}, Vec3::down()).size(), 2u);
+    // A ray that passes the world by finds nothing.
+    EXPECT_FALSE(physics().raycast({0.0f, 5000.0f, 0.0f}, Vec3::up()).has_value());
+    EXPECT_FALSE(physics().raycast({500.0f, 10.0f, 0.0f}, Vec3::forward()).has_value());
 }
 
 }  // namespace

@@ -175,6 +175,40 @@ TEST_F(TweenTest, ATweenOfADestroyedTargetDiesSilently) {
     EXPECT_TRUE(log.entries().empty());
 }
 
+TEST_F(TweenTest, ATweenReadsInactiveAsSoonAsItsTargetIsGone) {
+    auto dial = std::make_unique<Dial>();
+    auto owner = std::make_unique<Dial>();
+    Dial other;
+    int calls = 0;
+    Tween own = tweenDial(*dial, 10.0f, 1.0f).onComplete([&] { ++calls; });
+    // A sequence whose own target dies, and a sequence whose child's target dies.
+    Tween inOwned = tweenDial(other, 5.0f, 1.0f).onComplete([&] { ++calls; });
+    Sequence owned = tweens.sequence(Ref<Object>(owner.get()));
+    owned.append(inOwned).appendCallback([&] { ++calls; });
+    Tween child = tweenDial(*dial, 3.0f, 1.0f).onComplete([&] { ++calls; });
+    Sequence carrier = tweens.sequence();
+    carrier.append(child);
+    tweens.update(0.25f, 0.25f);
+    ASSERT_TRUE(own.isActive() && owned.isActive() && inOwned.isActive() && child.isActive());
+    ASSERT_EQ(tweens.activeCount(), 3);
+
+    LogCapture log;
+    dial.reset();
+    owner.reset();
+    // No update in between: the handles already read inactive.
+    EXPECT_FALSE(own.isActive());
+    EXPECT_FALSE(owned.isActive());
+    EXPECT_FALSE(inOwned.isActive()) << "a tween played by a sequence ends with the sequence";
+    EXPECT_FALSE(child.isActive());
+    EXPECT_TRUE(carrier.isActive()) << "the sequence outlives a child whose target died";
+    EXPECT_EQ(tweens.activeCount(), 1);
+    own.kill(true);  // a kill with completion on the dead tween does nothing
+    steps(8, 0.25f);
+    EXPECT_EQ(calls, 0) << "no completion runs for a tween whose target is gone";
+    EXPECT_FALSE(carrier.isActive());
+    EXPECT_TRUE(log.entries().empty());
+}
+
 TEST_F(TweenTest, ScaledTweensHoldAtTimeScaleZeroRealTimeOnesGoOn) {
     int scaledFired = 0, realFired = 0;
     tweens.delay(6.0f, [&] { ++scaledFired; });

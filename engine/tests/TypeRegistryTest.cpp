@@ -33,6 +33,9 @@ class Probe : public Base {
     void SetName(std::string v) { calls.push_back("name:" + v); }
     void Who() { calls.push_back("probe"); }
     void Secret() { calls.push_back("secret"); }
+    static inline std::vector<std::string> staticCalls;
+    static void Tally(int v) { staticCalls.push_back("tally:" + std::to_string(v)); }
+    static void Hidden() { staticCalls.push_back("hidden"); }
     engine::Routine Countdown() {
         calls.push_back("routine:start");
         co_await engine::NextFrame{};
@@ -78,6 +81,8 @@ ENGINE_REGISTER_TYPE(RegistryProbe::Probe, "RegistryProbe.Probe", RegistryProbe:
         .method("SetName", &RegistryProbe::Probe::SetName)
         .method("Who", &RegistryProbe::Probe::Who)
         .method("Secret", &RegistryProbe::Probe::Secret, false)
+        .method("Tally", &RegistryProbe::Probe::Tally)
+        .method("Hidden", &RegistryProbe::Probe::Hidden, false)
         .method("Countdown", &RegistryProbe::Probe::Countdown);
 }
 
@@ -202,6 +207,34 @@ TEST(TypeRegistry, MethodsRecordTheirArgumentKindAndAccess) {
     EXPECT_FALSE(type.findMethod("Secret")->isPublic);
     EXPECT_EQ(type.findMethod("Missing"), nullptr);
     EXPECT_EQ(type.findMethod("plain"), nullptr) << "method names are case-sensitive";
+}
+
+TEST(TypeRegistry, StaticMethodsAreRecordedWithTheirAccessButNotCalledByName) {
+    const TypeInfo& type = Probe::staticType();
+    struct Seen {
+        std::string name;
+        bool isPublic, isStatic;
+        std::size_t argKind;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    for (const char* name : {"Tally", "Hidden", "Secret"})
+        type.forEachMethodNamed(name, [&](const MethodInfo& m) {
+            seen.push_back({m.name, m.isPublic, m.isStatic, m.argKind});
+        });
+    EXPECT_EQ(seen, (std::vector<Seen>{{"Tally", true, true, 2}, {"Hidden", false, true, 0},
+                                       {"Secret", false, false, 0}}));
+
+    // Calls by name reach instance methods only.
+    EXPECT_EQ(type.findMethod("Tally"), nullptr);
+    EXPECT_EQ(type.findMethod("Hidden"), nullptr);
+
+    // A static method is called without an object of its own.
+    Probe probe;
+    Probe::staticCalls.clear();
+    type.forEachMethodNamed("Tally", [&](const MethodInfo& m) { EXPECT_TRUE(m.invoke(probe, CallArg(4))); });
+    EXPECT_EQ(Probe::staticCalls, std::vector<std::string>{"tally:4"});
+    EXPECT_TRUE(probe.calls.empty());
 }
 
 TEST(TypeRegistry, MethodLookupFallsBackToBasesAndPrefersTheDerivedOne) {

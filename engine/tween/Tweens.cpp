@@ -126,7 +126,22 @@ void Tweens::reserve(int tweens, int sequences) {
 Tweens::Record* Tweens::live(std::uint32_t index, std::uint32_t generation) {
     if (index >= records_.size()) return nullptr;
     Record& r = records_[index];
-    return r.generation == generation && r.phase == Phase::Active ? &r : nullptr;
+    if (r.generation != generation || r.phase != Phase::Active) return nullptr;
+    // A destroyed target ends its tween at once, not at the next update: the
+    // handle must not read active for an object that is gone.
+    if (endIfTargetGone(index)) return nullptr;
+    return &r;
+}
+
+// Ends, silently, the tween when its target or the target of a sequence
+// playing it is gone (the outermost such sequence, with all it plays).
+bool Tweens::endIfTargetGone(std::uint32_t index) {
+    std::uint32_t gone = kNone;
+    for (std::uint32_t i = index; i != kNone; i = records_[i].parent)
+        if (targetGone(records_[i].target)) gone = i;
+    if (gone == kNone) return false;
+    end(gone);
+    return records_[index].phase != Phase::Active;
 }
 
 void Tweens::update(float scaledDelta, float unscaledDelta) {
@@ -274,7 +289,7 @@ int Tweens::activeCount() const {
     int n = 0;
     for (const std::uint32_t index : active_) {
         const Record& r = records_[index];
-        if (r.phase == Phase::Active && r.parent == kNone) ++n;
+        if (r.phase == Phase::Active && r.parent == kNone && !targetGone(r.target)) ++n;
     }
     return n;
 }

@@ -19,7 +19,8 @@ class Curve;
 //
 // Each tween runs on the game's scaled time (holding while the time scale is 0)
 // or, when asked, on real time. A tween with a target object is killed
-// silently (no callback, no log) once that object is gone. Tweens created
+// silently (no callback, no log) once that object is gone: from then on its
+// handle reads inactive, before any further update. Tweens created
 // during an update start moving at the next update; a zero-length tween
 // completes at the first update after its creation, never inside the call that
 // made it. Finished tween records are pooled, so advancing running tweens
@@ -105,6 +106,7 @@ private:
 
     std::uint32_t create(Kind kind, Ref<Object> target, float duration);
     Record* live(std::uint32_t index, std::uint32_t generation);  // nullptr unless the handle's tween is active
+    bool endIfTargetGone(std::uint32_t index);                    // true when that ended the tween
     void advance(std::uint32_t index, float time);
     void advanceSequence(std::uint32_t index, float local, bool reachesEnd);
     void complete(std::uint32_t index);

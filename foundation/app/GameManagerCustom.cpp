@@ -52,7 +52,13 @@ void GameManagerCustom::HandleFetchComplete() {
         return;
     }
     try {
-        remoteCustomConfig = KX_Library::Common::JsonTool::DeserializeObject<CustomConfig>(*text);
+        if (auto config = KX_Library::Common::JsonTool::DeserializeObject<CustomConfig>(*text)) {
+            remoteCustomConfig = *config;
+        } else {
+            engine::log::error(
+                "GameManagerCustom: the remote \"custom_config\" text is null; the custom configuration is unchanged",
+                this);
+        }
     } catch (const std::exception& e) {
         engine::log::error("GameManagerCustom: the remote \"custom_config\" text is not a JSON object (" +
                                shortened(e.what()) + "); the custom configuration is unchanged",

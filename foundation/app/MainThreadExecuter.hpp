@@ -13,8 +13,8 @@ namespace Game {
 //
 // Any thread may call Run. Each frame's update takes at most RunsPerFrame of
 // the actions queued so far, oldest first, and runs each exactly once. An
-// action that throws is logged and the rest of that frame's batch still runs
-// (one bad action never holds the others back).
+// action that throws is logged and ends that frame's runs: the actions behind
+// it run from the next frame on, in order, and none is dropped.
 class MainThreadExecuter final : public engine::Behaviour {
 public:
     using Runnable = std::function<void()>;

@@ -15,8 +15,10 @@ class GameEventListener;
 class GameEvent : public engine::SettingsAsset {
 public:
     // Calls every registered listener's OnEventRaised, newest registration
-    // first. A listener that unregisters during its answer neither makes the
-    // raise skip anyone nor repeat anyone; no listeners, nothing happens.
+    // first. Changes made by the answers neither make the raise skip anyone
+    // nor repeat anyone: a listener unregistered before its turn is not
+    // called, one registered during the raise answers from the next raise. No
+    // listeners, nothing happens.
     void Raise();
     // Appends the listener unless it is already registered; true when added.
     bool RegisterListener(GameEventListener& listener);

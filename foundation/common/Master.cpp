@@ -32,10 +32,9 @@ engine::GameObject* findByName(engine::GameObject& o, std::string_view name) {
 // The type and its registered bases, most derived first.
 template <class Fn>
 bool anyMethod(const engine::Component& target, std::string_view name, Fn&& accept) {
-    for (const engine::TypeInfo* t = &target.type(); t; t = t->base)
-        for (const engine::MethodInfo& m : t->methods)
-            if (m.name == name && accept(m)) return true;
-    return false;
+    bool found = false;
+    target.type().forEachMethodNamed(name, [&](const engine::MethodInfo& m) { found = found || accept(m); });
+    return found;
 }
 
 }  // namespace
@@ -160,7 +159,7 @@ bool Master::FunctionExistAsPublicInTarget(const engine::Component& target, std:
 }
 
 bool Master::FunctionExistAsPrivateInTarget(const engine::Component& target, std::string_view name) {
-    return anyMethod(target, name, [](const engine::MethodInfo& m) { return !m.isPublic; });
+    return anyMethod(target, name, [](const engine::MethodInfo& m) { return !m.isPublic && !m.isStatic; });
 }
 
 bool Master::bindingIsSound(const engine::Component* target, std::string_view method) {

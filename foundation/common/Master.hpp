@@ -93,9 +93,10 @@ public:
 
     // A registered type has exactly this full name ("Game.LoadSceneController").
     static bool ClassExist(std::string_view className);
-    // The target's type (or a base) has a public by-name method of that name.
+    // The target's type (or a base) has a public by-name method of that name,
+    // static or instance.
     static bool FunctionExistAsPublicInTarget(const engine::Component& target, std::string_view name);
-    // The target's type (or a base) has a non-public by-name method of that name.
+    // The target's type (or a base) has a non-public by-name instance method of that name.
     static bool FunctionExistAsPrivateInTarget(const engine::Component& target, std::string_view name);
     // Indices of the scene-wired entries, in order, whose target is gone, whose
     // type is unknown, or whose method the target's type does not have.

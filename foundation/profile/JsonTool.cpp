@@ -44,7 +44,7 @@ void writeWhole(const fs::path& file, std::string_view json) {
 
 engine::Json JsonTool::parseObject(std::string_view text) {
     engine::Json json = engine::parseJson(text);  // throws engine::Error("Invalid JSON: ...")
-    if (!json.is_object())
+    if (!json.is_object() && !json.is_null())
         throw engine::Error("JsonTool.DeserializeObject: the JSON text must hold an object, not " +
                             std::string(json.type_name()));
     return json;

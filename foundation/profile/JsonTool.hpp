@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,11 +28,13 @@ public:
 
     // A new record filled from the members of `text` whose names match its
     // fields; the other fields keep their defaults, members of the wrong type are
-    // warned about and keep theirs. Text that is not JSON, or not a JSON object,
+    // warned about and keep theirs. The JSON text null holds no record: empty
+    // result. Text that is not JSON, or JSON other than an object or null,
     // throws engine::Error with the reason (callers that take outside text catch it).
     template <engine::JsonRecord T>
-    static T DeserializeObject(std::string_view text) {
+    static std::optional<T> DeserializeObject(std::string_view text) {
         const engine::Json json = parseObject(text);
+        if (json.is_null()) return std::nullopt;
         T record{};
         engine::fromJson(json, record, "JsonTool.DeserializeObject");
         return record;

@@ -129,6 +129,28 @@ TEST_F(Profile, AMissingValueReadsAsTheDefaultWhichIsThenStored) {
     EXPECT_EQ(log.count(LogLevel::Warning), 0u) << "missing, empty and null entries are not errors";
 }
 
+// The kinds of values the other subsystems keep in the profile: cool-down
+// starts (64-bit), counts by item ID (integer to integer), quest states (text
+// to bool), a language (an enumeration) and records.
+TEST_F(Profile, EveryKindOtherSubsystemsStoreReadsBackAndDefaultsWhenMissing) {
+    auto check = [this](const char* key, const auto& stored, const auto& fallback) {
+        SCOPED_TRACE(key);
+        using T = std::decay_t<decltype(stored)>;
+        EXPECT_EQ(BaseProfile::ResolveValue<T>(key, fallback), fallback);
+        EXPECT_TRUE(has(key)) << "a miss stores the default";
+        BaseProfile::StoreValue(stored, key);
+        EXPECT_EQ(BaseProfile::ResolveValue<T>(key, fallback), stored);
+        EXPECT_EQ(BaseProfile::ResolveValueWitoutDefault<T>(key), std::optional<T>(stored));
+    };
+    check("cdStart12", std::int64_t{133'000'000'000'000'000}, std::int64_t{0});
+    check("BoughtCounts", OrderedMap<int, int>{{12, 3}, {5, 1}}, OrderedMap<int, int>{});
+    check("QwestStatus", OrderedMap<std::string, bool>{{"First", true}, {"Second", false}},
+          OrderedMap<std::string, bool>{});
+    check("LocalizationCurrentLanguage", Lang::Russian, Lang::English);
+    check("Loadout", Kit{{4, 0, 7}, {{"HeadID", 31}}}, Kit{});
+    EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0u);
+}
+
 TEST_F(Profile, BadStoredTextReadsAsTheDefaultWithALogLineAndTouchesNothingElse) {
     struct Row {
         const char* label;

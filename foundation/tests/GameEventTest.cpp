@@ -75,6 +75,23 @@ TEST_F(EventChannels, AListenerLeavingDuringItsAnswerNeitherSkipsNorRepeatsAnyon
     EXPECT_EQ(answers, (std::vector<std::string>{"C", "A"}));
 }
 
+TEST_F(EventChannels, AListenerDisabledByAnEarlierAnswerIsNotCalledAndANewOneWaits) {
+    GameEventListener& a = listener("A");
+    listener("B");
+    GameEventListener& c = listener("C");
+    GameEventListener* late = nullptr;
+    c.Response.add([&] {
+        a.setEnabled(false);
+        if (!late) late = &listener("D");
+    });
+    channel.Raise();
+    EXPECT_EQ(answers, (std::vector<std::string>{"C", "B"})) << "A left before its turn; D joined during the raise";
+    answers.clear();
+    a.setEnabled(true);
+    channel.Raise();
+    EXPECT_EQ(answers, (std::vector<std::string>{"A", "D", "C", "B"}));
+}
+
 TEST_F(EventChannels, WiredCallsRunBeforeRunTimeOnesAndDestroyedListenersAreDropped) {
     GameEventListener& a = listener("A");
     GameEventListener& b = listener("B");

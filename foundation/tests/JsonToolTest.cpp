@@ -106,7 +106,7 @@ TEST(JsonToolRecords, SerializeThenDeserializeGivesBackEqualFields) {
 
 TEST(JsonToolRecords, MissingMembersKeepDefaultsAndWrongOnesAreWarnedAbout) {
     engine::LogCapture log;
-    const Config c = JsonTool::DeserializeObject<Config>(R"({"temp":5,"rate":"fast","unknown":[1],"levels":[1,"x"]})");
+    const Config c = JsonTool::DeserializeObject<Config>(R"({"temp":5,"rate":"fast","unknown":[1],"levels":[1,"x"]})").value();
     EXPECT_EQ(c.temp, 5);
     EXPECT_EQ(c.rate, 1.5f);
     EXPECT_TRUE(c.levels.empty());
@@ -115,8 +115,10 @@ TEST(JsonToolRecords, MissingMembersKeepDefaultsAndWrongOnesAreWarnedAbout) {
     EXPECT_TRUE(log.hasContaining(engine::LogLevel::Warning, "rate"));
 }
 
-TEST(JsonToolRecords, TextThatIsNotAJsonObjectThrowsAClearError) {
-    for (const char* bad : {"", "{", "{\"temp\":}", "[1,2]", "null", "\"text\"", "{\"a\":1} trailing"}) {
+TEST(JsonToolRecords, NullHoldsNoRecordAndOtherTextThatIsNotAJsonObjectThrowsAClearError) {
+    EXPECT_FALSE(JsonTool::DeserializeObject<Config>("null").has_value());
+    EXPECT_FALSE(JsonTool::DeserializeObject<Config>(" null\n").has_value());
+    for (const char* bad : {"", "{", "{\"temp\":}", "[1,2]", "\"text\"", "{\"a\":1} trailing", "nul"}) {
         try {
             (void)JsonTool::DeserializeObject<Config>(bad);
             ADD_FAILURE() << "no error for '" << bad << "'";

@@ -61,15 +61,20 @@ TEST_F(Executer, ThereIsNoInstanceBeforeOneWakes) {
     EXPECT_EQ(MainThreadExecuter::Instance(), nullptr);
 }
 
-TEST_F(Executer, AFailingActionIsLoggedAndTheOthersStillRun) {
+TEST_F(Executer, AFailingActionEndsTheFramesRunsAndTheRestRunFromTheNextFrameInOrder) {
     MainThreadExecuter& executer = make();
-    int ran = 0;
-    executer.Run([&ran] { ++ran; });
+    std::vector<int> ran;
+    executer.Run([&ran] { ran.push_back(1); });
     executer.Run([] { throw Error("callback from a closed ad"); });
-    executer.Run([&ran] { ++ran; });
+    for (int i = 2; i <= 7; ++i) executer.Run([&ran, i] { ran.push_back(i); });
     frame();
-    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(ran, std::vector<int>{1});
     EXPECT_TRUE(log.has(LogLevel::Exception, "callback from a closed ad"));
+    EXPECT_EQ(executer.QueuedCount(), 6u);
+    frame();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    frame();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
 }
 
 // Eight threads push at once while frames run: nothing is lost, nothing runs

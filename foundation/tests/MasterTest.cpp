@@ -25,6 +25,8 @@ class CheckedWidget : public engine::Behaviour {
     ENGINE_TYPE(CheckedWidget)
     void Open() {}
     void Hide() {}
+    static void Count() {}
+    static void Reset() {}
 };
 
 class MasterHelpers : public engine::testkit::EngineTest {};
@@ -34,6 +36,8 @@ class MasterHelpers : public engine::testkit::EngineTest {};
 ENGINE_REGISTER_TYPE(CheckedWidget, "Tests.CheckedWidget", engine::Behaviour) {
     t.method("Open", &CheckedWidget::Open);
     t.method("hide", &CheckedWidget::Hide, false);
+    t.method("Count", &CheckedWidget::Count);
+    t.method("reset", &CheckedWidget::Reset, false);
 }
 
 TEST(TimeTexts, SecondsMinutesHoursAndDaysReadAsTheInterfaceShowsThem) {
@@ -211,6 +215,11 @@ TEST_F(MasterHelpers, TheListenerCheckFindsBindingsThatCannotBeCalled) {
     EXPECT_FALSE(Master::FunctionExistAsPublicInTarget(widget, "hide"));
     EXPECT_TRUE(Master::FunctionExistAsPrivateInTarget(widget, "hide"));
     EXPECT_FALSE(Master::FunctionExistAsPrivateInTarget(widget, "Open"));
+    // Public statics count as public methods; non-public statics count as neither.
+    EXPECT_TRUE(Master::FunctionExistAsPublicInTarget(widget, "Count"));
+    EXPECT_FALSE(Master::FunctionExistAsPrivateInTarget(widget, "Count"));
+    EXPECT_FALSE(Master::FunctionExistAsPublicInTarget(widget, "reset"));
+    EXPECT_FALSE(Master::FunctionExistAsPrivateInTarget(widget, "reset"));
 
     CheckedWidget& doomed = object("Doomed").addComponent<CheckedWidget>();
     engine::CallbackList<> event;
@@ -218,7 +227,9 @@ TEST_F(MasterHelpers, TheListenerCheckFindsBindingsThatCannotBeCalled) {
     event.addStored(engine::Ref<engine::Component>(&widget), "Close");
     event.addStored(engine::Ref<engine::Component>(&widget), "hide");
     event.addStored(engine::Ref<engine::Component>(&doomed), "Open");
+    event.addStored(engine::Ref<engine::Component>(&widget), "Count");
+    event.addStored(engine::Ref<engine::Component>(&widget), "reset");
     world().destroy(doomed.gameObject());
     frame();
-    EXPECT_EQ(Master::DetectEventBindingError(event), (std::vector<int>{1, 3}));
+    EXPECT_EQ(Master::DetectEventBindingError(event), (std::vector<int>{1, 3, 5}));
 }

@@ -16,7 +16,7 @@ using KX_Library::Common::JsonTool;
 namespace {
 
 TEST(AdsRecords, AFullNetworkTextFillsEveryField) {
-    const auto network = JsonTool::DeserializeObject<NetworkInfor>(R"({
+    const auto network = *JsonTool::DeserializeObject<NetworkInfor>(R"({
       "typeMediation": 2,
       "maxInforIns": {"maxSDKKey": "sdk", "idOA": "oa", "idFA": "fa", "idRW": "rw", "idBN": "bn"},
       "admobInforIns": {
@@ -63,7 +63,7 @@ TEST(AdsRecords, AFullNetworkTextFillsEveryField) {
 }
 
 TEST(AdsRecords, AFullPolicyTextFillsEveryField) {
-    const auto policy = JsonTool::DeserializeObject<StructAdsConfig>(R"({
+    const auto policy = *JsonTool::DeserializeObject<StructAdsConfig>(R"({
       "banner": {"isShow": true, "isAutoShow": true, "pos": 0},
       "openApp": {"isShowWhenResume": true, "isShowAfterFullScreenAds": true, "isShowAfterFullScreenAds2": true},
       "isEnableInterstitial": true, "minTimeInterstitialShow": 30, "decreaseInterTPI": 2.5,
@@ -145,7 +145,7 @@ TEST(AdsRecords, MissingOrWrongMembersKeepTheirDefaults) {
     for (const MemberCase& row : cases) {
         SCOPED_TRACE(row.what);
         LogCapture log;
-        const auto policy = JsonTool::DeserializeObject<StructAdsConfig>(row.text);
+        const auto policy = *JsonTool::DeserializeObject<StructAdsConfig>(row.text);
         EXPECT_EQ(log.count(LogLevel::Warning), static_cast<std::size_t>(row.warnings));
         EXPECT_EQ(policy.IsEnableInterstitial(), row.interstitialsOn);
         EXPECT_EQ(policy.MinTimeInterstitialShow(), row.floor);
@@ -158,7 +158,7 @@ TEST(AdsRecords, MissingOrWrongMembersKeepTheirDefaults) {
     }
 
     LogCapture log;
-    const auto network = JsonTool::DeserializeObject<NetworkInfor>(
+    const auto network = *JsonTool::DeserializeObject<NetworkInfor>(
         R"({"typeMediation":1.5,"maxInforIns":{"idFA":7,"idRW":"rw"},"admobInforIns":{"maxJump":"3","addedValue":2}})");
     EXPECT_EQ(log.count(LogLevel::Warning), 3u);
     EXPECT_EQ(network.TypeMediation(), 0);

@@ -237,10 +237,12 @@ TEST_P(RemoteFetch, EndsWithTheFetchedOrTheLastGoodTextsAnnouncesOnceAndStartsTh
     // The ads started once, with the network and policy texts the run ended with.
     EXPECT_EQ(run.backEnd->calls, (std::vector<std::string>{"Init"}));
     ASSERT_TRUE(run.backEnd->initWith);
-    const Game::NetworkInfor network = KX_Library::Common::JsonTool::DeserializeObject<Game::NetworkInfor>(expected.network);
+    const Game::NetworkInfor network =
+        KX_Library::Common::JsonTool::DeserializeObject<Game::NetworkInfor>(expected.network).value();
     EXPECT_EQ(run.backEnd->initWith->MaxInforIns().IdFA(), network.MaxInforIns().IdFA());
     EXPECT_EQ(run.facade->AdsConfig().MinTimeInterstitialShow(),
               KX_Library::Common::JsonTool::DeserializeObject<Game::StructAdsConfig>(expected.policy)
+                  .value()
                   .MinTimeInterstitialShow());
     if (!row.refused) {
         EXPECT_EQ(server.requests.load(), 1) << "one fresh fetch per run";

@@ -6,8 +6,9 @@
 // shipped settings assets' own types read its tree too. The same text goes through
 // JsonTool:
 //  - FormatJson never fails, and re-indenting valid JSON keeps its tree;
-//  - DeserializeObject throws engine::Error exactly when the resource load
-//    refuses the text, and otherwise reads the same record;
+//  - DeserializeObject gives a record exactly when the resource load accepts
+//    the text, and the same record; JSON null gives none, other text throws
+//    engine::Error;
 //  - a record read back from its own SerializeObject text is equal to it.
 // A broken check aborts, which libFuzzer reports with the input.
 #include <cstddef>
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -127,18 +129,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(again && *again.value == *parsed.value, "FormatJson changed the tree of valid JSON");
     }
 
-    // The record straight from the text.
+    // The record straight from the text (JSON null holds none).
     bool deserialized = false;
+    bool threw = false;
     Everything fromText;
     try {
-        fromText = KX_Library::Common::JsonTool::DeserializeObject<Everything>(text);
-        deserialized = true;
+        if (auto record = KX_Library::Common::JsonTool::DeserializeObject<Everything>(text)) {
+            fromText = *record;
+            deserialized = true;
+        }
     } catch (const engine::Error&) {
+        threw = true;
     }
     check(deserialized == (parsed && parsed.value->is_object()), "DeserializeObject disagrees with the parser");
+    check(threw == !(parsed && (parsed.value->is_object() || parsed.value->is_null())),
+          "DeserializeObject threw for a record or for null, or not for other text");
     if (deserialized) {
         const std::string written = KX_Library::Common::JsonTool::SerializeObject(fromText);
-        Everything back;
+        std::optional<Everything> back;
         try {
             back = KX_Library::Common::JsonTool::DeserializeObject<Everything>(written);
         } catch (const engine::Error&) {
