@@ -52,6 +52,10 @@ protected:
         driver->OnFallImpactCallback = [this](Vec3 v) { landings.push_back(v); };
         driver->JumpEvent.add([this] { ++jumps; });
         run(0.5f);  // settle on the ground
+        // He is spawned standing, so his first ground check is a touch-down
+        // at no fall speed; the cases below look at the landings after it.
+        spawnLandings = landings;
+        landings.clear();
     }
 
     engine::Rigidbody& rb() { return *body->get<engine::Rigidbody>(); }
@@ -70,10 +74,14 @@ protected:
 
     InputFeeder* feeder = nullptr;
     std::vector<Vec3> landings;
+    std::vector<Vec3> spawnLandings;
     int jumps = 0;
 };
 
 TEST_F(HeroLocomotion, StandingStillHeStaysOnTheGroundWithGripAndNoDrift) {
+    ASSERT_LE(spawnLandings.size(), 1u);
+    for (const Vec3& v : spawnLandings) EXPECT_TRUE(engine::testkit::nearVec(v, Vec3::zero(), 0.05f));
+    run(1.0f);
     EXPECT_TRUE(driver->AnimOnGround);
     EXPECT_EQ(driver->CurAnimState(), AnimState::Move);
     EXPECT_NEAR(body->transform().position().y, 0.0f, 0.05f);
@@ -160,21 +168,27 @@ TEST_F(HeroLocomotion, AJumpFromStandingRisesAtJumpPowerAndLandsReportingTheFall
 TEST_F(HeroLocomotion, NoJumpUnderALowCeilingWhileAimingOrCrouching) {
     struct Case {
         const char* name;
-        bool ceiling, aim, crouch;
+        float ceiling;  // height of the roof's underside above his head; 0 for none
+        bool aim, crouch;
+        bool jumps;
     };
-    const Case cases[] = {{"ceiling 0.5 m above his head", true, false, false},
-                          {"aiming", false, true, false},
-                          {"crouching", false, false, true}};
+    // The head-room ray reaches 0.5 m above his head; the last case, a roof
+    // just beyond it, must not stop the jump.
+    const Case cases[] = {{"ceiling within 0.5 m above his head", 0.45f, false, false, false},
+                          {"aiming", 0.0f, true, false, false},
+                          {"crouching", 0.0f, false, true, false},
+                          {"ceiling beyond the head room", 0.6f, false, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::GameObject* roof = c.ceiling ? &box({0, 1.8f + 0.5f + 0.1f, 0}, {4, 0.2f, 4}) : nullptr;
+        engine::GameObject* roof = c.ceiling > 0.0f ? &box({0, 1.8f + c.ceiling + 0.1f, 0}, {4, 0.2f, 4}) : nullptr;
         feeder->input.AttackState.Aim = c.aim;
         feeder->input.crouch = c.crouch;
         run(0.5f);
+        const int before = jumps;
         feeder->jumpOnce = true;
         frame();
-        EXPECT_EQ(jumps, 0);
-        EXPECT_NE(driver->CurAnimState(), AnimState::Jump);
+        EXPECT_EQ(jumps - before, c.jumps ? 1 : 0);
+        EXPECT_EQ(driver->CurAnimState() == AnimState::Jump, c.jumps);
         feeder->input.AttackState.Aim = false;
         feeder->input.crouch = false;
         if (roof) engine.world().destroy(*roof);
