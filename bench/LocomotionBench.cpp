@@ -73,7 +73,7 @@ void buildStreet(bench::BenchEngine& host) {
     managers.addComponent<Game::PlayerInteractionsManager>();
 }
 
-void BM_TwentyHeroesRunning(benchmark::State& state) {
+void BM_LocomotionTwentyHeroesRunning(benchmark::State& state) {
     bench::BenchEngine host;
     buildStreet(host);
     const engine::GameObject* hero = host.world().templateObject(content::hero::kHeroTemplate);
@@ -123,4 +123,4 @@ void BM_TwentyHeroesRunning(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_TwentyHeroesRunning)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LocomotionTwentyHeroesRunning)->Unit(benchmark::kMillisecond)->Iterations(1);
