@@ -15,6 +15,7 @@
 #include "engine/io/Resources.hpp"
 #include "engine/navigation/NavMeshAgent.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
+#include "engine/physics/PhysicsMaterial.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/render/ParticleSystem.hpp"
@@ -98,6 +99,19 @@ void buildHero(GameObject& root) {
 
     AnimationController& driver = root.addComponent<AnimationController>();
     driver.ObstaclesLayerMask = staticLayers();
+    driver.advancedSettings.GroundLayerMask = groundLayers();
+    // Frictionless while moving or in the air, so the root motion alone sets
+    // the speed; gripping when standing, so a slope does not slide him.
+    auto slippery = std::make_shared<engine::PhysicsMaterial>();
+    slippery->dynamicFriction = 0.0f;
+    slippery->staticFriction = 0.0f;
+    slippery->frictionCombine = engine::PhysicsCombine::Minimum;
+    auto gripping = std::make_shared<engine::PhysicsMaterial>();
+    gripping->dynamicFriction = 1.0f;
+    gripping->staticFriction = 1.0f;
+    gripping->frictionCombine = engine::PhysicsCombine::Maximum;
+    driver.advancedSettings.zeroFrictionMaterial = slippery;
+    driver.advancedSettings.highFrictionMaterial = gripping;
     driver.CharacterModel = engine::Ref<GameObject>(&model);
 
     Game::Player& player = root.addComponent<Game::Player>();
@@ -131,6 +145,9 @@ void buildHero(GameObject& root) {
     Game::PlayerSurfaceSensor& sensor = surface.addComponent<Game::PlayerSurfaceSensor>();
     sensor.SurfaceLayerMask = groundLayers();
     sensor.TransformPositionOffset = Vec3::up() * 0.5f;
+    // From half a metre above the feet to 0.2 m below them: the ground the
+    // driver holds the hero on, not a roof two metres under a falling hero.
+    sensor.CheckingRayLenght = 0.7f;
     sensor.player = engine::Ref<Game::Player>(&player);
 
     sensorChild(root, "CharacterSensor", 1.2f, Vec3::up() * 1.6f).addComponent<Game::CharacterSensor>();

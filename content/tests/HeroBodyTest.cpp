@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,13 @@ TEST_F(HeroBody, TheRagdollTakesTheBodysPoseAndFliesOffWithTheLastHit) {
     player->OnHit(DamageType::Bullet, nullptr, 80.0f, Vec3::zero(), {0, 0, 1}, 0.0f);
     ASSERT_FLOAT_EQ(player->Health.Current, 20.0f);
     driver->AnimOnGround = false;
+    // The pose at the moment of the swap: the driver's reset that follows it
+    // runs one step of its own, which may turn the (now hidden) body.
+    const Vec3 bodyAt = body->transform().position();
+    const engine::Quat bodyFacing = body->transform().rotation();
+    std::map<const engine::GameObject*, Vec3> bonesAt;
+    player->rootModel.get()->forEachInTree(
+        [&](engine::GameObject& bone) { bonesAt[&bone] = bone.transform().position(); });
 
     player->ReplaceOnRagdoll(true, false);
     engine::GameObject* ragdoll = player->currentRagdoll.get();
@@ -142,8 +150,8 @@ TEST_F(HeroBody, TheRagdollTakesTheBodysPoseAndFliesOffWithTheLastHit) {
     EXPECT_TRUE(ragdoll->activeInHierarchy());
     EXPECT_FALSE(body->activeSelf());
     EXPECT_EQ(ragdoll->parent(), body->parent()) << "under the spawn point, as the body";
-    EXPECT_TRUE(nearVec(ragdoll->transform().position(), body->transform().position(), 1e-5f));
-    EXPECT_TRUE(engine::testkit::sameRotation(ragdoll->transform().rotation(), body->transform().rotation()));
+    EXPECT_TRUE(nearVec(ragdoll->transform().position(), bodyAt, 1e-5f));
+    EXPECT_TRUE(engine::testkit::sameRotation(ragdoll->transform().rotation(), bodyFacing));
     EXPECT_FLOAT_EQ(player->LastDamage, 35.0f) << "capped for the launch";
     EXPECT_TRUE(driver->AnimOnGround) << "the driver was reset";
 
@@ -158,7 +166,7 @@ TEST_F(HeroBody, TheRagdollTakesTheBodysPoseAndFliesOffWithTheLastHit) {
             path = std::string(p->name()) + "/" + path;
         const engine::GameObject* twin = model.findPath(path);
         ASSERT_NE(twin, nullptr) << path;
-        EXPECT_TRUE(nearVec(bone.transform().position(), twin->transform().position(), 1e-4f)) << path;
+        EXPECT_TRUE(nearVec(bone.transform().position(), bonesAt.at(twin), 1e-4f)) << path;
         EXPECT_EQ(bone.layer(), 12) << path;
         if (const engine::Rigidbody* rb = bone.get<engine::Rigidbody>()) {
             ++bodies;

@@ -36,6 +36,7 @@ void AnimationController::remapReferences(const engine::CloneMap& map) {
     coll = map.map(coll);
     player = map.map(player);
     climbingSensors = map.map(climbingSensors);
+    lookTargetTransform = map.map(lookTargetTransform);
 }
 
 void AnimationController::Initialization() {
@@ -104,6 +105,7 @@ void AnimationController::Reset() {
     prevFallVelocity = engine::Vec3::zero();
     if (Game::SurfaceSensor* sensor = SurfaceSensor.get()) sensor->SetAboveGround(true);
     IsSuperFlying = false;
+    Move(input);
 }
 
 void AnimationController::onPhysicsStep() { FUCounts += 1.0f; }

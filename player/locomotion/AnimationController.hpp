@@ -1,12 +1,15 @@
 #pragma once
 #include <functional>
 
+#include "engine/animation/IkHandler.hpp"
+#include "engine/animation/RootMotionHandler.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/event/Event.hpp"
 #include "engine/math/Vec2.hpp"
 #include "engine/math/Vec3.hpp"
 #include "engine/physics/QueryTypes.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "player/locomotion/AdvancedSettings.hpp"
 #include "player/locomotion/AnimState.hpp"
 #include "player/locomotion/ControllerInput.hpp"
 
@@ -30,13 +33,13 @@ namespace Game::Character::CharacterController {
 // The hero's locomotion and animation driver: once per physics step its owner
 // hands it one Input, and it moves the body and feeds the animator.
 //
-// Here: the set-up (components, capsule, animator, parameter ids), the reset
-// of its state, the stats it takes from the player, the capsule orientations,
-// the flight protections, the queries the body and the player read, and the
-// events and callback the player listens to. The step itself (Move: the
-// state switch, ground check, jumps, flight, climbing, rope, animator feed and
-// root motion) comes with the locomotion work.
-class AnimationController : public engine::Behaviour {
+// Here: the set-up, the reset, the stats it takes from the player, the
+// capsule, the flight protections, the queries, the events; and the step on
+// foot: the state switch, the move conversion and turning, the ground check,
+// jumps, falls, glides and landings, the friction, the animator feed, the
+// root motion and the head look. Super flight, wall and obstacle climbing and
+// the rope are not built yet: their steps are skipped and their flags stay off.
+class AnimationController : public engine::Behaviour, public engine::RootMotionHandler, public engine::IkHandler {
     ENGINE_TYPE(AnimationController)
 
     using OnFallImpact = std::function<void(engine::Vec3 velocityVector)>;
@@ -49,10 +52,22 @@ class AnimationController : public engine::Behaviour {
     static constexpr int BaseLayer = 0;
 
     // --- tuning (scene data) ---------------------------------------------------
+    // Upward speed of a jump, m/s.
     float jumpPower = 12.0f;
+    // Horizontal speed at take-off, and the air control's target speed.
     float airSpeed = 6.0f;
+    // Glide speed along the facing, and the glide's steering speed from the move input.
+    float superheroAirSpeed = 5.0f;
+    float superheroFastAirSpeed = 10.0f;
+    // Air-control blend rate per second.
+    float airControl = 2.0f;
+    // Extra gravity factor while airborne.
+    float gravityMultiplier = 1.0f;
+    // Scale of the move inputs when not sprinting.
+    float moveToSprintMultiplier = 0.8f;
     float moveSpeedMultiplier = 1.0f;
     float animSpeedMultiplier = 1.0f;
+    AdvancedSettings advancedSettings;
     engine::LayerMask ObstaclesLayerMask;
     bool EnableClimbWalls = false;
     bool EnableClimbOverObstacles = false;
@@ -76,6 +91,19 @@ class AnimationController : public engine::Behaviour {
     float OverHighDamagePerTic = 25.0f;
     // The visible model under the body.
     engine::Ref<engine::GameObject> CharacterModel;
+    // Separate gravity factors for rising (any state but Move) and falling (Move).
+    bool useGravityMults = false;
+    float jumpGravityMultiplier = 1.0f;
+    float fallGravityMultiplier = 1.0f;
+    // Cap of the downward speed.
+    float MaxFallSpeed = 110.0f;
+    // Downward speed that ends a jump's rise, and the one that starts a glide.
+    float jumpToFallSpeed = 3.0f;
+    float fallToGlideSpeed = 10.0f;
+    // Free fall below the feet needed to glide.
+    float MinHeightForGlide = 5.0f;
+    // Draws the head-room ray of the jump test.
+    bool DebugLog = false;
 
     // --- links and state ---------------------------------------------------------
     // The single landing listener.
@@ -90,6 +118,16 @@ class AnimationController : public engine::Behaviour {
     SuperFlyDelegate StopSuperFlyEvent;
     bool isAiming = false;
     float originalHeight = 0.0f;
+    // Time of the last step spent airborne.
+    float lastAirTime = 0.0f;
+    // Sign applied to the animator's turn parameter.
+    int turnAnimMult = 1;
+    // The melee trigger parameter is raised.
+    bool meleePerformed = false;
+    // The camera is in its flight mode because of a glide.
+    bool flyCameraEnabled = false;
+    // Optional object to look at.
+    engine::Ref<engine::Transform> lookTargetTransform;
     engine::Ref<engine::CapsuleCollider> capsule;
     Input input;
     float forwardAmount = 0.0f;
@@ -157,6 +195,13 @@ class AnimationController : public engine::Behaviour {
     // jump, death or rope input, no wall, zero amounts, velocity and sampled
     // fall velocity, the surface sensor above ground, no super flight.
     void Reset();
+    // One step: state switch, move conversion and turning, ground check and
+    // friction, grounded or airborne velocities, animator feed; the working
+    // velocity is then written back to the rigid body. Nothing without an
+    // animator. An input with a non-finite vector is refused whole (logged),
+    // so no NaN ever reaches the body.
+    void Move(const Input& newInput);
+
     // Counts physics steps for the fall-velocity sampling.
     void onPhysicsStep() override;
 
@@ -175,7 +220,33 @@ class AnimationController : public engine::Behaviour {
     // Sets a bool animator parameter by id (nothing without an animator).
     void SetAnimation(int hash, bool value);
 
+    // --- the step's parts -------------------------------------------------------
+    void UpdateAnimState();
+    void ConvertMoveInput();
+    void TurnTowardsCameraForward();
+    void ScaleCapsule();
+    void ApplyExtraTurnRotation();
+    void AnimOnGroundCheck();
+    void SetFriction();
+    void HandleGroundedVelocities();
+    void HandleAirborneVelocities();
+    bool CanJump() const;
+    bool ShouldStickToTheGround() const;
+    bool EnoughHeightForGlide() const;
+    void SetGliding(bool flag);
+    void UpdateAnimator();
+
+    // Root motion becomes rigid-body velocity (nothing during a vehicle animation).
+    void onRootMotion(engine::Animator& animator) override;
+    // The head look toward the look point.
+    void onIkPass(engine::Animator& animator, int layer) override;
+
     // --- queries -----------------------------------------------------------------
+    engine::Transform* lookTarget() const;
+    void SetlookTarget(engine::Transform* target);
+    bool CanShootInCurrentState() const;
+    bool NeedSpeedCheckInCurrentState() const;
+    bool NeedCollisionCheckInCurrentState() const;
     bool IsGettingInOrOut() const { return isGetinOutState; }
     Enums::AnimState CurAnimState() const { return animState; }
     // x: move speed multiplier, y: animation speed multiplier.
@@ -202,6 +273,9 @@ class AnimationController : public engine::Behaviour {
 
 private:
     void computeParameterIds();
+    bool playerSwims() const;
+    float frameTime() const;
+    float now() const;
 };
 
 }  // namespace Game::Character::CharacterController

@@ -1,0 +1,296 @@
+// The locomotion driver's step on foot: the state switch, the move
+// conversion and turning, the capsule, the friction, the animator feed, the
+// root motion and the head look.
+#include <cmath>
+#include <limits>
+
+#include "engine/animation/Animator.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/host/Engine.hpp"
+#include "engine/time/Time.hpp"
+#include "engine/math/Mathf.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
+#include "player/body/Player.hpp"
+#include "player/locomotion/AnimationController.hpp"
+#include "player/locomotion/AnimatorParameters.hpp"
+
+namespace Game::Character::CharacterController {
+
+using Enums::AnimState;
+namespace mathf = engine::mathf;
+namespace param = AnimatorParameters;
+
+namespace {
+
+bool finite(engine::Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+constexpr float kSmallestPositive = std::numeric_limits<float>::denorm_min();
+
+}  // namespace
+
+float AnimationController::frameTime() const { return engine::Engine::current().time().delta(); }
+float AnimationController::now() const { return engine::Engine::current().time().now(); }
+
+bool AnimationController::playerSwims() const {
+    const Game::Player* p = player.get();
+    return p && p->IsSwiming;
+}
+
+void AnimationController::Move(const Input& newInput) {
+    if (!MainAnimator) return;
+    if (!finite(newInput.camMove) || !finite(newInput.inputMove) || !finite(newInput.lookPos)) {
+        engine::log::warning("AnimationController: an input with a non-finite vector was refused", this);
+        return;
+    }
+    input = newInput;
+    // Super flight's switch, its own step and the obstacle search belong to
+    // the flight and climbing work; until they are built the body stays on foot.
+    UpdateAnimState();
+
+    lookPos = input.lookPos;
+    engine::Rigidbody* rb = rbody.get();
+    velocity = rb ? rb->velocity() : engine::Vec3::zero();
+
+    ConvertMoveInput();
+    TurnTowardsCameraForward();
+    ScaleCapsule();
+    ApplyExtraTurnRotation();
+
+    AnimOnGroundCheck();
+    SetFriction();
+
+    if (!AnimOnGround && !playerSwims()) {
+        if (!(isPlayer && IsSuperFlying)) HandleAirborneVelocities();
+    } else if (ShouldStickToTheGround()) {
+        if (!(isPlayer && IsSuperFlying)) HandleGroundedVelocities();
+    }
+
+    UpdateAnimator();
+    if (rb) rb->setVelocity(velocity);
+}
+
+void AnimationController::UpdateAnimState() {
+    if (defAnimState == AnimState::Fly && !IsSuperFlying) defAnimState = AnimState::Move;
+    if (defAnimState == AnimState::Move && IsSuperFlying) defAnimState = AnimState::Fly;
+    const AnimState def = defAnimState;
+    switch (animState) {
+        case AnimState::Move:
+        case AnimState::MoveAim:
+        case AnimState::Crouch:
+        case AnimState::Fly:
+        case AnimState::FlyAim: {
+            const bool flying = animState == AnimState::Fly || animState == AnimState::FlyAim;
+            if (input.die)
+                animState = AnimState::Death;
+            else if (input.crouch && !flying)
+                animState = AnimState::Crouch;
+            else if (input.AttackState.Aim)
+                animState = flying ? AnimState::FlyAim : AnimState::MoveAim;
+            else
+                animState = def;
+            break;
+        }
+        case AnimState::Death:
+            if (input.reset) animState = def;
+            break;
+        case AnimState::Jump:
+            if (IsSuperFlying) animState = AnimState::Fly;
+            break;
+        case AnimState::Obstacle:
+        case AnimState::WallClimb:
+        case AnimState::GetInOutVehicle:
+            break;
+    }
+}
+
+void AnimationController::ConvertMoveInput() {
+    if (!input.sprint) {
+        input.camMove *= moveToSprintMultiplier;
+        input.inputMove *= moveToSprintMultiplier;
+    }
+    const engine::Vec3 local = transform().inverseTransformDirection(input.camMove);
+    if (input.AttackState.Aim || (IsSuperFlying && !input.sprint)) {
+        forwardAmount = input.inputMove.y;
+        turnAmount = 0.0f;
+        strafeAmount = input.inputMove.x;
+    } else {
+        forwardAmount = local.z;
+        turnAmount = std::atan2(local.x, local.z);
+        strafeAmount = local.x;
+    }
+}
+
+void AnimationController::TurnTowardsCameraForward() {
+    if (std::fabs(forwardAmount) >= 0.01f) return;
+    const engine::Vec3 local = transform().inverseTransformDirection(lookPos - transform().position());
+    const float a = std::atan2(local.x, local.z) * engine::kRad2Deg;
+    if (std::fabs(a) > advancedSettings.autoTurnThresholdAngle) turnAmount += a * advancedSettings.autoTurnSpeed * 0.001f;
+}
+
+void AnimationController::ScaleCapsule() {
+    engine::CapsuleCollider* c = capsule.get();
+    if (!c) return;
+    float factor = 1.0f;
+    if (animState == AnimState::Crouch && AnimOnGround)
+        factor = advancedSettings.crouchHeightFactor;
+    else if (animState == AnimState::Fly || animState == AnimState::FlyAim)
+        factor = advancedSettings.FlyHeightFactor;
+    const float dt = frameTime();
+    const float target = factor * originalHeight;
+    if (std::fabs(c->height() - target) > 0.01f) c->setHeight(mathf::moveTowards(c->height(), target, 4.0f * dt));
+    const engine::Vec3 centre = engine::Vec3::up() * (factor * originalHeight * 0.5f);
+    if (engine::distance(c->center(), centre) > 0.00001f) c->setCenter(engine::moveTowards(c->center(), centre, 2.0f * dt));
+}
+
+void AnimationController::ApplyExtraTurnRotation() {
+    if (!CanRotate()) return;
+    const AdvancedSettings& a = advancedSettings;
+    const float rate =
+        a.stationaryTurnSpeed + (a.movingTurnSpeed - a.stationaryTurnSpeed) * mathf::clamp(forwardAmount, 0.0f, 1.0f);
+    transform().rotate({0.0f, frameTime() * turnAmount * rate, 0.0f});
+}
+
+void AnimationController::SetFriction() {
+    engine::Collider* c = coll.get();
+    if (AnimOnGround && !IsSuperFlying && input.camMove.magnitude() < kSmallestPositive) {
+        if (c) c->setMaterial(advancedSettings.highFrictionMaterial);
+        return;
+    }
+    if (c) c->setMaterial(advancedSettings.zeroFrictionMaterial);
+    if (engine::Rigidbody* rb = rbody.get())
+        rb->setConstraints(engine::RigidbodyConstraints::FreezeRotationX | engine::RigidbodyConstraints::FreezeRotationZ);
+}
+
+void AnimationController::UpdateAnimator() {
+    engine::Animator* a = MainAnimator.get();
+    if (!a || !a->isInitialized()) return;
+    const bool swims = playerSwims();
+    // The rope stages are not built yet, so "Flying" stays off.
+    a->setBool(FlyingHash, false);
+    a->setApplyRootMotion(AnimOnGround || IsSuperFlying || swims);
+
+    const float dt = frameTime();
+    a->setBool(NearWallHash, _hasWall);
+    a->setBool(GlidingHash, _gliding);
+    a->setBool(StrafeHash, input.AttackState.Aim);
+    a->setFloat(StrafeDirHash, strafeAmount);
+    a->setFloat(ForwardHash, forwardAmount, 0.1f, dt);
+    a->setBool(IsOnWaterHash, swims);
+    a->setBool(SprintHash, input.sprint);
+    a->setBool(IsFlyingHash, IsSuperFlying);
+
+    if (const Game::Player* p = player.get(); p && p->IsTransformer) {
+        if (p->IsDrowning) {
+            a->setBool(IsOnWaterHash, false);
+            a->setFloat(GroundedSpeedMultiplierHash, advancedSettings.UnderWaterSpeedMult);
+        } else {
+            a->setFloat(GroundedSpeedMultiplierHash, advancedSettings.DefaultSpeedMult);
+        }
+    }
+
+    a->setBool(IsMovingHash, strafeAmount != 0.0f || forwardAmount < -0.1f || forwardAmount > 0.1f);
+    if (!isAiming) {
+        a->setFloat(TurnHash, turnAmount * static_cast<float>(turnAnimMult), 0.1f, dt);
+        a->setBool(CrouchHash, animState == AnimState::Crouch);
+    }
+    if (input.reset) {
+        a->setTrigger(ResetHash);
+        a->resetTrigger(DieHash);
+    }
+    if (input.die) {
+        a->setTrigger(DieHash);
+        a->resetTrigger(ResetHash);
+    }
+    a->setBool(OnGroundHash, AnimOnGround);
+    if (!AnimOnGround && !swims) a->setFloat(JumpHash, velocity.y);
+
+    if (AnimOnGround) {
+        const float t = mathf::repeat(a->currentStateInfo(BaseLayer).normalizedTime + advancedSettings.runCycleLegOffset, 1.0f);
+        a->setFloat(JumpLegHash, mathf::clamp(t, 0.0f, 1.0f) < 0.5f ? forwardAmount : -forwardAmount);
+    }
+    if (animSpeedMultiplier >= 1.0f && input.camMove.sqrMagnitude() > 0.0f)
+        a->setSpeed(AnimOnGround && !IsSuperFlying ? animSpeedMultiplier : 1.0f);
+
+    // Melee: a request raises the punch; the ground smash and the crosshair
+    // come with the smash effect and the aiming screen.
+    useIKLook = true;
+    a->setBool(param::kDoSmash, false);
+    if (input.AttackState.MeleeAttackState == Game::MeleeAttackState::None) {
+        if (meleePerformed) {
+            a->setBool(DoMeleeHash, false);
+            meleePerformed = false;
+        }
+    } else {
+        meleePerformed = true;
+        a->setBool(DoMeleeHash, true);
+        a->setFloat(MeleeWeaponAttackSpeedHash, meleeWeaponAttackSpeedMultipler);
+        a->setInt(MeleeHash, static_cast<int>(input.AttackState.MeleeAttackState));
+        a->setInt(MeleeWeaponTypeHash, static_cast<int>(input.AttackState.MeleeWeaponType));
+    }
+    a->setBool(RangedWeaponShootHash, input.AttackState.RangedAttackState == Game::RangedAttackState::Shoot);
+    a->setInt(RangedWeaponTypeHash, static_cast<int>(input.AttackState.RangedWeaponType));
+    a->setBool(RangedWeaponRechargeHash, input.AttackState.RangedAttackState == Game::RangedAttackState::Recharge);
+}
+
+void AnimationController::onRootMotion(engine::Animator& animator) {
+    if (isGetinOutState) return;
+    engine::Rigidbody* rb = rbody.get();
+    engine::Transform& t = transform();
+    const float dt = frameTime();
+    const engine::Vec3 d = t.inverseTransformDirection(lookPos - t.position());
+    if (animState == AnimState::MoveAim) {
+        float yaw = std::atan2(d.x, d.z) * engine::kRad2Deg;
+        if (input.smoothAimRotation) yaw *= 10.0f * dt;
+        t.rotate({0.0f, yaw, 0.0f});
+        if (rb) rb->setRotation(t.rotation());
+    }
+    // Wall climbing, obstacles and super flight move the body in their own work.
+    if (!IsSuperFlying && rb) {
+        // The animation's turn, on top of any aim turn made just above.
+        rb->setRotation(animator.deltaRotation() * t.rotation());
+        if ((AnimOnGround || playerSwims()) && dt > 0.0f) {
+            const engine::Vec3 delta = animator.deltaPosition();
+            rb->setVelocity({delta.x * moveSpeedMultiplier / dt, 0.0f, delta.z * moveSpeedMultiplier / dt});
+        }
+    }
+    isAiming = (animState == AnimState::MoveAim || animState == AnimState::FlyAim) &&
+               input.AttackState.RangedAttackState != Game::RangedAttackState::Recharge;
+}
+
+void AnimationController::onIkPass(engine::Animator& animator, int /*layer*/) {
+    if (!useIKLook) return;
+    const Game::LookAtWeights* w = &advancedSettings.IdlelookAtWeights;
+    if (input.AttackState.Aim || input.AttackState.CanAttack)
+        w = IsSuperFlying ? &advancedSettings.FlyAimlookAtWeights : &advancedSettings.AimlookAtWeights;
+    // The weapon's aim offset comes with the weapon holder; until then none.
+    const engine::Vec2 o = engine::Vec2{0.0f, 0.0f};
+    animator.setLookAtWeight(w->weight, w->bodyWeight, w->headWeight, w->eyesWeight, w->clampWeight);
+    if (const engine::Transform* target = lookTargetTransform.get()) lookPos = target->position();
+    const float r = engine::distance(transform().position(), lookPos);
+    animator.setLookAtPosition(lookPos + transform().right() * (o.x * r) + engine::Vec3::up() * (o.y * r));
+}
+
+engine::Transform* AnimationController::lookTarget() const { return lookTargetTransform.get(); }
+void AnimationController::SetlookTarget(engine::Transform* target) {
+    lookTargetTransform = engine::Ref<engine::Transform>(target);
+}
+
+bool AnimationController::CanShootInCurrentState() const {
+    if (ropeIsActive || animState == AnimState::WallClimb) return false;
+    return IsSuperFlying || playerSwims() || AnimOnGround;
+}
+
+bool AnimationController::NeedSpeedCheckInCurrentState() const {
+    return !IsSuperFlying && !useRope && AnimOnGround && isGetinOutState;
+}
+
+bool AnimationController::NeedCollisionCheckInCurrentState() const {
+    if (ropeIsActive || _gliding) return false;
+    return !(IsSuperFlying && RDCollInvulOnFly);
+}
+
+}  // namespace Game::Character::CharacterController

@@ -1,0 +1,95 @@
+#include "player/locomotion/Tweener.hpp"
+
+#include <algorithm>
+
+#include "engine/host/Engine.hpp"
+#include "engine/time/Time.hpp"
+#include "engine/math/Mathf.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Transform.hpp"
+#include "engine/scene/World.hpp"
+
+namespace Game::Character::CharacterController {
+
+ENGINE_REGISTER_TYPE(Game::Character::CharacterController::Tweener, "Game.Character.CharacterController.Tweener",
+                     engine::Behaviour) {}
+
+engine::Ref<Tweener> Tweener::instance;
+
+namespace {
+// Share of a tween's time that has passed; a tween of no time is at its end.
+float share(float timeout, float time) {
+    if (!(time > 0.0f)) return 1.0f;
+    return engine::mathf::clamp(timeout / time, 0.0f, 1.0f);
+}
+}  // namespace
+
+void Tweener::TweenPos::Update(float dt) {
+    Timeout += dt;
+    const float t = share(Timeout, Time);
+    if (engine::Transform* tr = transform.get()) tr->setPosition(StartPos + (TargetPos - StartPos) * t);
+}
+
+void Tweener::TweenRot::Update(float dt) {
+    Timeout += dt;
+    if (engine::Transform* tr = transform.get()) tr->setRotation(engine::slerp(StartRot, TargetRot, share(Timeout, Time)));
+}
+
+Tweener& Tweener::Instance() {
+    if (Tweener* t = instance.get()) return *t;
+    engine::World& world = engine::Engine::current().world();
+    engine::Scene* scene = world.activeScene();
+    engine::GameObject& o = scene ? scene->createObject("Tweener") : world.persistentScene().createObject("Tweener");
+    Tweener& t = o.addComponent<Tweener>();
+    instance = engine::Ref<Tweener>(&t);
+    return t;
+}
+
+void Tweener::onWake() { instance = engine::Ref<Tweener>(this); }
+
+void Tweener::onDestroy() {
+    if (instance.get() == this) instance = {};
+}
+
+void Tweener::MoveTo(engine::Transform& transform, engine::Vec3 targetPos, float time, OnFinish onFinish) {
+    auto tween = std::make_unique<TweenPos>();
+    tween->transform = engine::Ref<engine::Transform>(&transform);
+    tween->Time = time;
+    tween->callback = std::move(onFinish);
+    tween->StartPos = transform.position();
+    tween->TargetPos = targetPos;
+    tweens.push_back(std::move(tween));
+}
+
+void Tweener::RotateTo(engine::Transform& transform, engine::Quat targetRot, float time, OnFinish onFinish) {
+    auto tween = std::make_unique<TweenRot>();
+    tween->transform = engine::Ref<engine::Transform>(&transform);
+    tween->Time = time;
+    tween->callback = std::move(onFinish);
+    tween->StartRot = transform.rotation();
+    tween->TargetRot = targetRot;
+    tweens.push_back(std::move(tween));
+}
+
+void Tweener::onPhysicsStep() {
+    const float dt = engine::Engine::current().time().fixedStep();
+    // Walk by index over the tweens present at the start: a callback that
+    // starts a tween appends it safely; it runs from the next step.
+    const std::size_t count = tweens.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Tween& tween = *tweens[i];
+        tween.Update(dt);
+        if (tween.Time <= tween.Timeout) {
+            if (tween.callback) tween.callback();
+            finishedTweens.push_back(&tween);
+        }
+    }
+    if (finishedTweens.empty()) return;
+    std::erase_if(tweens, [this](const std::unique_ptr<Tween>& t) {
+        return std::find(finishedTweens.begin(), finishedTweens.end(), t.get()) != finishedTweens.end();
+    });
+    finishedTweens.clear();
+}
+
+}  // namespace Game::Character::CharacterController
