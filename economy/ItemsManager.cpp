@@ -32,9 +32,8 @@ const ItemsManager::ItemMap& ItemsManager::AssembleGameitems() {
 bool ItemsManager::AddItem(GameItem& item) {
     if (items_.Contains(item.ID)) {
         if (ShowDebug)
-            engine::log::warning(item.ShopVariables.Name +
-                                     " - предмет с таким ID уже сеществует. Пытаюсь переполучить ID.",
-                                 this);
+            engine::log::warning(
+                item.ShopVariables.Name + " - предмет с таким ID уже сеществует. Пытаюсь переполучить ID.", this);
         GenerateID(item);
     }
     if (items_.Contains(item.ID)) {
@@ -58,8 +57,9 @@ GameItem* ItemsManager::GetItem(int id) const {
     if (ShowDebug) {
         for (const auto& [key, entry] : items_) {
             GameItem* registered = entry.get();
-            engine::log::info(std::to_string(key) + " " + (registered ? registered->ShopVariables.Name : std::string()) +
-                                  " " + (registered ? "False" : "True"),
+            engine::log::info(std::to_string(key) + " " +
+                                  (registered ? registered->ShopVariables.Name : std::string()) + " " +
+                                  (registered ? "False" : "True"),
                               this);
         }
     }

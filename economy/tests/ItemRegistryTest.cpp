@@ -116,12 +116,18 @@ TEST_F(ItemRegistry, ANewLoadoutHasEverySkinSlotEmptyInSlotKeyOrder) {
         keys.push_back(key);
         EXPECT_EQ(id, 0) << key;
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{
-                        "HeadID",        "FaceID",          "BodyID",         "ArmsID",         "ForearmsID",
-                        "HandsID",       "UpperLegsID",     "LowerLegsID",    "FootsID",        "HatID",
-                        "GlassID",       "MaskID",          "LeftBraceletID", "RightBraceletID", "LeftHuckleID",
-                        "RightHuckleID", "LeftPalmID",      "RightPalmID",    "LeftToeID",      "RightToeID",
-                        "ExternalBodyID", "ExternalForearmsID", "ExternalFootsID"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"HeadID",         "FaceID",
+                                              "BodyID",         "ArmsID",
+                                              "ForearmsID",     "HandsID",
+                                              "UpperLegsID",    "LowerLegsID",
+                                              "FootsID",        "HatID",
+                                              "GlassID",        "MaskID",
+                                              "LeftBraceletID", "RightBraceletID",
+                                              "LeftHuckleID",   "RightHuckleID",
+                                              "LeftPalmID",     "RightPalmID",
+                                              "LeftToeID",      "RightToeID",
+                                              "ExternalBodyID", "ExternalForearmsID",
+                                              "ExternalFootsID"}));
     EXPECT_EQ(*Loadout::KeyFromSkinSlot().Find(SkinSlot::Thighs), "UpperLegsID");
     EXPECT_EQ(*Loadout::KeyFromSkinSlot().Find(SkinSlot::ExternalFoots), "ExternalFootsID");
 }
@@ -134,7 +140,7 @@ TEST_F(ItemRegistry, TheSkinSlotReadsLookTheCurrentLoadoutUpInTheRegistry) {
 
     Loadout& current = PlayerStoreProfile::CurrentLoadout();
     current.Skin["BodyID"] = 40;
-    current.Skin["HatID"] = 41;  // not in the registry
+    current.Skin["HatID"] = 41;    // not in the registry
     current.Skin.Erase("MaskID");  // a stored loadout that lacks a key
 
     struct Row {
@@ -142,9 +148,9 @@ TEST_F(ItemRegistry, TheSkinSlotReadsLookTheCurrentLoadoutUpInTheRegistry) {
         int id;
         GameItem* item;
     };
-    for (const Row& row : {Row{SkinSlot::Body, 40, &shirt}, Row{SkinSlot::Hat, 41, nullptr},
-                           Row{SkinSlot::Mask, 0, nullptr}, Row{SkinSlot::Face, 0, nullptr},
-                           Row{static_cast<SkinSlot>(55), 0, nullptr}}) {
+    for (const Row& row :
+         {Row{SkinSlot::Body, 40, &shirt}, Row{SkinSlot::Hat, 41, nullptr}, Row{SkinSlot::Mask, 0, nullptr},
+          Row{SkinSlot::Face, 0, nullptr}, Row{static_cast<SkinSlot>(55), 0, nullptr}}) {
         SCOPED_TRACE(static_cast<int>(row.slot));
         EXPECT_EQ(StuffManager::IDInSkinSlot(row.slot), row.id);
         EXPECT_EQ(StuffManager::SkinSlotIsEmpty(row.slot), row.id == 0);
@@ -161,7 +167,7 @@ TEST_F(ItemRegistry, TheCurrentLoadoutBelongsToItsHost) {
     PlayerStoreProfile::CurrentLoadout().Skin["HatID"] = 9;
     EXPECT_EQ(StuffManager::IDInSkinSlot(SkinSlot::Hat), 9);
     {
-        testkit::FixedWallClock otherClock;
+        FixedWallClock otherClock;
         Engine other(testkit::testOptions(otherClock, {}));
         EXPECT_EQ(StuffManager::IDInSkinSlot(SkinSlot::Hat), 0) << "a new host starts with a new loadout";
     }
