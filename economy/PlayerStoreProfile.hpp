@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "economy/Loadout.hpp"
 #include "engine/scene/Behaviour.hpp"
 
 namespace Game {
@@ -10,6 +11,10 @@ namespace Game {
 class PlayerStoreProfile : public engine::Behaviour {
 public:
     static constexpr std::string_view loadoutSavingKey = "Loadout";
+
+    // The loadout in use. It belongs to the engine host, not to a scene, so
+    // it lives across scenes; a new host starts with a new loadout.
+    static Loadout& CurrentLoadout();
 
     // Deletes the stored loadout.
     static void ClearLoadout();

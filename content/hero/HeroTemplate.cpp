@@ -6,7 +6,9 @@
 #include "content/animation/AnimatorNames.hpp"
 #include "content/skeletons/HumanoidSkeleton.hpp"
 #include "economy/PlayerStoreProfile.hpp"
+#include "economy/StuffHelper.hpp"
 #include "engine/animation/Animator.hpp"
+#include "engine/animation/Avatar.hpp"
 #include "engine/animation/AnimatorController.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -22,7 +24,10 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
+#include "player/actions/HideAccessorys.hpp"
 #include "player/actions/PlayerActionController.hpp"
+#include "player/actions/ShowAccessorys.hpp"
+#include "player/actions/SimplePlayerContext.hpp"
 #include "player/body/Player.hpp"
 #include "player/body/PlayerInitializer.hpp"
 #include "player/body/PlayerSetuperHelper.hpp"
@@ -63,6 +68,58 @@ GameObject& sensorChild(GameObject& root, std::string name, float radius, Vec3 c
     trigger.setRadius(radius);
     trigger.setCenter(centre);
     return o;
+}
+
+// The accessory slots, each with the bone its attachment point sits on.
+struct AccessoryPoint {
+    Game::SkinSlot slot;
+    engine::HumanBone bone;
+    engine::Ref<engine::Transform> Game::StuffHelper::*field;
+};
+constexpr AccessoryPoint kAccessoryPoints[] = {
+    {Game::SkinSlot::Hat, engine::HumanBone::Head, &Game::StuffHelper::HatPlaceholder},
+    {Game::SkinSlot::Glass, engine::HumanBone::Head, &Game::StuffHelper::GlassPlaceholder},
+    {Game::SkinSlot::Mask, engine::HumanBone::Head, &Game::StuffHelper::MaskPlaceholder},
+    {Game::SkinSlot::LeftBracelet, engine::HumanBone::LeftLowerArm, &Game::StuffHelper::LeftBraceletPlaceholder},
+    {Game::SkinSlot::RightBracelet, engine::HumanBone::RightLowerArm, &Game::StuffHelper::RightBraceletPlaceholder},
+    {Game::SkinSlot::LeftHuckle, engine::HumanBone::LeftHand, &Game::StuffHelper::LeftHucklePlaceholder},
+    {Game::SkinSlot::RightHuckle, engine::HumanBone::RightHand, &Game::StuffHelper::RightHucklePlaceholder},
+    {Game::SkinSlot::LeftPalm, engine::HumanBone::LeftHand, &Game::StuffHelper::LeftPalmPlaceholder},
+    {Game::SkinSlot::RightPalm, engine::HumanBone::RightHand, &Game::StuffHelper::RightPalmPlaceholder},
+    {Game::SkinSlot::LeftToe, engine::HumanBone::LeftToes, &Game::StuffHelper::LeftToePlaceholder},
+    {Game::SkinSlot::RightToe, engine::HumanBone::RightToes, &Game::StuffHelper::RightToePlaceholder},
+};
+
+// The attachment points of the accessories on the skeleton's bones, the
+// body's context, and the actions that hide the accessories that do not fit
+// in a vehicle when the hero starts to enter it and show them once he is out.
+void addAccessoryActions(GameObject& root, GameObject& model, Game::PlayerActionController& controller) {
+    Game::StuffHelper& helper = root.addComponent<Game::StuffHelper>();
+    Game::HideAccessorys& hide = root.addComponent<Game::HideAccessorys>();
+    Game::ShowAccessorys& show = root.addComponent<Game::ShowAccessorys>();
+    for (const AccessoryPoint& point : kAccessoryPoints) {
+        GameObject* bone = model.findPath(skeletons::humanoidBonePath(point.bone, skeletons::SkeletonNaming::Mixamo));
+        if (!bone) {
+            engine::log::error("Hero: no bone for the accessory point of slot " +
+                               std::to_string(static_cast<int>(point.slot)));
+            continue;
+        }
+        GameObject& placeholder = bone->createChild(std::string(engine::humanBoneName(point.bone)) + "Accessory" +
+                                                    std::to_string(static_cast<int>(point.slot)));
+        placeholder.setLayer(root.layer());
+        helper.*point.field = engine::Ref<engine::Transform>(&placeholder.transform());
+        hide.slots.push_back(point.slot);
+        show.slots.push_back(point.slot);
+    }
+    root.addComponent<Game::SimplePlayerContext>().StuffHelper = engine::Ref<Game::StuffHelper>(&helper);
+
+    Game::PlayerActionTrigger entering;
+    entering.triggerType = Game::PlayerActionTriggerTypes::OnVehicleEnterStart;
+    entering.actions.emplace_back(&hide);
+    Game::PlayerActionTrigger leaving;
+    leaving.triggerType = Game::PlayerActionTriggerTypes::OnVehicleExitEnd;
+    leaving.actions.emplace_back(&show);
+    controller.triggers = {entering, leaving};
 }
 
 void buildHero(GameObject& root) {
@@ -127,7 +184,7 @@ void buildHero(GameObject& root) {
 
     root.addComponent<engine::NavMeshAgent>().setEnabled(false);
     root.addComponent<Game::PlayerStoreProfile>();
-    root.addComponent<Game::PlayerActionController>();
+    addAccessoryActions(root, model, root.addComponent<Game::PlayerActionController>());
     Game::PlayerInitializer& initializer = root.addComponent<Game::PlayerInitializer>();
 
     Game::PlayerSetuperHelper& helper = root.addComponent<Game::PlayerSetuperHelper>();

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/scene/Behaviour.hpp"
+#include "vehicles/VehicleList.hpp"
+
+namespace Game {
+
+// The model data of one vehicle model: a template per model, with pooled
+// copies per ride.
+//
+// Here: the model's name. The seat skeletons, the driver poses, the size and
+// the force figures are still to come.
+class VehicleSpecific : public engine::Behaviour {
+    ENGINE_TYPE(VehicleSpecific)
+
+    VehicleList Name = VehicleList::None;
+
+    VehicleSpecific() = default;
+    VehicleSpecific(const VehicleSpecific&) = default;
+};
+
+}  // namespace Game
