@@ -35,11 +35,11 @@ struct InputScriptEvent {
     Kind kind = Kind::Touch;
     float at = 0.0f;
     std::optional<float> hold;
-    std::string name;                 // the widget, axis or button
+    std::string name;                  // the widget, axis or button
     std::optional<engine::Vec2> drag;  // touch only
-    float value = 0.0f;               // axis only
-    int line = 0;                     // of the event's object in the script
-    std::string member;               // the event's member naming its target, e.g. "events[2].touch"
+    float value = 0.0f;                // axis only
+    int line = 0;                      // of the event's object in the script
+    std::string member;                // the event's member naming its target, e.g. "events[2].touch"
 };
 
 struct InputScript {

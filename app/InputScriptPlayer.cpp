@@ -107,8 +107,8 @@ bool InputScriptPlayer::apply(engine::Engine& game, const InputScriptEvent& e, I
                 return refuse("no active interface object named '" + e.name + "' in the scene " + script_.scene);
             held.centre = engine::uitest::screenCenter(game, *widget);
             if (!engine::uitest::hits(game, *widget, held.centre))
-                std::fprintf(stderr, "game: input script line %d: the touch on '%s' lands on something else\n",
-                             e.line, e.name.c_str());
+                std::fprintf(stderr, "game: input script line %d: the touch on '%s' lands on something else\n", e.line,
+                             e.name.c_str());
             held.touchId = freeTouchId();
             held.dragPending = e.drag.has_value();
             game.device().touchBegin(held.touchId, held.centre);

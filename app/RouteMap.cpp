@@ -29,8 +29,8 @@ bool writeRouteMap(const engine::Engine& game, const std::vector<engine::Vec3>& 
     if (const content::city::District* district = game.world().findFirst<content::city::District>()) {
         layout = &district->Layout;
     } else {
-        const auto* parameters = game.resources().load<content::city::DistrictParameters>(
-            content::city::DistrictParameters::ResourcePath);
+        const auto* parameters =
+            game.resources().load<content::city::DistrictParameters>(content::city::DistrictParameters::ResourcePath);
         generated = content::city::GenerateDistrict(parameters ? *parameters : content::city::DistrictParameters{});
         layout = &generated;
     }

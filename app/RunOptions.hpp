@@ -8,20 +8,20 @@ namespace app {
 
 // What the command line asks of a headless run.
 struct RunOptions {
-    int frames = 600;                 // frames to run at most
-    float dt = 1.0f / 60.0f;          // fixed frame delta, seconds
-    std::string untilScene;           // stop once this scene is active and no press below is still due ("" = run all frames)
-    bool play = false;                // in the menu, tap its play button
-    bool backToMenu = false;          // in the game, press L (the scene loader's sample goes back to the menu)
+    int frames = 600;         // frames to run at most
+    float dt = 1.0f / 60.0f;  // fixed frame delta, seconds
+    std::string untilScene;   // stop once this scene is active and no press below is still due ("" = run all frames)
+    bool play = false;        // in the menu, tap its play button
+    bool backToMenu = false;  // in the game, press L (the scene loader's sample goes back to the menu)
     std::uint64_t seed = 1;
     std::string settingsFile = "resources/ProjectSettings.json";
-    bool settingsGiven = false;       // --settings named the file: it must be usable
-    std::string dataFolder;           // "" = the player's data folder (userDataFolder)
-    std::optional<float> soundVolume; // set the effects volume, as the settings slider does
-    bool devPayout = false;           // add the developer payout to the first scene
-    std::string inputFile;            // an input script to play ("" = none)
-    bool trace = false;               // print the game's state every simulated second
-    std::string mapFile;              // write the district map with the hero's route here ("" = none)
+    bool settingsGiven = false;        // --settings named the file: it must be usable
+    std::string dataFolder;            // "" = the player's data folder (userDataFolder)
+    std::optional<float> soundVolume;  // set the effects volume, as the settings slider does
+    bool devPayout = false;            // add the developer payout to the first scene
+    std::string inputFile;             // an input script to play ("" = none)
+    bool trace = false;                // print the game's state every simulated second
+    std::string mapFile;               // write the district map with the hero's route here ("" = none)
     bool help = false;
 };
 

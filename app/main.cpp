@@ -24,6 +24,7 @@
 
 #include "app/RunOptions.hpp"
 #include "app/ScriptedRun.hpp"
+#include "economy/CheatCoin.hpp"
 #include "economy/PlayerInfoManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
@@ -43,7 +44,6 @@
 #include "foundation/profile/BaseProfile.hpp"
 #include "player/body/Player.hpp"
 #include "player/body/PlayerManager.hpp"
-#include "economy/CheatCoin.hpp"
 #include "world/SoundManager.hpp"
 
 namespace {
@@ -119,8 +119,9 @@ std::optional<std::filesystem::path> dataFolderFor(const app::RunOptions& option
     std::string error;
     std::optional<std::filesystem::path> folder =
         engine::userDataFolder(kDataFolderName, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), error);
-    if (!folder) std::fprintf(stderr, "game: there is no data folder for the progress (%s); give one with --data DIR\n",
-                              error.c_str());
+    if (!folder)
+        std::fprintf(stderr, "game: there is no data folder for the progress (%s); give one with --data DIR\n",
+                     error.c_str());
     return folder;
 }
 
@@ -139,13 +140,12 @@ void addDevPayout(engine::Engine& game) {
 void printStored() {
     const std::string money = Game::PlayerInfoManager::InfoKey(Game::PlayerInfoType::Money);
     if (Game::BaseProfile::HasKey(money))
-        std::printf("stored money:    %d\n", Game::BaseProfile::ResolveValueWitoutDefault<std::int32_t>(money).value_or(0));
-    else
-        std::printf("stored money:    (none)\n");
+        std::printf("stored money:    %d\n",
+                    Game::BaseProfile::ResolveValueWitoutDefault<std::int32_t>(money).value_or(0));
+    else std::printf("stored money:    (none)\n");
     if (Game::BaseProfile::HasKey("SoundVolume"))
         std::printf("stored sound volume: %g\n", static_cast<double>(Game::BaseProfile::SoundVolume()));
-    else
-        std::printf("stored sound volume: (none)\n");
+    else std::printf("stored sound volume: (none)\n");
 }
 
 int run(int argc, char** argv) {
@@ -226,8 +226,7 @@ int run(int argc, char** argv) {
     }
     if (payoutDue || (options->devPayout && !Game::PlayerInfoManager::Instance()))
         std::fprintf(stderr, "game: the developer payout was not made (too few frames)\n");
-    const double wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
     std::printf("frames run:      %d\n", framesRun());
     std::printf("simulated time:  %.3f s\n", static_cast<double>(game.time().now()));
@@ -257,8 +256,8 @@ int run(int argc, char** argv) {
     if (presses.play) std::fprintf(stderr, "game: the menu was never reached, so play was not pressed\n");
     if (presses.backToMenu) std::fprintf(stderr, "game: the game was never reached, so L was not pressed\n");
     if (!options->untilScene.empty() && !reachedTarget()) {
-        std::fprintf(stderr, "game: the scene %s did not become active within %d frames\n",
-                     options->untilScene.c_str(), options->frames);
+        std::fprintf(stderr, "game: the scene %s did not become active within %d frames\n", options->untilScene.c_str(),
+                     options->frames);
         return kFailed;
     }
     return 0;

@@ -108,7 +108,8 @@ void AllocationMeter::stop() {
 }
 
 void AllocationMeter::report(benchmark::State& state, const char* name) const {
-    state.counters[name] = benchmark::Counter(static_cast<double>(total_.allocations), benchmark::Counter::kAvgIterations);
+    state.counters[name] =
+        benchmark::Counter(static_cast<double>(total_.allocations), benchmark::Counter::kAvgIterations);
     state.counters[std::string(name) + "_bytes"] =
         benchmark::Counter(static_cast<double>(total_.bytes), benchmark::Counter::kAvgIterations);
 }
@@ -121,7 +122,9 @@ void* operator new(std::size_t size) { return bench::allocateOrThrow(size); }
 void* operator new[](std::size_t size) { return bench::allocateOrThrow(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return bench::allocate(size); }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return bench::allocate(size); }
-void* operator new(std::size_t size, std::align_val_t alignment) { return bench::allocateAlignedOrThrow(size, alignment); }
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    return bench::allocateAlignedOrThrow(size, alignment);
+}
 void* operator new[](std::size_t size, std::align_val_t alignment) {
     return bench::allocateAlignedOrThrow(size, alignment);
 }

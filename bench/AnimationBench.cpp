@@ -75,7 +75,8 @@ std::string locomotionClip(const char* name, float length, float stride, float s
         if (!bones.empty()) bones += ",";
         bones += R"({"path": ")" + engine::humanoidrig::path(b) + R"(", )" + channel + "}";
     };
-    bone(engine::HumanBone::Hips, R"("position": {"y": [[0, 1], [)" + q + R"(, 1.03], [)" + h + R"(, 1], [)" + l + R"(, 1]]})");
+    bone(engine::HumanBone::Hips,
+         R"("position": {"y": [[0, 1], [)" + q + R"(, 1.03], [)" + h + R"(, 1], [)" + l + R"(, 1]]})");
     bone(engine::HumanBone::Spine, R"("rotation": {"y": )" + swingCurve(false) + "}");
     bone(engine::HumanBone::Chest, R"("rotation": {"y": )" + swingCurve(true) + "}");
     bone(engine::HumanBone::LeftUpperLeg, R"("rotation": {"x": )" + swingCurve(false) + "}");
@@ -85,9 +86,12 @@ std::string locomotionClip(const char* name, float length, float stride, float s
     bone(engine::HumanBone::LeftUpperArm, R"("rotation": {"x": )" + swingCurve(true) + "}");
     bone(engine::HumanBone::RightUpperArm, R"("rotation": {"x": )" + swingCurve(false) + "}");
     return R"({"name": ")" + std::string(name) + R"(", "length": )" + l + R"(, "loop": true,
-      "events": [{"time": 0, "method": "Step", "int": 1}, {"time": )" + h + R"(, "method": "Step", "int": 2}],
-      "root": {"position": {"z": [[0, 0], [)" + l + ", " + std::to_string(stride) + R"(]]}},
-      "bones": [)" + bones + "]}";
+      "events": [{"time": 0, "method": "Step", "int": 1}, {"time": )" +
+           h + R"(, "method": "Step", "int": 2}],
+      "root": {"position": {"z": [[0, 0], [)" +
+           l + ", " + std::to_string(stride) + R"(]]}},
+      "bones": [)" +
+           bones + "]}";
 }
 
 std::string controllerJson() {
@@ -96,9 +100,11 @@ std::string controllerJson() {
                                  engine::humanoidrig::path(engine::HumanBone::Head) +
                                  R"(", "rotation": {"x": [[0, 5], [1, 5]]}}])";
     return R"({"parameters": [{"name": "Forward", "type": "float"}, {"name": "Aim", "type": "float"}],
-      "clips": [)" + locomotionClip("Idle", 2.0f, 0.0f, 2.0f) + "," + locomotionClip("Walk", 1.0f, 1.4f, 25.0f) + "," +
+      "clips": [)" +
+           locomotionClip("Idle", 2.0f, 0.0f, 2.0f) + "," + locomotionClip("Walk", 1.0f, 1.4f, 25.0f) + "," +
            locomotionClip("Run", 0.6f, 2.4f, 40.0f) + R"(,
-                {"name": "Aiming", "length": 1, "loop": true, "bones": )" + aimBones + R"(}],
+                {"name": "Aiming", "length": 1, "loop": true, "bones": )" +
+           aimBones + R"(}],
       "layers": [
         {"name": "Base", "stateMachine": {"states": [{"name": "Locomotion", "blendTree": {"type": "1D",
           "parameter": "Forward", "children": [{"clip": "Idle", "threshold": 0}, {"clip": "Walk", "threshold": 0.5},
@@ -153,9 +159,8 @@ void BM_FrameOf200AnimatedHumanoids(benchmark::State& state) {
     meter.report(state, "allocs_per_frame");
     state.counters["animators"] = kAnimators;
     // Seconds per animator and frame (shown inverted: time per item).
-    state.counters["per_animator"] = benchmark::Counter(static_cast<double>(kAnimators),
-                                                        benchmark::Counter::kIsIterationInvariantRate |
-                                                            benchmark::Counter::kInvert);
+    state.counters["per_animator"] = benchmark::Counter(
+        static_cast<double>(kAnimators), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetItemsProcessed(static_cast<std::int64_t>(frames) * kAnimators);
 }
 

@@ -30,34 +30,58 @@ inline void drift(float& value, float by) { value = value * 0.999f + by; }
 
 class EveryCallback final : public Behaviour {
 public:
-    void onPhysicsStep() override { ++g_tally.physicsSteps; drift(velocity, 0.02f); }
-    void onUpdate() override { ++g_tally.updates; drift(position, velocity); }
-    void onPostUpdate() override { ++g_tally.postUpdates; drift(smoothed, position); }
-    void onDevGui() override { ++g_tally.devGuis; drift(shown, smoothed); }
+    void onPhysicsStep() override {
+        ++g_tally.physicsSteps;
+        drift(velocity, 0.02f);
+    }
+    void onUpdate() override {
+        ++g_tally.updates;
+        drift(position, velocity);
+    }
+    void onPostUpdate() override {
+        ++g_tally.postUpdates;
+        drift(smoothed, position);
+    }
+    void onDevGui() override {
+        ++g_tally.devGuis;
+        drift(shown, smoothed);
+    }
     float velocity = 0.0f, position = 0.0f, smoothed = 0.0f, shown = 0.0f;
 };
 
 class PhysicsStepOnly final : public Behaviour {
 public:
-    void onPhysicsStep() override { ++g_tally.physicsSteps; drift(value, 0.02f); }
+    void onPhysicsStep() override {
+        ++g_tally.physicsSteps;
+        drift(value, 0.02f);
+    }
     float value = 0.0f;
 };
 
 class UpdateOnly final : public Behaviour {
 public:
-    void onUpdate() override { ++g_tally.updates; drift(value, 1.0f); }
+    void onUpdate() override {
+        ++g_tally.updates;
+        drift(value, 1.0f);
+    }
     float value = 0.0f;
 };
 
 class PostUpdateOnly final : public Behaviour {
 public:
-    void onPostUpdate() override { ++g_tally.postUpdates; drift(value, 0.5f); }
+    void onPostUpdate() override {
+        ++g_tally.postUpdates;
+        drift(value, 0.5f);
+    }
     float value = 0.0f;
 };
 
 class DevGuiOnly final : public Behaviour {
 public:
-    void onDevGui() override { ++g_tally.devGuis; drift(value, 0.25f); }
+    void onDevGui() override {
+        ++g_tally.devGuis;
+        drift(value, 0.25f);
+    }
     float value = 0.0f;
 };
 
@@ -78,10 +102,22 @@ void addKind(GameObject& object, int kind, CallTally& perFrame) {
             ++perFrame.postUpdates;
             ++perFrame.devGuis;
             break;
-        case 1: object.addComponent<PhysicsStepOnly>(); ++perFrame.physicsSteps; break;
-        case 2: object.addComponent<UpdateOnly>(); ++perFrame.updates; break;
-        case 3: object.addComponent<PostUpdateOnly>(); ++perFrame.postUpdates; break;
-        default: object.addComponent<DevGuiOnly>(); ++perFrame.devGuis; break;
+        case 1:
+            object.addComponent<PhysicsStepOnly>();
+            ++perFrame.physicsSteps;
+            break;
+        case 2:
+            object.addComponent<UpdateOnly>();
+            ++perFrame.updates;
+            break;
+        case 3:
+            object.addComponent<PostUpdateOnly>();
+            ++perFrame.postUpdates;
+            break;
+        default:
+            object.addComponent<DevGuiOnly>();
+            ++perFrame.devGuis;
+            break;
     }
 }
 
@@ -123,8 +159,8 @@ void BM_FrameOfPopulatedScene(benchmark::State& state) {
         ++frames;
     }
 
-    const CallTally expected{perFrame.physicsSteps * frames, perFrame.updates * frames,
-                             perFrame.postUpdates * frames, perFrame.devGuis * frames};
+    const CallTally expected{perFrame.physicsSteps * frames, perFrame.updates * frames, perFrame.postUpdates * frames,
+                             perFrame.devGuis * frames};
     if (!sameTally(g_tally, expected)) {
         state.SkipWithError("the frame did not call every callback exactly once");
         return;

@@ -27,7 +27,8 @@ std::vector<OpenNode> shuffledNodes() {
     std::vector<OpenNode> nodes(kItems);
     for (int i = 0; i < kItems; ++i) nodes[static_cast<std::size_t>(i)] = {static_cast<float>(i) * 0.5f, i};
     engine::Random random(11);
-    for (int i = kItems - 1; i > 0; --i) std::swap(nodes[static_cast<std::size_t>(i)], nodes[static_cast<std::size_t>(random.range(0, i + 1))]);
+    for (int i = kItems - 1; i > 0; --i)
+        std::swap(nodes[static_cast<std::size_t>(i)], nodes[static_cast<std::size_t>(random.range(0, i + 1))]);
     return nodes;
 }
 

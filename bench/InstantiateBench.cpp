@@ -108,7 +108,8 @@ void BM_InstantiateDestroy20ObjectTemplate(benchmark::State& state) {
     instantiateMeter.report(state, "allocs_instantiate");
     destroyMeter.report(state, "allocs_destroy_frame");
     const auto total = instantiateMeter.total().allocations + destroyMeter.total().allocations;
-    state.counters["allocs_per_cycle"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_cycle"] =
+        benchmark::Counter(static_cast<double>(total), benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ void buildStreet(bench::BenchEngine& host) {
         for (int j = 0; j < 10; ++j) {
             engine::GameObject& o = host.scene->createObject("Box");
             o.setLayer(boxLayer);
-            o.transform().setPosition({-54.0f + 12.0f * static_cast<float>(i), 1.0f, -54.0f + 12.0f * static_cast<float>(j)});
+            o.transform().setPosition(
+                {-54.0f + 12.0f * static_cast<float>(i), 1.0f, -54.0f + 12.0f * static_cast<float>(j)});
             o.addComponent<engine::BoxCollider>().setSize({2.0f, 2.0f, 2.0f});
         }
     engine::GameObject& managers = host.scene->createObject("Managers");
@@ -84,7 +85,8 @@ void BM_LocomotionTwentyHeroesRunning(benchmark::State& state) {
     std::vector<AnimationController*> drivers;
     for (int i = 0; i < kHeroes; ++i) {
         // Two heroes per lane between the box rows, running along +z.
-        const engine::Vec3 at{-48.0f + 12.0f * static_cast<float>(i % 10), 0.0f, -90.0f + 6.0f * static_cast<float>(i / 10)};
+        const engine::Vec3 at{-48.0f + 12.0f * static_cast<float>(i % 10), 0.0f,
+                              -90.0f + 6.0f * static_cast<float>(i / 10)};
         engine::GameObject& body = host.world().instantiate(*hero, at, engine::Quat::identity());
         if (Game::PlayerInitializer* initializer = body.get<Game::PlayerInitializer>()) initializer->Initialaize();
         RunningInput& feed = body.addComponent<RunningInput>();

@@ -77,7 +77,8 @@ struct City {
 
     // The city's bake, made on first use.
     const std::shared_ptr<const engine::NavMeshData>& baked() {
-        if (!data) data = std::make_shared<const engine::NavMeshData>(*engine::bakeNavMesh(sources, nav->settings().build));
+        if (!data)
+            data = std::make_shared<const engine::NavMeshData>(*engine::bakeNavMesh(sources, nav->settings().build));
         return data;
     }
 };
@@ -126,7 +127,7 @@ BENCHMARK(BM_NavLoadCity)->Arg(1)->Arg(2)->ArgName("population")->Unit(benchmark
 
 // The measured query, apart from the warm-up ones (see count_instructions.sh).
 [[gnu::noinline]] engine::NavMeshPathStatus measuredPathQuery(engine::Navigation& nav, Vec3 from, Vec3 to,
-                                                             engine::NavMeshPath& path) {
+                                                              engine::NavMeshPath& path) {
     return nav.calculatePath(from, to, engine::kAllNavAreas, path);
 }
 
@@ -162,6 +163,11 @@ void BM_NavPathQueryCity(benchmark::State& state) {
     state.counters["corners"] = corners / static_cast<double>(queries);
     state.counters["path_m"] = length / static_cast<double>(queries);
 }
-BENCHMARK(BM_NavPathQueryCity)->Arg(1)->Arg(2)->ArgName("population")->Unit(benchmark::kMicrosecond)->Iterations(kQueries);
+BENCHMARK(BM_NavPathQueryCity)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("population")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kQueries);
 
 }  // namespace

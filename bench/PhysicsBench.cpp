@@ -132,7 +132,6 @@ struct LayerScene {
             characters.push_back(&body);
         }
     }
-
 };
 
 // What one step of the game does here: steer the walkers, cast the rays, simulate.
@@ -149,8 +148,8 @@ int streetStepThroughTheLayer(LayerScene& scene, std::uint64_t n, const std::vec
 }
 
 // The same step on the bare Bullet scene.
-int streetStepInBareBullet(engine::BulletReferenceScene& scene, std::size_t characters,
-                                             std::uint64_t n, const std::vector<Vec3>& origins) {
+int streetStepInBareBullet(engine::BulletReferenceScene& scene, std::size_t characters, std::uint64_t n,
+                           const std::vector<Vec3>& origins) {
     for (std::size_t i = 0; i < characters; ++i) scene.setCharacterVelocity(i, walking(n, i));
     const int hits = scene.castDownRays(origins, kRayLength);
     scene.step(kStep);
@@ -166,11 +165,13 @@ void reportCounters(benchmark::State& state, const bench::AllocationMeter& meter
     meter.report(state, "allocs_per_step");
     state.counters["bullet_allocs_per_step"] =
         benchmark::Counter(static_cast<double>(bulletAllocations), benchmark::Counter::kAvgIterations);
-    state.counters["ray_hits_per_step"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
+    state.counters["ray_hits_per_step"] =
+        benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
 }
 
 // The measured steps, apart from the warm-up ones for the instruction counts.
-[[gnu::noinline]] int measuredStepThroughTheLayer(LayerScene& scene, std::uint64_t n, const std::vector<Vec3>& origins) {
+[[gnu::noinline]] int measuredStepThroughTheLayer(LayerScene& scene, std::uint64_t n,
+                                                  const std::vector<Vec3>& origins) {
     return streetStepThroughTheLayer(scene, n, origins);
 }
 [[gnu::noinline]] int measuredStepInBareBullet(engine::BulletReferenceScene& scene, std::size_t characters,

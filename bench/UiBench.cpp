@@ -60,12 +60,9 @@ public:
             const float column = static_cast<float>((f * 3 + cycle) % 20);
             const float wiggle = phase % 2 == 0 ? 0.0f : 2.0f;
             const engine::Vec2 at{25.0f + 50.0f * column + wiggle, 475.0f - 50.0f * static_cast<float>(f)};
-            if (phase == 0)
-                device.touchBegin(f, at);
-            else if (phase == kFramesPerTap - 1)
-                device.touchEnd(f);
-            else
-                device.touchMove(f, at);
+            if (phase == 0) device.touchBegin(f, at);
+            else if (phase == kFramesPerTap - 1) device.touchEnd(f);
+            else device.touchMove(f, at);
         }
     }
 

@@ -11,9 +11,9 @@
 #include "engine/math/Integers.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/World.hpp"
+#include "player/body/Player.hpp"
 #include "player/damage/HitEntity.hpp"
 #include "player/stats/LevelManager.hpp"
-#include "player/body/Player.hpp"
 #include "vehicles/PlayerInteractionsManager.hpp"
 
 namespace Game {

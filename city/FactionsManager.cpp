@@ -8,15 +8,13 @@
 #include "engine/host/Engine.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/time/Time.hpp"
-#include "foundation/profile/BaseProfile.hpp"
 #include "foundation/pools/PoolManager.hpp"
+#include "foundation/profile/BaseProfile.hpp"
 #include "player/damage/HitEntity.hpp"
 
 namespace Game {
 
-FactionsManager& FactionsManager::Instance() {
-    return instance.require();
-}
+FactionsManager& FactionsManager::Instance() { return instance.require(); }
 
 RelationManager& FactionsManager::relations() {
     if (RelationManager* tables = m_RelationManager.get()) return *tables;
@@ -45,9 +43,7 @@ float FactionsManager::GetPlayerRelationsValue(Faction faction) {
     return relations().GetPlayerRelations(faction).RelationValue;
 }
 
-float FactionsManager::GetPlayerRelationNormalized(Faction faction) {
-    return GetPlayerRelationsValue(faction) / 10.0f;
-}
+float FactionsManager::GetPlayerRelationNormalized(Faction faction) { return GetPlayerRelationsValue(faction) / 10.0f; }
 
 Relations FactionsManager::GetNPCRelations(Faction first, Faction second) {
     return relations().GetNpcRelations(first, second);

@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "player/damage/Faction.hpp"
 #include "city/Relations.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/scene/Behaviour.hpp"
-#include "foundation/update/SlowUpdateProc.hpp"
 #include "foundation/common/SceneInstance.hpp"
+#include "foundation/update/SlowUpdateProc.hpp"
+#include "player/damage/Faction.hpp"
 
 namespace engine {
 class GameObject;

@@ -1,9 +1,9 @@
 #pragma once
 #include <tuple>
 
-#include "player/damage/Faction.hpp"
 #include "city/Relations.hpp"
 #include "engine/io/JsonFields.hpp"
+#include "player/damage/Faction.hpp"
 
 namespace Game {
 

@@ -3,12 +3,12 @@
 #include <tuple>
 #include <vector>
 
-#include "player/damage/Faction.hpp"
 #include "city/PlayerRelations.hpp"
 #include "city/Relations.hpp"
 #include "city/RelationsLists.hpp"
 #include "engine/io/JsonFields.hpp"
 #include "engine/io/SettingsAsset.hpp"
+#include "player/damage/Faction.hpp"
 
 namespace Game {
 

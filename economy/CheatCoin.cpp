@@ -5,8 +5,8 @@
 #include "economy/PlayerInfoManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/math/Integers.hpp"
-#include "foundation/profile/BaseProfile.hpp"
 #include "foundation/app/GameManagerCustom.hpp"
+#include "foundation/profile/BaseProfile.hpp"
 
 ENGINE_REGISTER_TYPE(Game::CheatCoin, "Game.CheatCoin", engine::Behaviour) {}
 

@@ -10,7 +10,8 @@ namespace {
 
 [[maybe_unused]] const bool boughtItems =
     NewGameReset::Register(NewGameResetStep::BoughtItems, [] { Shop::ShopManager::ClearBI(false); });
-[[maybe_unused]] const bool loadout = NewGameReset::Register(NewGameResetStep::Loadout, &PlayerStoreProfile::ClearLoadout);
+[[maybe_unused]] const bool loadout =
+    NewGameReset::Register(NewGameResetStep::Loadout, &PlayerStoreProfile::ClearLoadout);
 [[maybe_unused]] const bool counters =
     NewGameReset::Register(NewGameResetStep::PlayerCounters, &PlayerInfoManager::ClearPlayerInfo);
 

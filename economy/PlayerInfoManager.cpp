@@ -95,9 +95,7 @@ std::size_t PlayerInfoManager::OnInfoValueChanged::Count() const {
 
 PlayerInfoManager* PlayerInfoManager::Instance() { return instance.get(); }
 
-PlayerInfoManager& PlayerInfoManager::Live() {
-    return instance.require();
-}
+PlayerInfoManager& PlayerInfoManager::Live() { return instance.require(); }
 
 const OrderedMap<PlayerInfoType, PlayerInfoManager::InfoItem>& PlayerInfoManager::ItemDefaultValues() {
     using P = PlayerInfoType;
@@ -136,8 +134,8 @@ std::string PlayerInfoManager::InfoKey(PlayerInfoType type) {
 
 // ---- static counter properties ------------------------------------------------
 
-#define PLAYER_INFO_PROPERTY(Name, Type)                                                          \
-    int PlayerInfoManager::Name() { return Live().GetInfoValue(PlayerInfoType::Type); }         \
+#define PLAYER_INFO_PROPERTY(Name, Type)                                                \
+    int PlayerInfoManager::Name() { return Live().GetInfoValue(PlayerInfoType::Type); } \
     void PlayerInfoManager::Set##Name(int value) { Live().SetInfoValue(PlayerInfoType::Type, value); }
 
 PLAYER_INFO_PROPERTY(Money, Money)

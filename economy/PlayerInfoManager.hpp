@@ -46,15 +46,16 @@ public:
 
     // One counter.
     struct InfoItem {
-        int minValue = 0;                    // a change never goes below it
-        int maxValue = UniversalMaxValue;    // a change never goes above it
-        float vipMultipler = 1;              // VIP bonus in percent of a change per VIP level
-        int changeToSave = 1;                // stored once grown by this much since the last store
+        int minValue = 0;                  // a change never goes below it
+        int maxValue = UniversalMaxValue;  // a change never goes above it
+        float vipMultipler = 1;            // VIP bonus in percent of a change per VIP level
+        int changeToSave = 1;              // stored once grown by this much since the last store
     private:
         int value = 0;
+
     public:
-        int lastSavedValue = 0;              // the value at the last threshold store
-        int lastValueChange = 0;             // the last change, VIP bonus in, before clamping
+        int lastSavedValue = 0;   // the value at the last threshold store
+        int lastValueChange = 0;  // the last change, VIP bonus in, before clamping
 
         InfoItem() = default;
         InfoItem(int startValue, int minValue, int maxValue, float vipMultipler, int changeToSave);

@@ -72,9 +72,7 @@ void save(const ShopManager::BoughtItems& table, std::string_view keysName, std:
 
 }  // namespace
 
-ShopManager* ShopManager::Instance() {
-    return instance.getOrFind();
-}
+ShopManager* ShopManager::Instance() { return instance.getOrFind(); }
 
 ShopManager::BoughtItems& ShopManager::BoughtItemsCoins() { return tables().coins; }
 

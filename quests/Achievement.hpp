@@ -4,10 +4,10 @@
 #include <string_view>
 #include <tuple>
 
-#include "player/damage/Faction.hpp"
 #include "engine/io/JsonFields.hpp"
 #include "engine/math/Vec3.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "player/damage/Faction.hpp"
 #include "quests/DethType.hpp"
 #include "quests/quest/QwestPickupType.hpp"
 #include "quests/rewards/UniversalReward.hpp"
@@ -36,7 +36,7 @@ public:
     // The progress record, stored whole under the achievement's name.
     struct SaveLoadAchievmentStruct {
         static constexpr std::string_view TypeFullName = "Game.Achievement+SaveLoadAchievmentStruct";
-        bool isDone = false;           // claimed: never receives events again
+        bool isDone = false;             // claimed: never receives events again
         std::int32_t achiveCounter = 0;  // progress so far
         std::int32_t achiveTarget = 0;   // goal; 0 shows no progress bar
 
@@ -52,7 +52,7 @@ public:
         }
     };
 
-    std::string achievementName = "NoNameAchievment";       // the row's title and the profile key
+    std::string achievementName = "NoNameAchievment";         // the row's title and the profile key
     std::string achievementDiscription = "NoNameAchievment";  // localisation key of the description
     SaveLoadAchievmentStruct achiveParams;
     GlobalComponent::Qwest::UniversalReward Rewards;

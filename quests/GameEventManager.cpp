@@ -9,10 +9,10 @@
 #include "engine/scene/GameObject.hpp"
 #include "foundation/pools/PoolManager.hpp"
 #include "quests/marks/UIMarkManager.hpp"
+#include "quests/quest/Qwest.hpp"
 #include "quests/quest/QwestDefinitions.hpp"
 #include "quests/quest/QwestProfile.hpp"
 #include "quests/quest/QwestStart.hpp"
-#include "quests/quest/Qwest.hpp"
 #include "quests/spontaneous/StartSpontaiousQuest.hpp"
 #include "quests/tasks/BaseTask.hpp"
 #include "ui/game/UIGame.hpp"
@@ -96,9 +96,9 @@ void GameEventManager::LoadQwests() {
     engine::Engine* host = engine::Engine::currentOrNull();
     std::optional<std::string> text = host ? host->resources().loadText(SerializedQwests) : std::nullopt;
     if (!text) {
-        engine::log::error("GameEventManager: the quest definitions '" + SerializedQwests +
-                               "' are missing; no quests are loaded",
-                           this);
+        engine::log::error(
+            "GameEventManager: the quest definitions '" + SerializedQwests + "' are missing; no quests are loaded",
+            this);
         return;
     }
     for (QwestPtr& qwest : GlobalComponent::Qwest::QwestDefinitions::Read(*text, SerializedQwests))
@@ -305,10 +305,9 @@ void GameEventManager::GenerateQwestStartPoint(const QwestPtr& qwest) {
                                this);
         }
         if (start) {
-            GlobalComponent::PoolManager::Instance().AddBeforeReturnEvent(
-                *start, [](engine::GameObject& object) {
-                    if (QwestStart* point = object.get<QwestStart>()) point->Qwest.reset();
-                });
+            GlobalComponent::PoolManager::Instance().AddBeforeReturnEvent(*start, [](engine::GameObject& object) {
+                if (QwestStart* point = object.get<QwestStart>()) point->Qwest.reset();
+            });
             start->Qwest = qwest;
             engine::Transform& point = start->transform();
             point.setParent(&transform());
@@ -378,10 +377,9 @@ void GameEventManager::onUpdate() {
 bool GameEventManager::IsSpontanious(std::string_view questName) const {
     const StartSpontaiousQuest* settings = startSpontaniousQuest.get();
     if (!settings) return false;
-    return std::any_of(settings->spontaneousQuestBranches.begin(), settings->spontaneousQuestBranches.end(),
-                       [&](const engine::Ref<engine::GameObject>& branch) {
-                           return branch && branch->name() == questName;
-                       });
+    return std::any_of(
+        settings->spontaneousQuestBranches.begin(), settings->spontaneousQuestBranches.end(),
+        [&](const engine::Ref<engine::GameObject>& branch) { return branch && branch->name() == questName; });
 }
 
 bool GameEventManager::TryStartSpontaiousQuest() {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "player/damage/Faction.hpp"
 #include "engine/math/Vec3.hpp"
+#include "player/damage/Faction.hpp"
 #include "quests/DethType.hpp"
 #include "quests/quest/QwestPickupType.hpp"
 

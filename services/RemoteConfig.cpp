@@ -49,9 +49,9 @@ engine::Routine RemoteConfig::StartServices() {
     co_await check;
     dependencyStatus = check->outcome == TaskOutcome::Completed ? check->result : DependencyStatus::UnavailableOther;
     if (dependencyStatus != DependencyStatus::Available) {
-        engine::log::error("RemoteConfig: resolving the services' dependencies failed: " +
-                               std::string(toString(dependencyStatus)),
-                           this);
+        engine::log::error(
+            "RemoteConfig: resolving the services' dependencies failed: " + std::string(toString(dependencyStatus)),
+            this);
         co_return;
     }
 
@@ -94,8 +94,7 @@ engine::Routine RemoteConfig::StartServices() {
             case LastFetchStatus::Failure:
                 if (info.lastFetchFailureReason == FetchFailureReason::Throttled)
                     Status("Fetch throttled until " + info.throttledEndTime.toIsoString());
-                else
-                    Status("Fetch failed for unknown reason");
+                else Status("Fetch failed for unknown reason");
                 break;
         }
     }

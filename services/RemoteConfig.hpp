@@ -8,8 +8,8 @@
 #include "engine/event/Event.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
-#include "services/config/RemoteConfigService.hpp"
 #include "foundation/common/SceneInstance.hpp"
+#include "services/config/RemoteConfigService.hpp"
 
 namespace Game {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "camera/panels/ControlPanel.hpp"
 #include "camera/controls/Joystick.hpp"
+#include "camera/panels/ControlPanel.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Slider.hpp"

@@ -5,7 +5,8 @@
 namespace Game {
 namespace {
 
-[[maybe_unused]] const bool registered = NewGameReset::Register(NewGameResetStep::Garage, &GarageManager::ClearGarageInfo);
+[[maybe_unused]] const bool registered =
+    NewGameReset::Register(NewGameResetStep::Garage, &GarageManager::ClearGarageInfo);
 
 }  // namespace
 }  // namespace Game

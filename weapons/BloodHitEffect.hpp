@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Ref.hpp"
-#include "weapons/BaseHitEffect.hpp"
 #include "foundation/common/SceneInstance.hpp"
+#include "weapons/BaseHitEffect.hpp"
 
 namespace Game {
 

@@ -4,8 +4,8 @@
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/time/Time.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/time/Time.hpp"
 #include "player/damage/HitEntity.hpp"
 
 namespace Game {

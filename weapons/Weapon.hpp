@@ -22,7 +22,6 @@ class GameObject;
 
 namespace Game {
 
-
 // The base of every weapon: the hero's fists, melee weapons and firearms, the
 // NPCs' weapons and the guns on vehicles. A component on the weapon's object.
 //

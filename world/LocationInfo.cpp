@@ -6,7 +6,8 @@ namespace Game {
 
 MapOfInterestPoints* LocationInfo::GetMap() {
     if (!loadedMap && !map.empty())
-        loadedMap = engine::Ref<MapOfInterestPoints>(KX_Library::Common::LoadSource::LoadObject<MapOfInterestPoints>(map));
+        loadedMap =
+            engine::Ref<MapOfInterestPoints>(KX_Library::Common::LoadSource::LoadObject<MapOfInterestPoints>(map));
     return loadedMap.get();
 }
 

@@ -12,8 +12,7 @@ void RigidBodySlowDown::onStart() {
     parrantTransform = engine::Ref<engine::Transform>(transform().parent());
     if (const engine::Transform* parent = parrantTransform.get())
         StartDistanceToParant = engine::distance(parent->position(), transform().position());
-    else
-        engine::log::warning("RigidBodySlowDown: the object has no parent; only its speed is held", this);
+    else engine::log::warning("RigidBodySlowDown: the object has no parent; only its speed is held", this);
 }
 
 void RigidBodySlowDown::onUpdate() {

@@ -190,14 +190,16 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ScriptPlayFaults,
     ::testing::Values(
         PlayFault{"NoSuchWidget", R"({"at": 0, "touch": "Panel"},
-{"at": 0.05, "touch": "FireButton"}, {"at": 0.1, "button": "Jump", "hold": 5})", 3, "events[1].touch",
-                  "no active interface object named 'FireButton'"},
-        PlayFault{"NotAnInterfaceObject", R"({"at": 0, "touch": "NotAWidget"}, {"at": 0.1, "button": "Jump", "hold": 5})",
-                  2, "events[0].touch", "no active interface object"},
+{"at": 0.05, "touch": "FireButton"}, {"at": 0.1, "button": "Jump", "hold": 5})",
+                  3, "events[1].touch", "no active interface object named 'FireButton'"},
+        PlayFault{"NotAnInterfaceObject",
+                  R"({"at": 0, "touch": "NotAWidget"}, {"at": 0.1, "button": "Jump", "hold": 5})", 2, "events[0].touch",
+                  "no active interface object"},
         PlayFault{"NoSuchButton", R"({"at": 0, "button": "Jupm"}, {"at": 0.1, "button": "Jump", "hold": 5})", 2,
                   "events[0].button", "no virtual button named 'Jupm'"},
-        PlayFault{"NoSuchAxis", R"({"at": 0, "axis": "Sideways", "value": 1}, {"at": 0.1, "button": "Jump", "hold": 5})",
-                  2, "events[0].axis", "no virtual axis named 'Sideways'"}),
+        PlayFault{"NoSuchAxis",
+                  R"({"at": 0, "axis": "Sideways", "value": 1}, {"at": 0.1, "button": "Jump", "hold": 5})", 2,
+                  "events[0].axis", "no virtual axis named 'Sideways'"}),
     [](const ::testing::TestParamInfo<PlayFault>& info) { return std::string(info.param.what); });
 
 TEST_F(ScriptPlay, TheClockWaitsForTheScriptsSceneAndTheEndStopsTheRun) {

@@ -134,7 +134,8 @@ TEST_F(SavedRun, ASecondRunContinuesTheProgressAndSettingsOfTheFirst) {
 TEST_F(SavedRun, WithoutADataFolderTheProgressGoesToThePerUserFolder) {
     const fs::path xdg = root / "xdg";
     const fs::path home = root / "home";
-    const Outcome withXdg = run({"--frames", "5", "--sound-volume", "0.5"}, {{"XDG_DATA_HOME", xdg.string()}, {"HOME", home.string()}});
+    const Outcome withXdg =
+        run({"--frames", "5", "--sound-volume", "0.5"}, {{"XDG_DATA_HOME", xdg.string()}, {"HOME", home.string()}});
     ASSERT_EQ(withXdg.exitCode, 0) << withXdg.err;
     EXPECT_TRUE(fs::exists(xdg / "superhero-city" / "preferences.sqlite"));
     EXPECT_FALSE(fs::exists(home / ".local"));
@@ -159,8 +160,8 @@ TEST_F(SavedRun, ASecondCopyOnTheSameDataFolderIsRefused) {
 
     const Outcome second = run({"--data", data.string(), "--frames", "5", "--sound-volume", "0.1"});
     EXPECT_EQ(second.exitCode, 1);
-    EXPECT_TRUE(contains(second.err, "in use by another running copy of the game (process " +
-                                         std::to_string(firstCopy) + ")"))
+    EXPECT_TRUE(
+        contains(second.err, "in use by another running copy of the game (process " + std::to_string(firstCopy) + ")"))
         << second.err;
     EXPECT_FALSE(contains(second.out, "frames run")) << "it ran anyway";
     ::kill(firstCopy, SIGKILL);

@@ -5,10 +5,10 @@
 #include <fmt/format.h>
 
 #include "camera/controls/ControlGeometry.hpp"
-#include "foundation/app/GameManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/math/Mathf.hpp"
 #include "engine/ui/ComponentCast.hpp"
+#include "foundation/app/GameManager.hpp"
 
 ENGINE_REGISTER_TYPE(Game::Joystick, "Game.Joystick", engine::Behaviour) {}
 
@@ -25,8 +25,8 @@ void Joystick::CacheParts() {
     if (thumbRect) thumbStartPosition = thumbRect->anchoredPosition();
     if (baseRect) baseStartPosition = baseRect->anchoredPosition();
     if (!thumbRect || !baseRect)
-        engine::log::error("Joystick " + std::string(gameObject().name()) + ": Thumb and Base must be interface objects",
-                           this);
+        engine::log::error(
+            "Joystick " + std::string(gameObject().name()) + ": Thumb and Base must be interface objects", this);
 }
 
 void Joystick::onWake() { CacheParts(); }

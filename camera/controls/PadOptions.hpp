@@ -11,7 +11,9 @@ enum class AxisOption : int {
     OnlyVertical = 2,
 };
 
-inline bool UsesHorizontal(AxisOption option) { return option == AxisOption::Both || option == AxisOption::OnlyHorizontal; }
+inline bool UsesHorizontal(AxisOption option) {
+    return option == AxisOption::Both || option == AxisOption::OnlyHorizontal;
+}
 inline bool UsesVertical(AxisOption option) { return option == AxisOption::Both || option == AxisOption::OnlyVertical; }
 
 // How a pad turns a finger's motion into a value (JoyPad::ControlStyle,

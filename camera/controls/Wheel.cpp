@@ -39,7 +39,8 @@ void Wheel::onStart() {
     engine::GameObject* image = WheelImage.get();
     wheelTransform = image ? engine::Ref<engine::RectTransform>(engine::rectTransformOf(*image)) : nullptr;
     if (!wheelTransform) {
-        engine::log::error("Wheel " + std::string(gameObject().name()) + ": WheelImage must be an interface object", this);
+        engine::log::error("Wheel " + std::string(gameObject().name()) + ": WheelImage must be an interface object",
+                           this);
         return;
     }
     _startPos = wheelTransform->position();
@@ -101,7 +102,8 @@ void Wheel::onPhysicsStep() {
         _currWheelAngle -= _currWheelAngle * share;
         UpdateVirtualAxes(_currWheelAngle);
     }
-    if (wheelTransform) wheelTransform->setLocalRotation(engine::Quat::angleAxis(_currWheelAngle, engine::Vec3::forward()));
+    if (wheelTransform)
+        wheelTransform->setLocalRotation(engine::Quat::angleAxis(_currWheelAngle, engine::Vec3::forward()));
 }
 
 void Wheel::onPointerUp(engine::PointerEventData& data) {

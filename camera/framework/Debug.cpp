@@ -26,7 +26,8 @@ void Debug::SetActiveRecursively(engine::GameObject* object, bool active) {
 
 void Debug::SetVisible(engine::GameObject* object, bool visible, bool includeInactive) {
     if (!object) return;
-    for (engine::MeshRenderer* r : object->getAllInChildren<engine::MeshRenderer>(includeInactive)) r->setEnabled(visible);
+    for (engine::MeshRenderer* r : object->getAllInChildren<engine::MeshRenderer>(includeInactive))
+        r->setEnabled(visible);
     for (engine::SkinnedMeshRenderer* r : object->getAllInChildren<engine::SkinnedMeshRenderer>(includeInactive))
         r->setEnabled(visible);
 }

@@ -89,8 +89,8 @@ bool GUIUtils::Selection(std::string_view label, const std::vector<std::string>&
     const engine::Rect row = NextRow();
     gui->label({row.x, row.y, LabelWidth, row.height}, label);
     const int columns = options.empty() ? 1 : static_cast<int>(options.size());
-    const int next =
-        gui->selectionGrid({row.x + LabelWidth, row.y, row.width - LabelWidth, row.height}, index, options, columns, label);
+    const int next = gui->selectionGrid({row.x + LabelWidth, row.y, row.width - LabelWidth, row.height}, index, options,
+                                        columns, label);
     if (next == index) return false;
     index = next;
     return true;
@@ -115,7 +115,8 @@ bool GUIUtils::Vector2(std::string_view label, engine::Vec2& vector) {
     const float width = (row.width - LabelWidth) / 2.0f;
     const std::string name(label);
     bool changed = NumberField(*gui, {row.x + LabelWidth, row.y, width, row.height}, name + ".x", vector.x);
-    changed = NumberField(*gui, {row.x + LabelWidth + width, row.y, width, row.height}, name + ".y", vector.y) || changed;
+    changed =
+        NumberField(*gui, {row.x + LabelWidth + width, row.y, width, row.height}, name + ".y", vector.y) || changed;
     return changed;
 }
 

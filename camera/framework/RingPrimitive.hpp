@@ -14,7 +14,8 @@ class RingPrimitive {
 public:
     // A new object "DebugRing" in the active scene with the ring mesh and a
     // material of the shader "VertexLit" in `colour`, turned 180 degrees about x.
-    static engine::GameObject& Create(float radiusA, float radiusB, float thickness, int segments, engine::Color colour);
+    static engine::GameObject& Create(float radiusA, float radiusB, float thickness, int segments,
+                                      engine::Color colour);
     // Rebuilds the ring mesh of the object's mesh filter (adding filter and mesh when missing).
     static void Generate(engine::GameObject& object, float radiusA, float radiusB, float thickness, int segments);
     // Fills `mesh` with the ring in the horizontal plane: radii and thickness

@@ -23,14 +23,17 @@ struct WeightedSamples {
 
     WeightedSamples() = default;
     WeightedSamples(int count, float coef)
-        : samples(static_cast<std::size_t>(count > 0 ? count : 0)), weightCoef(coef), numSamples(count > 0 ? count : 0) {}
+        : samples(static_cast<std::size_t>(count > 0 ? count : 0)),
+          weightCoef(coef),
+          numSamples(count > 0 ? count : 0) {}
 
     void AddSample(V sample) {
         if (numSamples <= 0) {
             value = sample;
             return;
         }
-        for (int i = numSamples - 1; i > 0; --i) samples[static_cast<std::size_t>(i)] = samples[static_cast<std::size_t>(i - 1)];
+        for (int i = numSamples - 1; i > 0; --i)
+            samples[static_cast<std::size_t>(i)] = samples[static_cast<std::size_t>(i - 1)];
         samples[0] = sample;
         if (numSamples < 2) {
             value = sample;

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "camera/controls/MobileControls.hpp"
 #include "camera/framework/CameraInstance.hpp"
 #include "camera/input/InputWrapper.hpp"
-#include "camera/controls/MobileControls.hpp"
 #include "engine/core/Error.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
@@ -32,7 +32,8 @@ void InputManager::remapReferences(const engine::CloneMap& map) {
 
 void InputManager::onWake() {
     instance = engine::Ref<InputManager>(this);
-    for (int i = 0; i < kInputCount; ++i) inputs[static_cast<std::size_t>(i)] = Input{false, static_cast<InputType>(i), {}, false};
+    for (int i = 0; i < kInputCount; ++i)
+        inputs[static_cast<std::size_t>(i)] = Input{false, static_cast<InputType>(i), {}, false};
     GameInputs.clear();
     for (GameInput* preset : gameObject().getAll<GameInput>()) GameInputs.emplace_back(preset);
     SetInputPreset(InputPreset);

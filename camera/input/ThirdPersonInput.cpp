@@ -1,7 +1,7 @@
 #include "camera/input/ThirdPersonInput.hpp"
 
-#include "camera/input/Controls.hpp"
 #include "camera/framework/CursorLocking.hpp"
+#include "camera/input/Controls.hpp"
 #include "engine/math/Mathf.hpp"
 
 ENGINE_REGISTER_TYPE(Game::Character::Input::ThirdPersonInput, "Game.Character.Input.ThirdPersonInput",

@@ -38,7 +38,8 @@ void FollowThroughDeadZone(engine::Vec3& followPoint, engine::Vec3& springVeloci
     if (length <= deadZone.x && length <= deadZone.y) return;
     const float radius = DeadZoneRadius(deadZone, d / length, view);
     if (length <= radius) return;
-    followPoint = engine::smoothDamp(followPoint, followPoint + d / length * (length - radius), springVelocity, spring, dt);
+    followPoint =
+        engine::smoothDamp(followPoint, followPoint + d / length * (length - radius), springVelocity, spring, dt);
     if (debugRing) DrawDeadZoneRing(*debugRing, deadZone, followPoint, view);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "camera/panels/ControlPanel.hpp"
 #include "camera/controls/Joystick.hpp"
+#include "camera/panels/ControlPanel.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/scene/GameObject.hpp"
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "camera/panels/ControlPanel.hpp"
 #include "camera/controls/JoyPad.hpp"
 #include "camera/controls/Joystick.hpp"
 #include "camera/controls/TouchPad.hpp"
+#include "camera/panels/ControlPanel.hpp"
 #include "engine/core/Ref.hpp"
 
 namespace Game {

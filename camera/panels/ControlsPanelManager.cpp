@@ -75,10 +75,8 @@ void ControlsPanelManager::SwitchPanel(Game::ControlsType type) {
     if (!next || next == activePanel.get()) return;
 
     if (ControlPanel* current = activePanel.get()) current->OnClose();
-    if (MenuPanelManager* switcher = PanelManager())
-        switcher->OpenPanelNoAds(next->GetPanelAnimator());
-    else
-        engine::log::error("ControlsPanelManager: there is no MenuPanelManager beside it to open the panel", this);
+    if (MenuPanelManager* switcher = PanelManager()) switcher->OpenPanelNoAds(next->GetPanelAnimator());
+    else engine::log::error("ControlsPanelManager: there is no MenuPanelManager beside it to open the panel", this);
     next->OnOpen();
     activePanel = engine::Ref<ControlPanel>(next);
 }
@@ -107,9 +105,9 @@ ControlPanel* ControlsPanelManager::GetControlPanel(MenuPanelManager* switcher) 
         visited.push_back(&object);
         switcher = object.get<MenuPanelManager>();
     }
-    engine::log::error("ControlsPanelManager: check " + std::string(at->name()) +
-                           " for a ControlPanel or MenuPanelManager component",
-                       at);
+    engine::log::error(
+        "ControlsPanelManager: check " + std::string(at->name()) + " for a ControlPanel or MenuPanelManager component",
+        at);
     throw engine::Error("Can't find ControlPanel component or MenuPanelManager");
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "camera/panels/ControlPanel.hpp"
 #include "camera/controls/JoyPad.hpp"
 #include "camera/controls/Joystick.hpp"
 #include "camera/controls/TouchPad.hpp"
+#include "camera/panels/ControlPanel.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Image.hpp"
@@ -30,7 +30,7 @@ class MechControlPanel : public ControlPanel {
     engine::Ref<engine::GameObject> GetOutButton;
     engine::Ref<engine::GameObject> RotateRight;
     engine::Ref<engine::GameObject> RotateLeft;
-    bool isBigFoot = false;  // not read
+    bool isBigFoot = false;             // not read
     float GetInAnimationLength = 0.0f;  // seconds
 
     void OnOpen() override;

@@ -30,10 +30,8 @@ void SubPanelsController::OnOpen(Game::ControlsType) {}
 void SubPanelsController::CheckControlPanel(engine::GameObject* panel, bool open) {
     if (!panel) return;
     if (ControlPanel* control = panel->get<ControlPanel>()) {
-        if (open)
-            control->OnOpen();
-        else
-            control->OnClose();
+        if (open) control->OnOpen();
+        else control->OnClose();
     }
 }
 

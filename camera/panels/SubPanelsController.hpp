@@ -14,7 +14,7 @@ class SubPanelsController : public ControlPanel {
     ENGINE_TYPE(SubPanelsController)
 
     std::vector<engine::Ref<engine::GameObject>> ControlPanels;  // the sub-panels, by index
-    int IndexForFirstPanel = 0;  // not read
+    int IndexForFirstPanel = 0;                                  // not read
     int currentPanelIndex = 0;
 
     // Opening the controller itself changes nothing; the sub-panel is chosen by index.

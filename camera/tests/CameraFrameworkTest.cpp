@@ -192,7 +192,8 @@ TEST(CameraProfiler, ReportsEachKeyInMillisecondsAndMicroseconds) {
     Profiler::Stop("collision");
     Profiler::Stop("unknown");  // nothing
     const std::string first = Profiler::GetResults();
-    const std::regex line("collision ([0-9]+) \\[ms\\] \\| ([0-9]+) \\[us\\]\nblend [0-9]+ \\[ms\\] \\| [0-9]+ \\[us\\]\n");
+    const std::regex line(
+        "collision ([0-9]+) \\[ms\\] \\| ([0-9]+) \\[us\\]\nblend [0-9]+ \\[ms\\] \\| [0-9]+ \\[us\\]\n");
     std::smatch m;
     ASSERT_TRUE(std::regex_match(first, m, line)) << first;
     const long ms = std::stol(m[1]), us = std::stol(m[2]);
@@ -228,8 +229,8 @@ TEST(CameraRing, TheRingHasTwoVerticesAndTwoUpFacingTrianglesPerSegment) {
         EXPECT_TRUE(nearVec(mesh.vertices()[1], {0, 0, c.expectedInnerB}, 1e-4f));
         // The outer vertex a quarter turn on, when the segments land there.
         if (c.expectedSegments % 4 == 0) {
-            EXPECT_TRUE(nearVec(mesh.vertices()[static_cast<std::size_t>(c.expectedSegments / 2)], {c.expectedA, 0, 0},
-                                1e-3f));
+            EXPECT_TRUE(
+                nearVec(mesh.vertices()[static_cast<std::size_t>(c.expectedSegments / 2)], {c.expectedA, 0, 0}, 1e-3f));
         }
         const std::vector<int>& t = mesh.triangles();
         for (std::size_t i = 0; i < t.size(); i += 3) {

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "camera/controls/InputButton.hpp"
+#include "camera/input/Controls.hpp"
 #include "camera/panels/BikeControlPanel.hpp"
 #include "camera/panels/CarControlPanel.hpp"
 #include "camera/panels/CharacterControlPanel.hpp"
 #include "camera/panels/CharacterFlyControlPanel.hpp"
-#include "camera/input/Controls.hpp"
 #include "camera/panels/ControlsPanelManager.hpp"
-#include "camera/controls/InputButton.hpp"
 #include "camera/panels/MechControlPanel.hpp"
 #include "camera/panels/SubPanel.hpp"
 #include "camera/panels/SubPanelsController.hpp"
@@ -86,11 +86,11 @@ protected:
         fly->setActive(false);
         character->ControlPanels = {engine::Ref<engine::GameObject>(*ground), engine::Ref<engine::GameObject>(*fly)};
 
-        for (auto [name, type] : {std::pair{"Car", ControlsType::Car}, std::pair{"Moto", ControlsType::Moto},
-                                  std::pair{"Bike", ControlsType::Bike}, std::pair{"Tank", ControlsType::Tank},
-                                  std::pair{"Copter", ControlsType::Copter},
-                                  std::pair{"Aircraft", ControlsType::Aircraft}, std::pair{"Mech", ControlsType::Mech},
-                                  std::pair{"Indoor", ControlsType::CharacterIndoor}})
+        for (auto [name, type] :
+             {std::pair{"Car", ControlsType::Car}, std::pair{"Moto", ControlsType::Moto},
+              std::pair{"Bike", ControlsType::Bike}, std::pair{"Tank", ControlsType::Tank},
+              std::pair{"Copter", ControlsType::Copter}, std::pair{"Aircraft", ControlsType::Aircraft},
+              std::pair{"Mech", ControlsType::Mech}, std::pair{"Indoor", ControlsType::CharacterIndoor}})
             recording(name, type);
         if (extra) extra();
 
@@ -147,13 +147,18 @@ TEST_F(ControlPanelsTest, EachVehicleKindShowsItsPanelAndTheOthersChangeNothing)
         ControlsType shows;
     };
     const Case cases[] = {
-        {VehicleType::Car, ControlsType::Car},           {VehicleType::Motorbike, ControlsType::Moto},
-        {VehicleType::Bicycle, ControlsType::Bike},      {VehicleType::Tank, ControlsType::Tank},
-        {VehicleType::Copter, ControlsType::Copter},     {VehicleType::Aircraft, ControlsType::Aircraft},
+        {VehicleType::Car, ControlsType::Car},
+        {VehicleType::Motorbike, ControlsType::Moto},
+        {VehicleType::Bicycle, ControlsType::Bike},
+        {VehicleType::Tank, ControlsType::Tank},
+        {VehicleType::Copter, ControlsType::Copter},
+        {VehicleType::Aircraft, ControlsType::Aircraft},
         {VehicleType::Mech, ControlsType::Mech},
         // No panel change: the last one stays.
-        {VehicleType::None, ControlsType::Mech},         {VehicleType::Any, ControlsType::Mech},
-        {VehicleType::Boat, ControlsType::Mech},         {static_cast<VehicleType>(42), ControlsType::Mech},
+        {VehicleType::None, ControlsType::Mech},
+        {VehicleType::Any, ControlsType::Mech},
+        {VehicleType::Boat, ControlsType::Mech},
+        {static_cast<VehicleType>(42), ControlsType::Mech},
     };
     for (const Case& c : cases) {
         Controls::SetControlsByVehicle(c.vehicle);
@@ -229,12 +234,14 @@ TEST_F(ControlPanelsTest, TwoPanelsOfOneTypeFailTheSetUp) {
 
 TEST_F(ControlPanelsTest, TheInitialPanelIsFoundThroughNestedSwitchers) {
     // Controls -> Group (a switcher of its own) -> the Moto panel.
-    build([&] {
-        engine::GameObject& group = panelObject("Group");
-        MenuPanelManager& inner = group.addComponent<MenuPanelManager>();
-        engine::GameObject& moto = *controls->findChild("Moto");
-        inner.FirstOpen = engine::Ref<engine::PanelAnimator>(moto.get<engine::PanelAnimator>());
-    }, false);
+    build(
+        [&] {
+            engine::GameObject& group = panelObject("Group");
+            MenuPanelManager& inner = group.addComponent<MenuPanelManager>();
+            engine::GameObject& moto = *controls->findChild("Moto");
+            inner.FirstOpen = engine::Ref<engine::PanelAnimator>(moto.get<engine::PanelAnimator>());
+        },
+        false);
     EXPECT_EQ(manager->ActivePanel(), nullptr);  // no first-open panel on the outer switcher
     EXPECT_TRUE(log.hasContaining(engine::LogLevel::Error, "check Controls for a ControlPanel or MenuPanelManager"));
     EXPECT_TRUE(log.has(engine::LogLevel::Exception, "Can't find ControlPanel component or MenuPanelManager"));

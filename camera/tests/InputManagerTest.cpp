@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "camera/controls/Joystick.hpp"
+#include "camera/controls/MobileControls.hpp"
 #include "camera/framework/CameraInstance.hpp"
 #include "camera/framework/CursorLocking.hpp"
 #include "camera/input/InputManager.hpp"
 #include "camera/input/InputWrapper.hpp"
-#include "camera/controls/Joystick.hpp"
-#include "camera/controls/MobileControls.hpp"
 #include "camera/input/ThirdPersonInput.hpp"
 #include "camera/tests/ControlsFixture.hpp"
 #include "engine/core/Error.hpp"
@@ -96,12 +96,11 @@ TEST_F(InputManagerTest, EachButtonReachesItsInput) {
         const char* button;
         InputType input;
     };
-    const Case cases[] = {{"Reset", InputType::Reset},       {"Aim", InputType::Aim},
-                          {"Fire", InputType::Fire},         {"Crouch", InputType::Crouch},
-                          {"Walk", InputType::Walk},         {"Jump", InputType::Jump},
-                          {"Sprint", InputType::Sprint},     {"Jab", InputType::MeleeArm},
-                          {"Cross", InputType::MeleeFoot},   {"ShootRope", InputType::ShootRope},
-                          {"Fly", InputType::Fly},           {"Action", InputType::Action}};
+    const Case cases[] = {
+        {"Reset", InputType::Reset},         {"Aim", InputType::Aim},      {"Fire", InputType::Fire},
+        {"Crouch", InputType::Crouch},       {"Walk", InputType::Walk},    {"Jump", InputType::Jump},
+        {"Sprint", InputType::Sprint},       {"Jab", InputType::MeleeArm}, {"Cross", InputType::MeleeFoot},
+        {"ShootRope", InputType::ShootRope}, {"Fly", InputType::Fly},      {"Action", InputType::Action}};
     for (const Case& c : cases) {
         pressButton(c.button);
         frame();

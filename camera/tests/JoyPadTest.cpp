@@ -7,10 +7,10 @@
 #include "engine/testing/MathAssertions.hpp"
 
 using namespace Game;
-using Game::testing::rectOf;
 using engine::Vec2;
 using engine::Vec3;
 using engine::testkit::nearVec;
+using Game::testing::rectOf;
 
 namespace {
 
@@ -80,9 +80,9 @@ struct ClampCase {
 
 TEST(JoyPadClampTwoSided, MapsOneComponentThroughTheDeadZone) {
     const ClampCase cases[] = {
-        {10, 100, 0.2f, 0},   {20, 100, 0.2f, 0},     {60, 100, 0.2f, 50}, {100, 100, 0.2f, 100},
+        {10, 100, 0.2f, 0},    {20, 100, 0.2f, 0},    {60, 100, 0.2f, 50}, {100, 100, 0.2f, 100},
         {-60, 100, 0.2f, -50}, {150, 100, 0.2f, 100}, {50, 100, 0, 50},    {0, 100, 0.2f, 0},
-        {50, 100, 1, 0},      {50, 100, -0.1f, 0},    {50, 0, 0.2f, 0},    {50, -10, 0.2f, 0},
+        {50, 100, 1, 0},       {50, 100, -0.1f, 0},   {50, 0, 0.2f, 0},    {50, -10, 0.2f, 0},
     };
     for (const ClampCase& c : cases)
         EXPECT_NEAR(JoyPad::ClampTwoSided(c.subject, c.maximum, c.share), c.expected, 1e-4f)
@@ -169,7 +169,7 @@ TEST_F(JoyPadTest, DisablingResetsAndRemovesTheAxesAndAZeroRangeStaysFinite) {
 
 TEST_F(JoyPadTest, BeforeTheFirstPressTheReferenceIsTheRestingThumb) {
     JoyPad& pad = makePad(false, true, JoyPad::ControlStyle::Absolute);
-    frame();  // start: the reference is the thumb at (750, 250)
+    frame();                   // start: the reference is the thumb at (750, 250)
     touchDown(0, {750, 350});  // Absolute keeps that reference
     EXPECT_TRUE(nearVec(axes(), {0, 1}, 1e-5f));
     EXPECT_TRUE(nearVec(pad.PointerDelta(), {0, 1, 0}, 1e-5f));

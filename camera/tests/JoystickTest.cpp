@@ -9,10 +9,10 @@
 #include "foundation/app/GameManager.hpp"
 
 using namespace Game;
-using Game::testing::rectOf;
 using engine::Vec2;
 using engine::Vec3;
 using engine::testkit::nearVec;
+using Game::testing::rectOf;
 
 namespace {
 
@@ -55,8 +55,8 @@ TEST_F(JoystickTest, AFloatingStickJumpsUnderTheFingerAndWritesOnlyWhenDragged) 
 }
 
 struct Deflection {
-    Vec2 finger;       // offset from the press
-    Vec2 written;      // axes
+    Vec2 finger;          // offset from the press
+    Vec2 written;         // axes
     float thumbDistance;  // from the base
 };
 

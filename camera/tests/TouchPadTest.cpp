@@ -62,15 +62,14 @@ TEST_P(TouchPadStyles, DirectionalStylesWriteUnitVectors) {
     EXPECT_TRUE(nearVec(look(), c.written, 1e-5f));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TouchPadStyles,
-    ::testing::Values(
-        // From the press point, every frame.
-        StyleCase{TouchPad::ControlStyle::Relative, {100, 100}, {130, 140}, {0.6f, 0.8f}},
-        // Absolute never sets a reference: from the screen origin.
-        StyleCase{TouchPad::ControlStyle::Absolute, {100, 100}, {300, 400}, {0.6f, 0.8f}},
-        // Swipe: from the previous frame's position; a resting finger gives zero.
-        StyleCase{TouchPad::ControlStyle::Swipe, {100, 100}, {130, 140}, {0, 0}}));
+INSTANTIATE_TEST_SUITE_P(Table, TouchPadStyles,
+                         ::testing::Values(
+                             // From the press point, every frame.
+                             StyleCase{TouchPad::ControlStyle::Relative, {100, 100}, {130, 140}, {0.6f, 0.8f}},
+                             // Absolute never sets a reference: from the screen origin.
+                             StyleCase{TouchPad::ControlStyle::Absolute, {100, 100}, {300, 400}, {0.6f, 0.8f}},
+                             // Swipe: from the previous frame's position; a resting finger gives zero.
+                             StyleCase{TouchPad::ControlStyle::Swipe, {100, 100}, {130, 140}, {0, 0}}));
 
 TEST_F(TouchPadTest, OneFingerIsFollowedAndDisablingEndsTheGesture) {
     TouchPad& pad = makeLookArea(TouchPad::ControlStyle::Relative);

@@ -8,10 +8,10 @@
 #include "engine/time/Time.hpp"
 
 using namespace Game;
-using Game::testing::rectOf;
 using engine::Vec2;
 using engine::Vec3;
 using engine::testkit::nearVec;
+using Game::testing::rectOf;
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "economy/PlayerInfoManager.hpp"
 #include "engine/testing/EngineFixture.hpp"
 #include "foundation/profile/BaseProfile.hpp"
-#include "player/damage/HitEntity.hpp"
-#include "player/stats/LevelManager.hpp"
 #include "player/body/Player.hpp"
 #include "player/body/PlayerManager.hpp"
+#include "player/damage/HitEntity.hpp"
+#include "player/stats/LevelManager.hpp"
 #include "vehicles/PlayerInteractionsManager.hpp"
 
 using namespace engine;
@@ -79,11 +79,11 @@ TEST_F(Registry, ThePlayersKillsPayExperienceUnlessTheVictimIsAFriend) {
         bool killEvent;
     };
     const Row rows[] = {
-        {Faction::Gang, 100.0f, true, 100, true},       // hostile
-        {Faction::Police, 37.9f, true, 37, true},       // neutral; truncated
-        {Faction::Civilian, 100.0f, true, 0, true},     // friendly: no experience, still a kill
-        {Faction::Gang, 100.0f, false, 0, false},       // someone else's kill
-        {Faction::Player, 100.0f, true, 0, true},       // the player's own side is friendly
+        {Faction::Gang, 100.0f, true, 100, true},    // hostile
+        {Faction::Police, 37.9f, true, 37, true},    // neutral; truncated
+        {Faction::Civilian, 100.0f, true, 0, true},  // friendly: no experience, still a kill
+        {Faction::Gang, 100.0f, false, 0, false},    // someone else's kill
+        {Faction::Player, 100.0f, true, 0, true},    // the player's own side is friendly
     };
     for (const Row& r : rows) {
         const int before = experience();

@@ -41,13 +41,13 @@ TEST_F(Relation, SidesAreComparedInOrder) {
         {Faction::Player, Faction::Player, Relations::Friendly},
         {Faction::NoneFaction, Faction::Police, Relations::Neutral},
         {Faction::NoneFaction, Faction::NoneFaction, Relations::Neutral},
-        {Faction::Gang, Faction::Player, Relations::Hostile},       // the player's value toward Gang
+        {Faction::Gang, Faction::Player, Relations::Hostile},  // the player's value toward Gang
         {Faction::Player, Faction::Gang, Relations::Hostile},
         {Faction::Player, Faction::Mafia, Relations::Neutral},      // -4 from the defaults
         {Faction::Police, Faction::Civilian, Relations::Friendly},  // the pair table, either order
         {Faction::Police, Faction::Gang, Relations::Hostile},
-        {Faction::Mafia, Faction::Yakuza, Relations::Neutral},      // unknown pair
-        {Faction::Police, Faction::Police, Relations::Friendly},    // equal sides
+        {Faction::Mafia, Faction::Yakuza, Relations::Neutral},    // unknown pair
+        {Faction::Police, Faction::Police, Relations::Friendly},  // equal sides
     };
     for (const Row& r : rows)
         EXPECT_EQ(m.GetRelations(r.a, r.b), r.expected) << static_cast<int>(r.a) << " " << static_cast<int>(r.b);

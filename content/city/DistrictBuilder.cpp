@@ -48,7 +48,8 @@ public:
         water_ = layer(settings, DistrictLayers::Water);
         guard_ = layer(settings, DistrictLayers::Guard);
         const engine::Navigation* navigation = engine::navigationOrNull();
-        waterArea_ = navigation ? navigation->areaFromName("Water") : engine::NavigationSettings{}.areaFromName("Water");
+        waterArea_ =
+            navigation ? navigation->areaFromName("Water") : engine::NavigationSettings{}.areaFromName("Water");
     }
 
     GameObject& build(engine::Scene& scene) {
@@ -66,9 +67,10 @@ private:
     static int layer(const engine::ProjectSettings& settings, std::string_view name) {
         const int number = settings.layerFromName(name);
         if (number < 0) {
-            engine::log::error(fmt::format("District: the project settings have no layer \"{}\"; its objects stay on "
-                                           "the default layer.",
-                                           name));
+            engine::log::error(
+                fmt::format("District: the project settings have no layer \"{}\"; its objects stay on "
+                            "the default layer.",
+                            name));
             return 0;
         }
         return number;

@@ -197,11 +197,12 @@ private:
 
         BuildingDraw draw;
         const bool tower = random_.value() < p_.towerChance;
-        draw.storeys = tower ? random_.range(p_.towerStoreysMin, p_.towerStoreysMax + 1)
-                             : random_.range(1, p_.lowStoreysMax + 1);
+        draw.storeys =
+            tower ? random_.range(p_.towerStoreysMin, p_.towerStoreysMax + 1) : random_.range(1, p_.lowStoreysMax + 1);
         draw.podiumStoreys = random_.range(p_.podiumStoreysMin, p_.podiumStoreysMax + 1);
         draw.setback = random_.range(p_.setbackMin, p_.setbackMax);
-        if (climb) draw.storeys = std::clamp(draw.storeys, std::min(2, p_.lowStoreysMax), std::min(4, p_.lowStoreysMax));
+        if (climb)
+            draw.storeys = std::clamp(draw.storeys, std::min(2, p_.lowStoreysMax), std::min(4, p_.lowStoreysMax));
         layout_.buildings.push_back(std::move(b));
         draws_.push_back(draw);
         return static_cast<int>(layout_.buildings.size()) - 1;

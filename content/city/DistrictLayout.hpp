@@ -16,8 +16,7 @@ struct Box {
     engine::Vec3 size() const { return max - min; }
     // Whether the boxes' ground plans (x, z) overlap by more than `slack` metres.
     bool overlapsPlan(const Box& o, float slack = 1e-3f) const {
-        return min.x < o.max.x - slack && o.min.x < max.x - slack && min.z < o.max.z - slack &&
-               o.min.z < max.z - slack;
+        return min.x < o.max.x - slack && o.min.x < max.x - slack && min.z < o.max.z - slack && o.min.z < max.z - slack;
     }
     // Whether the point's ground plan lies inside the box's (edges included).
     bool containsPlan(engine::Vec3 p) const { return p.x >= min.x && p.x <= max.x && p.z >= min.z && p.z <= max.z; }
@@ -27,8 +26,8 @@ struct Box {
 struct Plan {
     float minX = 0.0f, minZ = 0.0f, maxX = 0.0f, maxZ = 0.0f;
 
-    float width() const { return maxX - minX; }   // along x
-    float depth() const { return maxZ - minZ; }   // along z
+    float width() const { return maxX - minX; }  // along x
+    float depth() const { return maxZ - minZ; }  // along z
     float centerX() const { return (minX + maxX) * 0.5f; }
     float centerZ() const { return (minZ + maxZ) * 0.5f; }
     // Shrunk by `d` on every side.
@@ -68,8 +67,8 @@ enum class ParcelKind : std::uint8_t { Building, Plaza, Park };
 struct Parcel {
     ParcelKind kind = ParcelKind::Building;
     Plan plan;
-    int column = 0;  // within the block, along x
-    int row = 0;     // along z
+    int column = 0;     // within the block, along x
+    int row = 0;        // along z
     int building = -1;  // index into DistrictLayout::buildings for a Building parcel
 };
 
@@ -89,13 +88,13 @@ struct Block {
 // meets first (the building guard's search walks on from there instead of
 // finding nothing, or the ground inside the walls).
 struct Building {
-    int block = 0;          // index into DistrictLayout::blocks
+    int block = 0;  // index into DistrictLayout::blocks
     Plan footprint;
     int storeys = 1;
-    float roofHeight = 0.0f;        // y of the highest roof
-    std::vector<Box> parts;         // podium first; from the ground slabs' bottom up to each roof
+    float roofHeight = 0.0f;  // y of the highest roof
+    std::vector<Box> parts;   // podium first; from the ground slabs' bottom up to each roof
     Box foundation;
-    int podiumStoreys = 0;          // 0 for a building of one part
+    int podiumStoreys = 0;  // 0 for a building of one part
 };
 
 enum class ObstacleKind : std::uint8_t { Low, Medium };
@@ -145,15 +144,15 @@ struct DistrictLayout {
     Plan bounds;                    // the whole district, margins included
     std::vector<GroundPiece> ground;
     std::vector<Street> streets;
-    std::vector<Block> blocks;      // row by row, x fastest
+    std::vector<Block> blocks;  // row by row, x fastest
     std::vector<Building> buildings;
     std::vector<ObstaclePiece> obstacles;
     WaterPool pool;
     int poolBlock = 0;
-    Spot spawn;                     // the player's spawn point, on the spawn plaza's ground
+    Spot spawn;  // the player's spawn point, on the spawn plaza's ground
     int spawnBlock = 0;
     std::vector<TargetSpot> targets;
-    int climbBuilding = -1;         // the low building beside the spawn plaza, with a rooftop target
+    int climbBuilding = -1;  // the low building beside the spawn plaza, with a rooftop target
     int tallestBuilding = -1;
     std::vector<RopeAnchor> ropeAnchors;
 };

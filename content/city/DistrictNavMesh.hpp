@@ -24,7 +24,8 @@ inline constexpr std::string_view kDistrictNavMeshPath = "NavMeshes/District";
 // The bake input of a district: the colliders under its root only (the
 // hero and whatever else the scene holds never change the hash), taken by
 // the navigation rules of `settings`.
-engine::NavMeshSources DistrictNavMeshSources(const engine::GameObject& root, const engine::NavigationSettings& settings);
+engine::NavMeshSources DistrictNavMeshSources(const engine::GameObject& root,
+                                              const engine::NavigationSettings& settings);
 
 // Loads the district's mesh from the resources (else the cache, else a new
 // bake, saved to the cache) into the current engine's navigation module,

@@ -38,38 +38,38 @@ public:
     float groundThickness = 1.0f;  // [0.2, 5] of every ground slab
 
     // --- parcels ---------------------------------------------------------------
-    int parcelsMin = 2;             // [1, 6] parcels per block side, drawn per block
-    int parcelsMax = 3;             // [parcelsMin, 6]
+    int parcelsMin = 2;              // [1, 6] parcels per block side, drawn per block
+    int parcelsMax = 3;              // [parcelsMin, 6]
     float openParcelChance = 0.15f;  // a parcel is a plaza instead of a building
-    float yardMin = 2.0f;           // [0.5, 20] open ground between a parcel's edge and its building
-    float yardMax = 4.0f;           // [yardMin, 20]
+    float yardMin = 2.0f;            // [0.5, 20] open ground between a parcel's edge and its building
+    float yardMax = 4.0f;            // [yardMin, 20]
 
     // --- buildings -------------------------------------------------------------
-    float storeyHeight = 3.2f;       // [2.5, 6]
-    int lowStoreysMax = 6;           // [1, 40] ordinary buildings have 1 .. this many storeys
-    float towerChance = 0.25f;       // a building is a tower
-    int towerStoreysMin = 12;        // [lowStoreysMax, 80]
-    int towerStoreysMax = 30;        // [towerStoreysMin, 80]
-    int setbackMinStoreys = 10;      // [2, 80] from this height a building is a podium with a tower set back on it
-    int podiumStoreysMin = 2;        // [1, setbackMinStoreys - 1]
-    int podiumStoreysMax = 4;        // [podiumStoreysMin, setbackMinStoreys - 1]
-    float setbackMin = 3.0f;         // [1, 20] how far the tower stands back from the podium's edge
-    float setbackMax = 6.0f;         // [setbackMin, 20]
-    float guardInset = 0.5f;         // [0.1, 2] the building guard's volume inside each building part
-    float ropeAnchorBelowTop = 1.5f;  // [0.5, 5] rope anchors lie this far below a wall's top edge
+    float storeyHeight = 3.2f;          // [2.5, 6]
+    int lowStoreysMax = 6;              // [1, 40] ordinary buildings have 1 .. this many storeys
+    float towerChance = 0.25f;          // a building is a tower
+    int towerStoreysMin = 12;           // [lowStoreysMax, 80]
+    int towerStoreysMax = 30;           // [towerStoreysMin, 80]
+    int setbackMinStoreys = 10;         // [2, 80] from this height a building is a podium with a tower set back on it
+    int podiumStoreysMin = 2;           // [1, setbackMinStoreys - 1]
+    int podiumStoreysMax = 4;           // [podiumStoreysMin, setbackMinStoreys - 1]
+    float setbackMin = 3.0f;            // [1, 20] how far the tower stands back from the podium's edge
+    float setbackMax = 6.0f;            // [setbackMin, 20]
+    float guardInset = 0.5f;            // [0.1, 2] the building guard's volume inside each building part
+    float ropeAnchorBelowTop = 1.5f;    // [0.5, 5] rope anchors lie this far below a wall's top edge
     float ropeAnchorMinHeight = 10.0f;  // [0, 200] walls lower than this get no anchors
 
     // --- obstacles -------------------------------------------------------------
-    int obstaclesPerPlaza = 4;          // [0, 16] besides the spawn plaza's own two
-    float lowObstacleMin = 0.6f;        // heights of low obstacles, [0.55, 0.95]
+    int obstaclesPerPlaza = 4;    // [0, 16] besides the spawn plaza's own two
+    float lowObstacleMin = 0.6f;  // heights of low obstacles, [0.55, 0.95]
     float lowObstacleMax = 0.9f;
-    float mediumObstacleMin = 1.1f;     // heights of medium obstacles, [1.05, 1.45]
+    float mediumObstacleMin = 1.1f;  // heights of medium obstacles, [1.05, 1.45]
     float mediumObstacleMax = 1.4f;
 
     // --- the pool --------------------------------------------------------------
-    float poolMargin = 3.0f;       // [1, 20] park ground around the pool
-    float poolDepth = 2.5f;        // [0.5, 10] from the park's ground to the pool's floor
-    float waterBelowRim = 0.3f;    // [0, poolDepth) the water's surface under the park's ground
+    float poolMargin = 3.0f;     // [1, 20] park ground around the pool
+    float poolDepth = 2.5f;      // [0.5, 10] from the park's ground to the pool's floor
+    float waterBelowRim = 0.3f;  // [0, poolDepth) the water's surface under the park's ground
 
     static constexpr auto fields() {
         using P = DistrictParameters;

@@ -8,8 +8,8 @@
 #include "economy/PlayerStoreProfile.hpp"
 #include "economy/StuffHelper.hpp"
 #include "engine/animation/Animator.hpp"
-#include "engine/animation/Avatar.hpp"
 #include "engine/animation/AnimatorController.hpp"
+#include "engine/animation/Avatar.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Log.hpp"
@@ -176,10 +176,13 @@ void buildHero(GameObject& root) {
     player.MainCollider = engine::Ref<engine::Collider>(&capsule);
     player.rootModel = engine::Ref<GameObject>(&model);
     player.Ragdoll = engine::Ref<GameObject>(host.world().templateObject(kHeroRagdollTemplate));
-    player.stats.upgradeValues = engine::Ref<Game::UpgradeList>(host.resources().load<Game::UpgradeList>("UpgradeList"));
+    player.stats.upgradeValues =
+        engine::Ref<Game::UpgradeList>(host.resources().load<Game::UpgradeList>("UpgradeList"));
     player.BlockedLayerMask = staticLayers();
-    player.footsteps = {engine::AudioClip::create("HeroFootstep1", 0.35f), engine::AudioClip::create("HeroFootstep2", 0.35f)};
-    player.SwimSplashes = {engine::AudioClip::create("HeroSplash1", 0.6f), engine::AudioClip::create("HeroSplash2", 0.6f)};
+    player.footsteps = {engine::AudioClip::create("HeroFootstep1", 0.35f),
+                        engine::AudioClip::create("HeroFootstep2", 0.35f)};
+    player.SwimSplashes = {engine::AudioClip::create("HeroSplash1", 0.6f),
+                           engine::AudioClip::create("HeroSplash2", 0.6f)};
     player.AudioSource = engine::Ref<engine::AudioSource>(&steps);
 
     root.addComponent<engine::NavMeshAgent>().setEnabled(false);

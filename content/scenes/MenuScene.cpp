@@ -7,8 +7,8 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "foundation/scenes/AsyncSceneLoader.hpp"
 #include "foundation/app/Constants.hpp"
+#include "foundation/scenes/AsyncSceneLoader.hpp"
 #include "foundation/scenes/LoadSceneController.hpp"
 #include "ui/localization/LocalizedText.hpp"
 

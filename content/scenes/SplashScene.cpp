@@ -1,7 +1,7 @@
+#include "foundation/scenes/SplashScene.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "foundation/scenes/SplashScene.hpp"
 #include "ui/localization/LocalizationManager.hpp"
 
 namespace content {

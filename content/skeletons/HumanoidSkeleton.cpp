@@ -17,7 +17,7 @@ using engine::Vec3;
 
 struct Bone {
     HumanBone bone;
-    int parent;  // index in the table, -1 for the child of the skeleton root
+    int parent;   // index in the table, -1 for the child of the skeleton root
     Vec3 offset;  // local position in the T-pose, metres
     const char* name;
 };

@@ -45,14 +45,10 @@ const ControllerNames kControllers[] = {
 
 AnimatorParameterType typeOf(ParameterKind kind) {
     switch (kind) {
-        case ParameterKind::Float:
-            return AnimatorParameterType::Float;
-        case ParameterKind::Int:
-            return AnimatorParameterType::Int;
-        case ParameterKind::Bool:
-            return AnimatorParameterType::Bool;
-        case ParameterKind::Trigger:
-            return AnimatorParameterType::Trigger;
+        case ParameterKind::Float: return AnimatorParameterType::Float;
+        case ParameterKind::Int: return AnimatorParameterType::Int;
+        case ParameterKind::Bool: return AnimatorParameterType::Bool;
+        case ParameterKind::Trigger: return AnimatorParameterType::Trigger;
     }
     return AnimatorParameterType::Float;
 }
@@ -315,10 +311,8 @@ protected:
     void change(const std::string& file, const char* at, const char* value) {
         engine::Json json = engine::parseJson(read(file));
         const engine::Json::json_pointer pointer(at);
-        if (value)
-            json[pointer] = engine::parseJson(value);
-        else
-            json[pointer.parent_pointer()].erase(pointer.back());
+        if (value) json[pointer] = engine::parseJson(value);
+        else json[pointer.parent_pointer()].erase(pointer.back());
         write(file, engine::compactJson(json));
     }
 
@@ -358,10 +352,8 @@ TEST_F(BrokenAnimationCopy, ABrokenFileIsRefusedWithAnErrorNamingTheFileAndTheFi
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.file) + (k.pointer ? k.pointer : " cut"));
         const std::string original = read(k.file);
-        if (k.pointer)
-            change(k.file, k.pointer, k.value);
-        else
-            write(k.file, original.substr(0, original.size() / 2));
+        if (k.pointer) change(k.file, k.pointer, k.value);
+        else write(k.file, original.substr(0, original.size() / 2));
         {
             engine::LogCapture log;
             engine::Resources resources(folder);

@@ -159,13 +159,15 @@ TEST(DistrictGenerator, TheDefaultDistrictIsFourByFourBlocksOfStreetsSidewalksAn
 
 TEST(DistrictGenerator, HeightsRangeFromOneStoreyToTallTowersWithLedges) {
     const DistrictLayout d = GenerateDistrict(DistrictParameters{});
-    const auto [low, high] = std::minmax_element(d.buildings.begin(), d.buildings.end(),
-                                                 [](const Building& a, const Building& b) { return a.storeys < b.storeys; });
+    const auto [low, high] =
+        std::minmax_element(d.buildings.begin(), d.buildings.end(),
+                            [](const Building& a, const Building& b) { return a.storeys < b.storeys; });
     EXPECT_EQ(low->storeys, 1);
     EXPECT_GE(high->storeys, d.parameters.towerStoreysMin);
     EXPECT_EQ(high->storeys, d.buildings.at(d.tallestBuilding).storeys);
-    EXPECT_TRUE(std::any_of(d.buildings.begin(), d.buildings.end(), [](const Building& b) { return b.parts.size() == 2; }))
-        << "some towers stand back on a podium";
+    EXPECT_TRUE(std::any_of(d.buildings.begin(), d.buildings.end(), [](const Building& b) {
+        return b.parts.size() == 2;
+    })) << "some towers stand back on a podium";
     const Building& climb = d.buildings.at(d.climbBuilding);
     EXPECT_GE(climb.storeys, 2);
     EXPECT_LE(climb.storeys, 4);
@@ -266,30 +268,50 @@ TEST_P(DistrictShapes, KeepTheGroundWholeAndTheSpecialPlaces) {
     EXPECT_EQ(underfoot(d, d.spawn.position.x, d.spawn.position.z).kind, GroundKind::Plaza);
     EXPECT_EQ(underfoot(d, d.pool.basin.centerX(), d.pool.basin.centerZ()).kind, GroundKind::PoolFloor);
     if (d.buildings.size() >= 3) {
-        EXPECT_TRUE(std::any_of(d.buildings.begin(), d.buildings.end(), [](const Building& b) { return b.storeys == 1; }));
+        EXPECT_TRUE(
+            std::any_of(d.buildings.begin(), d.buildings.end(), [](const Building& b) { return b.storeys == 1; }));
         EXPECT_GE(d.buildings.at(d.tallestBuilding).storeys, d.parameters.towerStoreysMin);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DistrictShapes,
-    ::testing::Values(
-        Shape{"OneBlock", [](DistrictParameters& p) { p.blocksX = p.blocksZ = 1; }},
-        Shape{"OneBlockOneParcel", [](DistrictParameters& p) { p.blocksX = p.blocksZ = 1; p.parcelsMin = p.parcelsMax = 1; }},
-        Shape{"ThreeByTwo", [](DistrictParameters& p) { p.blocksX = 3; p.blocksZ = 2; p.seed = 7; }},
-        Shape{"SmallBlocksManyParcels", [](DistrictParameters& p) { p.blockSize = 24; p.parcelsMin = p.parcelsMax = 6; }},
-        Shape{"AllPlazas", [](DistrictParameters& p) { p.openParcelChance = 1; }},
-        Shape{"AllTowers", [](DistrictParameters& p) { p.towerChance = 1; }},
-        Shape{"NoMargin", [](DistrictParameters& p) { p.edgeMargin = 0; p.seed = 99; }},
-        Shape{"WideYards", [](DistrictParameters& p) { p.yardMin = 15; p.yardMax = 20; }}),
-    [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, DistrictShapes,
+                         ::testing::Values(Shape{"OneBlock", [](DistrictParameters& p) { p.blocksX = p.blocksZ = 1; }},
+                                           Shape{"OneBlockOneParcel",
+                                                 [](DistrictParameters& p) {
+                                                     p.blocksX = p.blocksZ = 1;
+                                                     p.parcelsMin = p.parcelsMax = 1;
+                                                 }},
+                                           Shape{"ThreeByTwo",
+                                                 [](DistrictParameters& p) {
+                                                     p.blocksX = 3;
+                                                     p.blocksZ = 2;
+                                                     p.seed = 7;
+                                                 }},
+                                           Shape{"SmallBlocksManyParcels",
+                                                 [](DistrictParameters& p) {
+                                                     p.blockSize = 24;
+                                                     p.parcelsMin = p.parcelsMax = 6;
+                                                 }},
+                                           Shape{"AllPlazas", [](DistrictParameters& p) { p.openParcelChance = 1; }},
+                                           Shape{"AllTowers", [](DistrictParameters& p) { p.towerChance = 1; }},
+                                           Shape{"NoMargin",
+                                                 [](DistrictParameters& p) {
+                                                     p.edgeMargin = 0;
+                                                     p.seed = 99;
+                                                 }},
+                                           Shape{"WideYards",
+                                                 [](DistrictParameters& p) {
+                                                     p.yardMin = 15;
+                                                     p.yardMax = 20;
+                                                 }}),
+                         [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 TEST(DistrictGenerator, OutOfRangeParametersAreClampedWithAWarningEach) {
     engine::LogCapture log;
     DistrictParameters p;
     p.blocksX = 0;
     p.blockSize = std::nanf("");
-    p.towerStoreysMax = 5;  // below towerStoreysMin
+    p.towerStoreysMax = 5;   // below towerStoreysMin
     p.waterBelowRim = 9.0f;  // deeper than the pool
     const DistrictLayout d = GenerateDistrict(p);
     EXPECT_TRUE(log.has(engine::LogLevel::Warning, "District parameters: blocksX: 0 is out of [1, 16]; 1 is used"));

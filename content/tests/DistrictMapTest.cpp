@@ -66,8 +66,8 @@ TEST_F(DistrictMap, ShowsTheDistrictNorthUpWithItsGroundBuildingsWaterAndSpawn) 
 TEST_F(DistrictMap, DrawsTheRouteFromItsStartToItsEndSkippingPointsThatAreNotNumbers) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float z = layout.streets.front().from.z;
-    const std::vector<Vec3> route = {{-100.0f, 0.0f, z}, {nan, 0.0f, nan}, {-60.0f, 0.0f, z}, {60.0f, 0.0f, z},
-                                     {60.0f, 0.0f, z + 40.0f}};
+    const std::vector<Vec3> route = {
+        {-100.0f, 0.0f, z}, {nan, 0.0f, nan}, {-60.0f, 0.0f, z}, {60.0f, 0.0f, z}, {60.0f, 0.0f, z + 40.0f}};
     const engine::image::Image image = DrawDistrictMap(layout, route);
     const Rgb yellow{255, 220, 0};
     for (float x = -95.0f; x <= 55.0f; x += 5.0f) EXPECT_EQ(at(image, layout, x, z), yellow) << "along x at " << x;

@@ -243,7 +243,7 @@ TEST_F(HeroAnimator, EachMeleeAttackPlaysTheStateItsNumberNames) {
         const char* plays;
         bool aiming;
     };
-    const Case cases[] = {{0, "PunchLeft1", false},   {6, "PunchRight4", true},   {22, "StabRight3", true},
+    const Case cases[] = {{0, "PunchLeft1", false},    {6, "PunchRight4", true},          {22, "StabRight3", true},
                           {41, "BattleAxeHit2", true}, {105, "HighKick360Right1", false}, {125, "GroundSmash", true}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.plays);
@@ -366,8 +366,16 @@ TEST_F(HeroAnimator, DeathComesFromAnyStateAndOnlyResetLeavesIt) {
     };
     const Case cases[] = {
         {"Grounded", [](Animator&) {}},
-        {"Strafe", [this](Animator& a) { a.setBool(param::kStrafe, true); settle(a); }},
-        {"Airborne", [this](Animator& a) { putInTheAir(a); settle(a); }},
+        {"Strafe",
+         [this](Animator& a) {
+             a.setBool(param::kStrafe, true);
+             settle(a);
+         }},
+        {"Airborne",
+         [this](Animator& a) {
+             putInTheAir(a);
+             settle(a);
+         }},
         {"Driving",
          [this](Animator& a) {
              a.setInt(param::kVehicleType, 4);
@@ -439,19 +447,53 @@ TEST_F(HeroAnimator, SwimmingClimbingGlidingAndFlyingFollowTheirFlags) {
         engine::Vec3 velocity;  // body facing +z
     };
     const Case cases[] = {
-        {"swim", [](Animator& a) { a.setBool(param::kIsOnWater, true); a.setBool(param::kOnGround, false); },
-         "Swim", 0.8f, 0.0f, {0.0f, 0.0f, 2.0f}},
-        {"climb up", [this](Animator& a) { putInTheAir(a); a.setBool(param::kNearWall, true); },
-         "WallClimb", 0.8f, 0.0f, {0.0f, 1.5f, 0.0f}},
-        {"climb sideways", [this](Animator& a) { putInTheAir(a); a.setBool(param::kNearWall, true); },
-         "WallClimb", 0.0f, -0.8f, {-1.2f, 0.0f, 0.0f}},
-        {"glide", [this](Animator& a) { putInTheAir(a); a.setBool(param::kGliding, true); },
-         "Glide", 0.8f, 0.0f, {0.0f, 0.0f, 0.0f}},
+        {"swim",
+         [](Animator& a) {
+             a.setBool(param::kIsOnWater, true);
+             a.setBool(param::kOnGround, false);
+         },
+         "Swim",
+         0.8f,
+         0.0f,
+         {0.0f, 0.0f, 2.0f}},
+        {"climb up",
+         [this](Animator& a) {
+             putInTheAir(a);
+             a.setBool(param::kNearWall, true);
+         },
+         "WallClimb",
+         0.8f,
+         0.0f,
+         {0.0f, 1.5f, 0.0f}},
+        {"climb sideways",
+         [this](Animator& a) {
+             putInTheAir(a);
+             a.setBool(param::kNearWall, true);
+         },
+         "WallClimb",
+         0.0f,
+         -0.8f,
+         {-1.2f, 0.0f, 0.0f}},
+        {"glide",
+         [this](Animator& a) {
+             putInTheAir(a);
+             a.setBool(param::kGliding, true);
+         },
+         "Glide",
+         0.8f,
+         0.0f,
+         {0.0f, 0.0f, 0.0f}},
         {"fly", [this](Animator& a) { superFly(a); }, "SuperFly", 0.8f, 0.0f, {0.0f, 0.0f, 0.0f}},
-        {"sprint flight", [this](Animator& a) { superFly(a); a.setBool(param::kSprint, true); },
-         "SuperFlySprint", 1.0f, 0.0f, {0.0f, 0.0f, 0.0f}},
-        {"crouch", [](Animator& a) { a.setBool(param::kCrouch, true); }, "Crouching", 0.8f, 0.0f,
-         {0.0f, 0.0f, 1.5f}},
+        {"sprint flight",
+         [this](Animator& a) {
+             superFly(a);
+             a.setBool(param::kSprint, true);
+         },
+         "SuperFlySprint",
+         1.0f,
+         0.0f,
+         {0.0f, 0.0f, 0.0f}},
+        {"crouch", [](Animator& a) { a.setBool(param::kCrouch, true); }, "Crouching", 0.8f, 0.0f, {0.0f, 0.0f, 1.5f}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

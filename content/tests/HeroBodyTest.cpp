@@ -117,7 +117,8 @@ TEST_F(HeroBody, ABodyThatIsNotThePlayerTakesThreeTimesAgainstBigObjects) {
     contact.contacts = std::span<const engine::ContactPoint>(&point, 1);
     other.onContactBegin(contact);
     EXPECT_FLOAT_EQ(other.Health.Current, 88.0f) << "4 x 3";
-    EXPECT_EQ(other.currentRagdoll.get(), manager->playerRagdollInstance.get()) << "the hero's ragdoll is the one there is";
+    EXPECT_EQ(other.currentRagdoll.get(), manager->playerRagdollInstance.get())
+        << "the hero's ragdoll is the one there is";
     EXPECT_FALSE(other.gameObject().activeSelf());
 
     // A contact without points changes nothing.
@@ -256,10 +257,8 @@ TEST_F(HeroBody, ATransformerFallsOnlyAsACorpseAndNeverInCarForm) {
         standUp();
         player->IsTransformer = r.isTransformer;
         transformer.currentForm = r.form;
-        if (r.withForce)
-            player->ReplaceOnRagdoll(r.canWakeUp, Vec3{0, 0, 100}, false);
-        else
-            player->ReplaceOnRagdoll(r.canWakeUp, false);
+        if (r.withForce) player->ReplaceOnRagdoll(r.canWakeUp, Vec3{0, 0, 100}, false);
+        else player->ReplaceOnRagdoll(r.canWakeUp, false);
         EXPECT_EQ(lying(), r.swapped) << "row " << row;
     }
 }

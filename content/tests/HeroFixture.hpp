@@ -39,7 +39,9 @@ protected:
         engine::GameObject& ground = object("Ground");
         ground.setLayer(engine.settings().layerFromName("Walkable"));
         auto quad = std::make_shared<engine::CollisionMesh>();
-        quad->vertices = {{-halfSize, 0.0f, -halfSize}, {-halfSize, 0.0f, halfSize}, {halfSize, 0.0f, halfSize},
+        quad->vertices = {{-halfSize, 0.0f, -halfSize},
+                          {-halfSize, 0.0f, halfSize},
+                          {halfSize, 0.0f, halfSize},
                           {halfSize, 0.0f, -halfSize}};
         quad->indices = {0, 1, 2, 0, 2, 3};
         ground.addComponent<engine::MeshCollider>().setMesh(quad);

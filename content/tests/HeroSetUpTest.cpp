@@ -34,10 +34,10 @@ class HeroSetUp : public herotest::HeroTest {
 protected:
     // Stores the level of every stat the hero's body reads.
     static void storeLevels(int level) {
-        for (StatsList stat : {StatsList::Health, StatsList::HealthRegeneration, StatsList::Stamina,
-                               StatsList::BulletsDefence, StatsList::EnergyDefence, StatsList::ExplosionsDefence,
-                               StatsList::SuperFlySpeedMult, StatsList::SuperFlySprintStaminaCost,
-                               StatsList::MeleeWeaponAttackSpeed})
+        for (StatsList stat :
+             {StatsList::Health, StatsList::HealthRegeneration, StatsList::Stamina, StatsList::BulletsDefence,
+              StatsList::EnergyDefence, StatsList::ExplosionsDefence, StatsList::SuperFlySpeedMult,
+              StatsList::SuperFlySprintStaminaCost, StatsList::MeleeWeaponAttackSpeed})
             BaseProfile::StoreValue(static_cast<std::int32_t>(level), Game::StatName(stat));
     }
     void setUpAgain() { body->get<Game::PlayerInitializer>()->Initialaize(); }
@@ -127,9 +127,9 @@ TEST_F(HeroSetUp, StoredUpgradeLevelsAreAppliedToTheBody) {
         float health, regeneration, stamina, defence, flySpeedMult, flySprintCost, meleeSpeed;
     };
     const Row rows[] = {
-        {0, 100, 0.5f, 100, 0.0f, 1.0f, 10, 1.0f},   {1, 125, 1.0f, 120, 0.05f, 1.1f, 9, 1.1f},
-        {2, 150, 1.5f, 140, 0.1f, 1.2f, 8, 1.2f},    {3, 180, 2.0f, 160, 0.15f, 1.3f, 7, 1.3f},
-        {4, 215, 2.5f, 180, 0.2f, 1.4f, 6, 1.4f},    {5, 250, 3.0f, 200, 0.25f, 1.5f, 5, 1.5f},
+        {0, 100, 0.5f, 100, 0.0f, 1.0f, 10, 1.0f}, {1, 125, 1.0f, 120, 0.05f, 1.1f, 9, 1.1f},
+        {2, 150, 1.5f, 140, 0.1f, 1.2f, 8, 1.2f},  {3, 180, 2.0f, 160, 0.15f, 1.3f, 7, 1.3f},
+        {4, 215, 2.5f, 180, 0.2f, 1.4f, 6, 1.4f},  {5, 250, 3.0f, 200, 0.25f, 1.5f, 5, 1.5f},
     };
     spawn();
     for (const Row& r : rows) {
@@ -212,18 +212,14 @@ TEST_F(HeroSetUp, DamagedStoredLevelsGiveAHeroWithinTheTableAndALogLine) {
         SCOPED_TRACE(r.what);
         log.clear();
         const std::string key = "v1_3_Health";
-        if (r.storedText)
-            engine.prefs().setString(key, r.storedText);
-        else
-            engine.prefs().remove(key);
+        if (r.storedText) engine.prefs().setString(key, r.storedText);
+        else engine.prefs().remove(key);
         setUpAgain();
         EXPECT_FLOAT_EQ(player->Health.Max, r.health);
         EXPECT_FLOAT_EQ(player->Health.Current, r.health);
         EXPECT_FALSE(player->Dead);
-        if (r.logPart)
-            EXPECT_TRUE(log.hasContaining(LogLevel::Warning, r.logPart));
-        else
-            EXPECT_EQ(log.count(LogLevel::Warning), 0u);
+        if (r.logPart) EXPECT_TRUE(log.hasContaining(LogLevel::Warning, r.logPart));
+        else EXPECT_EQ(log.count(LogLevel::Warning), 0u);
         EXPECT_FLOAT_EQ(player->stats.stamina.Max, 140.0f) << "the stamina level is untouched";
         EXPECT_EQ(Game::StatsManager::GetStat(StatsList::Stamina), 2);
     }

@@ -11,9 +11,9 @@
 #include "foundation/profile/BaseProfile.hpp"
 #include "foundation/profile/NewGameReset.hpp"
 #include "foundation/profile/SystemSettingsList.hpp"
+#include "player/damage/WeaponNameList.hpp"
 #include "player/stats/StatsList.hpp"
 #include "quests/QwestProfileList.hpp"
-#include "player/damage/WeaponNameList.hpp"
 
 using Game::BaseProfile;
 using Game::OrderedMap;
@@ -67,11 +67,18 @@ protected:
         BaseProfile::StoreValue(std::string("-8584975396854775808"), "Bank");
         BaseProfile::StoreValue(std::string("-8584975396854775808"), "Hotel");
         const std::map<std::string, int> counters = {
-            {"MoneyPlayerInfo", 5000},         {"GemsPlayerInfo", 40},         {"ExperiencePlayerInfo", 1200},
-            {"LvLPlayerInfo", 10},             {"VipLvLPlayerInfo", 2},        {"UpgradePointsPlayerInfo", 4},
-            {"AllReceivedGemsPlayerInfo", 300}, {"TotalReceivedMoneyPlayerInfo", 9000},
-            {"TotalSpentMoneyPlayerInfo", -700}, {"TotalSpentGemsPlayerInfo", -20},
-            {"TotalExchangedGemsPlayerInfo", -10}, {"TotalTimeInGamePlayerInfo", 77},
+            {"MoneyPlayerInfo", 5000},
+            {"GemsPlayerInfo", 40},
+            {"ExperiencePlayerInfo", 1200},
+            {"LvLPlayerInfo", 10},
+            {"VipLvLPlayerInfo", 2},
+            {"UpgradePointsPlayerInfo", 4},
+            {"AllReceivedGemsPlayerInfo", 300},
+            {"TotalReceivedMoneyPlayerInfo", 9000},
+            {"TotalSpentMoneyPlayerInfo", -700},
+            {"TotalSpentGemsPlayerInfo", -20},
+            {"TotalExchangedGemsPlayerInfo", -10},
+            {"TotalTimeInGamePlayerInfo", 77},
         };
         for (const auto& [key, value] : counters) BaseProfile::StoreValue(value, key);
     }
@@ -99,10 +106,10 @@ TEST_F(NewGameResetTest, DeletesTheProgressAndKeepsTheSettings) {
     for (const auto& names : {memberNames<Game::WeaponNameList>(), memberNames<Game::QwestProfileList>()})
         deleted.insert(deleted.end(), names.begin(), names.end());
     EXPECT_EQ(deleted.size(), 24u + 30u + 2u);
-    for (const char* key : {"SkipTraining", "Loadout", "MainVehicle", "BoughtItemsKeys0", "BoughtItemsKeys1",
-                            "GemsBoughtItemsKeys0", "PlayerRelationsFactions0", "PlayerRelationsFactions1",
-                            "PlayerRelationsValues0", "PlayerRelationsValues1", "Bank", "Hotel", "SavedPropertyArray0",
-                            "SavedPropertyArray1"})
+    for (const char* key :
+         {"SkipTraining", "Loadout", "MainVehicle", "BoughtItemsKeys0", "BoughtItemsKeys1", "GemsBoughtItemsKeys0",
+          "PlayerRelationsFactions0", "PlayerRelationsFactions1", "PlayerRelationsValues0", "PlayerRelationsValues1",
+          "Bank", "Hotel", "SavedPropertyArray0", "SavedPropertyArray1"})
         deleted.emplace_back(key);
     for (const std::string& key : deleted) EXPECT_FALSE(BaseProfile::HasKey(key)) << key << " is deleted";
     for (const char* array : {"BoughtItemsKeys", "GemsBoughtItemsKeys", "PlayerRelationsFactions",

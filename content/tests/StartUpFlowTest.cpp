@@ -17,13 +17,13 @@
 #include "engine/ui/UiSystem.hpp"
 #include "engine/ui/UiTestHelpers.hpp"
 #include "engine/web/WebTransport.hpp"
+#include "foundation/app/DDOL.hpp"
+#include "foundation/common/TweenManager.hpp"
 #include "foundation/profile/AESSettings.hpp"
 #include "foundation/scenes/AnimLoadSceneDemo.hpp"
 #include "foundation/scenes/AsyncSceneLoader.hpp"
-#include "foundation/app/DDOL.hpp"
 #include "foundation/scenes/LoadSceneManager.hpp"
 #include "foundation/scenes/LoadSceneSettings.hpp"
-#include "foundation/common/TweenManager.hpp"
 
 namespace {
 
@@ -147,7 +147,8 @@ TEST_F(StartUp, TheShippedSettingsAssetsLoadAndHoldUsableValues) {
     EXPECT_EQ(aes->SaltKey.size(), 16u);
     EXPECT_EQ(aes->VIKey.size(), 16u);
     EXPECT_NE(aes->SaltKey, aes->VIKey);
-    auto* loadScene = resources.load<KX_Library::Common::LoadSceneSettings>(KX_Library::Common::LoadSceneSettings::AssetName);
+    auto* loadScene =
+        resources.load<KX_Library::Common::LoadSceneSettings>(KX_Library::Common::LoadSceneSettings::AssetName);
     ASSERT_NE(loadScene, nullptr);
     ASSERT_NE(loadScene->LoadSceneAnimDefault(), nullptr) << "the default transition's template exists";
     EXPECT_NE(loadScene->LoadSceneAnimDefault()->get<KX_Library::Common::AnimLoadSceneBase>(), nullptr);

@@ -33,10 +33,10 @@ void GameItemVehicle::Init() {
     const engine::GameObject* prefab = VehiclePrefab.get();
     const DrivableVehicle* vehicle = prefab ? prefab->get<DrivableVehicle>() : nullptr;
     if (!vehicle) {
-        engine::log::warning("GameItemVehicle: the item " + std::to_string(ID) +
-                                 (prefab ? " has a vehicle template without a DrivableVehicle"
-                                         : " has no vehicle template"),
-                             this);
+        engine::log::warning(
+            "GameItemVehicle: the item " + std::to_string(ID) +
+                (prefab ? " has a vehicle template without a DrivableVehicle" : " has no vehicle template"),
+            this);
         return;
     }
     Speed = vehicle->MaxSpeed;

@@ -60,9 +60,7 @@ protected:
 };
 
 TEST_F(Items, WeaponItemsSetTheBarScalesToTheLargestDamageAndTheShortestDelay) {
-    const struct {
-        float damage, delay;
-    } weapons[] = {{120.0f, 0.5f}, {450.0f, 0.2f}, {80.0f, 1.0f}};
+    const struct { float damage, delay; } weapons[] = {{120.0f, 0.5f}, {450.0f, 0.2f}, {80.0f, 1.0f}};
     for (int i = 0; i < 3; ++i) {
         GameItemWeapon& w = item<GameItemWeapon>(10 + i);
         w.Weapon = Ref<Game::Weapon>(&weapon(weapons[i].damage, weapons[i].delay));
@@ -134,8 +132,8 @@ TEST_F(Items, BonusesCanBeBoughtWhileTheyStillGiveSomething) {
         bool canBuy;
     };
     const Row rows[] = {
-        {BonusTypes::Money, 500, 2'146'999'500, 0, true},   // exactly reaches the maximum
-        {BonusTypes::Money, 500, 2'146'999'501, 0, false},  // within 500 of it
+        {BonusTypes::Money, 500, 2'146'999'500, 0, true},             // exactly reaches the maximum
+        {BonusTypes::Money, 500, 2'146'999'501, 0, false},            // within 500 of it
         {BonusTypes::Money, 2'000'000'000, 2'000'000'000, 0, false},  // the sum passes the int range
         {BonusTypes::VIP, 3, 0, 2, true},
         {BonusTypes::VIP, 3, 0, 3, false},

@@ -311,9 +311,7 @@ TEST_F(Counters, BadStoredCountersReadAsTheirDefaultOrClampWithALogLine) {
 // the received totals; when one goes, every listener goes and everything is stored.
 class CountersInScenes : public Counters {
 protected:
-    CountersInScenes() {
-        engine.scenes().setAsyncFrames(1);
-    }
+    CountersInScenes() { engine.scenes().setAsyncFrames(1); }
     void load(const char* name) {
         engine.scenes().load(name);
         frame();

@@ -13,12 +13,13 @@ ENGINE_REGISTER_TYPE(engine::Animation, "engine.Animation", engine::Behaviour) {
 
 namespace engine {
 
-float AnimationState::normalizedTime() const {
-    return clip && clip->length > 0.0f ? time / clip->length : 0.0f;
-}
+float AnimationState::normalizedTime() const { return clip && clip->length > 0.0f ? time / clip->length : 0.0f; }
 
 Animation::Animation(const Animation& other)
-    : Behaviour(other), playAutomatically(other.playAutomatically), states_(other.states_), defaultClip_(other.defaultClip_) {}
+    : Behaviour(other),
+      playAutomatically(other.playAutomatically),
+      states_(other.states_),
+      defaultClip_(other.defaultClip_) {}
 
 Animation::~Animation() {
     if (system_) system_->remove(*this);
@@ -48,8 +49,9 @@ void Animation::addClip(ClipRef clip, std::string name) {
 }
 
 void Animation::removeClip(std::string_view name) {
-    states_.erase(std::remove_if(states_.begin(), states_.end(), [name](const AnimationState& s) { return s.name == name; }),
-                  states_.end());
+    states_.erase(
+        std::remove_if(states_.begin(), states_.end(), [name](const AnimationState& s) { return s.name == name; }),
+        states_.end());
     bindingDirty_ = true;
 }
 
@@ -175,7 +177,8 @@ void Animation::update(float dt) {
         const bool firstStep = s.fresh && s.time != prev;
         if (s.time != prev) s.fresh = false;
         if (before + s.weight > 0.0f)
-            clip.forEachEventPassed(prev, s.time, firstStep, [&](const AnimationEvent& e) { events_.emplace_back(s.clip, &e); });
+            clip.forEachEventPassed(prev, s.time, firstStep,
+                                    [&](const AnimationEvent& e) { events_.emplace_back(s.clip, &e); });
         bool finished = false;
         if (!clip.loop && s.time >= clip.length && s.speed > 0.0f) {
             s.time = clip.length;

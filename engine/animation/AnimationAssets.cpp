@@ -34,17 +34,16 @@ std::optional<Json> readJson(Resources& resources, std::string_view path, std::s
 
 void registerAnimationAssetLoaders(Resources& resources) {
     if (!resources.hasLoader(kAnimationClipAssetKind)) {
-        resources.registerLoader(std::string(kAnimationClipAssetKind),
-                                 [](Resources& res, std::string_view path) -> std::unique_ptr<Object> {
-                                     const std::optional<Json> json = readJson(res, path, "Animation clip");
-                                     if (!json) return nullptr;
-                                     std::optional<AnimationClip> clip =
-                                         AnimationClip::fromJson(*json, describe(res, path));
-                                     if (!clip) return nullptr;
-                                     auto asset = std::make_unique<AnimationClipAsset>();
-                                     asset->clip = std::make_shared<const AnimationClip>(std::move(*clip));
-                                     return asset;
-                                 });
+        resources.registerLoader(
+            std::string(kAnimationClipAssetKind), [](Resources& res, std::string_view path) -> std::unique_ptr<Object> {
+                const std::optional<Json> json = readJson(res, path, "Animation clip");
+                if (!json) return nullptr;
+                std::optional<AnimationClip> clip = AnimationClip::fromJson(*json, describe(res, path));
+                if (!clip) return nullptr;
+                auto asset = std::make_unique<AnimationClipAsset>();
+                asset->clip = std::make_shared<const AnimationClip>(std::move(*clip));
+                return asset;
+            });
     }
     if (!resources.hasLoader(kAvatarAssetKind)) {
         resources.registerLoader(std::string(kAvatarAssetKind),
@@ -59,16 +58,15 @@ void registerAnimationAssetLoaders(Resources& resources) {
                                  });
     }
     if (!resources.hasLoader(kAnimatorControllerAssetKind)) {
-        resources.registerLoader(
-            std::string(kAnimatorControllerAssetKind),
-            [](Resources& res, std::string_view path) -> std::unique_ptr<Object> {
-                const std::optional<Json> json = readJson(res, path, "Animator controller");
-                if (!json) return nullptr;
-                const AnimatorController::ClipLookup clips = [&res](std::string_view reference) {
-                    return AnimationClip::load(res, reference);
-                };
-                return AnimatorController::fromJson(*json, describe(res, path), clips);
-            });
+        resources.registerLoader(std::string(kAnimatorControllerAssetKind),
+                                 [](Resources& res, std::string_view path) -> std::unique_ptr<Object> {
+                                     const std::optional<Json> json = readJson(res, path, "Animator controller");
+                                     if (!json) return nullptr;
+                                     const AnimatorController::ClipLookup clips = [&res](std::string_view reference) {
+                                         return AnimationClip::load(res, reference);
+                                     };
+                                     return AnimatorController::fromJson(*json, describe(res, path), clips);
+                                 });
     }
 }
 

@@ -81,8 +81,7 @@ Curve readCurve(AssetReader& reader, const Json& json) {
         const Json& k = json[i];
         Key key;
         if (k.is_array()) {
-            if (k.size() != 2 || !k[0].is_number() || !k[1].is_number())
-                reader.fail("expects a key [time, value]");
+            if (k.size() != 2 || !k[0].is_number() || !k[1].is_number()) reader.fail("expects a key [time, value]");
             const double t = k[0].get<double>(), v = k[1].get<double>();
             if (!std::isfinite(t) || !std::isfinite(v) || std::fabs(t) > 3.4e38 || std::fabs(v) > 3.4e38)
                 reader.fail("expects finite numbers");

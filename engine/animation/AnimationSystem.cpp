@@ -97,10 +97,8 @@ void AnimationSystem::onAnimate(Engine& engine) {
     const float unscaled = engine.time().unscaledDelta();
     animators_.run([dt, unscaled](Animator& a) {
         if (!a.isActiveAndEnabled()) return;
-        if (a.updateMode() == AnimatorUpdateMode::Normal)
-            a.update(dt);
-        else if (a.updateMode() == AnimatorUpdateMode::UnscaledTime)
-            a.update(unscaled);
+        if (a.updateMode() == AnimatorUpdateMode::Normal) a.update(dt);
+        else if (a.updateMode() == AnimatorUpdateMode::UnscaledTime) a.update(unscaled);
     });
     players_.run([dt](Animation& p) {
         if (p.isActiveAndEnabled()) p.update(dt);

@@ -29,9 +29,9 @@ struct ParamValue {
 // One state playing in a layer.
 struct Playback {
     int state = -1;
-    float time = 0.0f;  // normalised, unwrapped
-    float prev = 0.0f;  // before the last advance
-    bool fresh = true;  // not advanced since it was entered
+    float time = 0.0f;       // normalised, unwrapped
+    float prev = 0.0f;       // before the last advance
+    bool fresh = true;       // not advanced since it was entered
     bool firstStep = false;  // the last advance was its first
     std::uint64_t enteredUpdate = 0;
     float length = 1.0f;         // seconds of one cycle at the current blend
@@ -76,8 +76,7 @@ void treeWeights(const AnimatorLayer& layer, const BlendTree& tree, const std::v
 void giveChild(const AnimatorLayer& layer, const BlendTreeChild& child, const std::vector<ParamValue>& params,
                float factor, std::vector<float>& out) {
     if (factor <= 0.0f) return;
-    if (child.leaf >= 0)
-        out[static_cast<std::size_t>(child.leaf)] += factor;
+    if (child.leaf >= 0) out[static_cast<std::size_t>(child.leaf)] += factor;
     else if (child.tree >= 0)
         treeWeights(layer, layer.trees[static_cast<std::size_t>(child.tree)], params, factor, out);
 }
@@ -146,12 +145,12 @@ struct Animator::Runtime {
     const RuntimeAnimatorController* source = nullptr;
     const AnimatorController* def = nullptr;
     std::uint64_t version = 0;
-    std::uint64_t updates = 0;  // updates run; stamps when states were entered
+    std::uint64_t updates = 0;   // updates run; stamps when states were entered
     std::vector<ClipRef> clips;  // by slot
     std::vector<ParamValue> params;
     std::vector<LayerRun> layers;
     std::vector<const AnimationEvent*> events;  // passed in this update, in order
-    Vec3 rootPosition;  // the base layer's root motion this update, in the root's frame
+    Vec3 rootPosition;                          // the base layer's root motion this update, in the root's frame
     float rootYaw = 0.0f;
 
     // Blend weights and cycle length of a playback from the parameters now.
@@ -160,10 +159,8 @@ struct Animator::Runtime {
         std::fill(p.weights.begin(), p.weights.end(), 0.0f);
         if (p.state < 0) return;
         const AnimatorState& s = l.states[static_cast<std::size_t>(p.state)];
-        if (s.tree >= 0)
-            treeWeights(l, l.trees[static_cast<std::size_t>(s.tree)], params, 1.0f, p.weights);
-        else if (!s.leaves.empty())
-            p.weights[0] = 1.0f;
+        if (s.tree >= 0) treeWeights(l, l.trees[static_cast<std::size_t>(s.tree)], params, 1.0f, p.weights);
+        else if (!s.leaves.empty()) p.weights[0] = 1.0f;
         float length = 0.0f, total = 0.0f;
         for (std::size_t k = 0; k < s.leaves.size(); ++k) {
             const AnimationClip* clip = clips[static_cast<std::size_t>(s.leaves[k])].get();
@@ -304,10 +301,8 @@ void Animator::setController(RuntimeAnimatorController* controller) {
     if (controller && controller == controller_.get() && runtime_) return;
     controller_ = controller;
     warnedNoController_ = false;
-    if (controller)
-        buildRuntime();
-    else
-        dropRuntime();
+    if (controller) buildRuntime();
+    else dropRuntime();
 }
 
 bool Animator::hasController() const {
@@ -441,10 +436,8 @@ void Animator::buildRuntime() const {
 
 void Animator::dropRuntime() const {
     if (!runtime_) return;
-    if (updating_ > 0)
-        retired_.push_back(std::move(runtime_));
-    else
-        runtime_.reset();
+    if (updating_ > 0) retired_.push_back(std::move(runtime_));
+    else runtime_.reset();
 }
 
 const AnimatorLayer* Animator::layerDef(int layer, bool logBadIndex) const {
@@ -479,9 +472,9 @@ int Animator::parameterSlot(int id, AnimatorParameterType type, bool write) cons
     if (!rt) {
         if (write && !warnedNoController_) {
             warnedNoController_ = true;
-            log::warning("Animator '" + std::string(gameObject().name()) +
-                             "' has no controller; its parameters cannot be set.",
-                         this);
+            log::warning(
+                "Animator '" + std::string(gameObject().name()) + "' has no controller; its parameters cannot be set.",
+                this);
         }
         return -1;
     }
@@ -803,8 +796,8 @@ bool Animator::exitState(Runtime& rt, int layer, bool next) {
                           static_cast<int>(Callback::Exit), rt.info(layer, p));
 }
 
-bool Animator::startTransition(Runtime& rt, int layer, int destination, const std::vector<int>& machines,
-                               float seconds, float offset) {
+bool Animator::startTransition(Runtime& rt, int layer, int destination, const std::vector<int>& machines, float seconds,
+                               float offset) {
     LayerRun& run = rt.layers[static_cast<std::size_t>(layer)];
     run.next.state = destination;
     run.next.time = offset;
@@ -1022,9 +1015,11 @@ bool Animator::runIk(Runtime& rt) {
     };
     static constexpr Limb kLimbs[] = {
         {IkGoal::LeftFoot, IkHint::LeftKnee, HumanBone::LeftUpperLeg, HumanBone::LeftLowerLeg, HumanBone::LeftFoot},
-        {IkGoal::RightFoot, IkHint::RightKnee, HumanBone::RightUpperLeg, HumanBone::RightLowerLeg, HumanBone::RightFoot},
+        {IkGoal::RightFoot, IkHint::RightKnee, HumanBone::RightUpperLeg, HumanBone::RightLowerLeg,
+         HumanBone::RightFoot},
         {IkGoal::LeftHand, IkHint::LeftElbow, HumanBone::LeftUpperArm, HumanBone::LeftLowerArm, HumanBone::LeftHand},
-        {IkGoal::RightHand, IkHint::RightElbow, HumanBone::RightUpperArm, HumanBone::RightLowerArm, HumanBone::RightHand},
+        {IkGoal::RightHand, IkHint::RightElbow, HumanBone::RightUpperArm, HumanBone::RightLowerArm,
+         HumanBone::RightHand},
     };
     for (const Limb& limb : kLimbs) {
         const IkGoalState& g = goals_[index(limb.goal)];

@@ -170,8 +170,7 @@ private:
         return slot;
     }
 
-    int parameterOf(const std::string& name, const std::vector<AnimatorParameterType>& allowed,
-                    std::string_view what) {
+    int parameterOf(const std::string& name, const std::vector<AnimatorParameterType>& allowed, std::string_view what) {
         for (std::size_t i = 0; i < c_.parameters.size(); ++i) {
             if (c_.parameters[i].name != name) continue;
             if (std::find(allowed.begin(), allowed.end(), c_.parameters[i].type) == allowed.end())
@@ -207,12 +206,9 @@ private:
         if (layer.weight < 0.0f || layer.weight > 1.0f) r_.failAt("weight", "must lie in [0, 1]");
         if (first) layer.weight = 1.0f;
         const std::string blending = r_.string(json, "blending", "override");
-        if (blending == "override")
-            layer.blending = LayerBlending::Override;
-        else if (blending == "additive")
-            layer.blending = LayerBlending::Additive;
-        else
-            r_.failAt("blending", "unknown blending '" + blending + "' (expected override or additive)");
+        if (blending == "override") layer.blending = LayerBlending::Override;
+        else if (blending == "additive") layer.blending = LayerBlending::Additive;
+        else r_.failAt("blending", "unknown blending '" + blending + "' (expected override or additive)");
         layer.mask = r_.strings(json, "mask");
         layer.ikPass = r_.boolean(json, "ikPass", false);
 
@@ -237,7 +233,8 @@ private:
             AnimatorStateMachine m;
             m.name = name;
             m.parent = parent;
-            m.fullPath = parent < 0 ? layer.name : layer.machines[static_cast<std::size_t>(parent)].fullPath + "." + name;
+            m.fullPath =
+                parent < 0 ? layer.name : layer.machines[static_cast<std::size_t>(parent)].fullPath + "." + name;
             layer.machines.push_back(std::move(m));
             children_.emplace_back();
         }
@@ -276,8 +273,8 @@ private:
         AssetReader::Scope at(r_, "anyStateTransitions");
         for (std::size_t i = 0; i < any.size(); ++i) {
             AssetReader::Scope element(r_, i);
-            layer.anyStateTransitions.push_back(readTransition(any[i], -1, index,
-                                                               static_cast<int>(layer.anyStateTransitions.size())));
+            layer.anyStateTransitions.push_back(
+                readTransition(any[i], -1, index, static_cast<int>(layer.anyStateTransitions.size())));
         }
         return index;
     }
@@ -293,7 +290,8 @@ private:
 
     void readState(AnimatorLayer& layer, const Json& json, int machine) {
         r_.expectObject(json);
-        r_.checkMembers(json, {"name", "clip", "blendTree", "speed", "speedParameter", "tag", "behaviours", "transitions"});
+        r_.checkMembers(json,
+                        {"name", "clip", "blendTree", "speed", "speedParameter", "tag", "behaviours", "transitions"});
         AnimatorState state;
         state.name = r_.requireString(json, "name");
         if (childNamed(layer, machine, state.name))
@@ -383,14 +381,16 @@ private:
                     if (p == c.end()) r_.fail("is required");
                     if (!p->is_array() || p->size() != 2 || !(*p)[0].is_number() || !(*p)[1].is_number())
                         r_.fail("expects [x, y]");
-                    child.position = {static_cast<float>((*p)[0].get<double>()), static_cast<float>((*p)[1].get<double>())};
+                    child.position = {static_cast<float>((*p)[0].get<double>()),
+                                      static_cast<float>((*p)[1].get<double>())};
                 }
                 tree.children.push_back(child);
             }
         }
         if (tree.type == BlendTreeType::Simple1D)
-            std::stable_sort(tree.children.begin(), tree.children.end(),
-                             [](const BlendTreeChild& a, const BlendTreeChild& b) { return a.threshold < b.threshold; });
+            std::stable_sort(
+                tree.children.begin(), tree.children.end(),
+                [](const BlendTreeChild& a, const BlendTreeChild& b) { return a.threshold < b.threshold; });
         layer.trees.push_back(std::move(tree));
         return static_cast<int>(layer.trees.size()) - 1;
     }
@@ -517,10 +517,8 @@ private:
                 r_.failAtPath(def->path, "'" + def->name + "' is not a state or machine of this state machine");
         } else {
             const MachineChildren& kids = children_[static_cast<std::size_t>(machine)];
-            if (!kids.states.empty())
-                state = kids.states.front();
-            else
-                sub = kids.machines.front();
+            if (!kids.states.empty()) state = kids.states.front();
+            else sub = kids.machines.front();
         }
         std::vector<int> chain{machine};
         if (sub >= 0) {
@@ -541,10 +539,9 @@ private:
 
         for (const PendingTarget& p : pendingTargets_) {
             const auto [state, machine] = find(layer, p.fromMachine, p.to, p.path);
-            AnimatorTransition& t = p.state < 0
-                                        ? layer.anyStateTransitions[static_cast<std::size_t>(p.transition)]
-                                        : layer.states[static_cast<std::size_t>(p.state)]
-                                              .transitions[static_cast<std::size_t>(p.transition)];
+            AnimatorTransition& t = p.state < 0 ? layer.anyStateTransitions[static_cast<std::size_t>(p.transition)]
+                                                : layer.states[static_cast<std::size_t>(p.state)]
+                                                      .transitions[static_cast<std::size_t>(p.transition)];
             if (state >= 0) {
                 t.destinationState = state;
             } else {

@@ -82,24 +82,24 @@ struct AnimatorCondition {
 };
 
 struct AnimatorTransition {
-    int destinationState = -1;          // index into the layer's states
-    std::vector<int> enteredMachines;   // machines entered through their entry on the way, outer first
+    int destinationState = -1;         // index into the layer's states
+    std::vector<int> enteredMachines;  // machines entered through their entry on the way, outer first
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
     // Below 1: the transition may start each cycle when playback passes this
     // share of the cycle; from 1 on: once normalised time has reached it.
     float exitTime = 0.75f;
-    float duration = 0.25f;     // seconds, or a share of the source state's length
+    float duration = 0.25f;  // seconds, or a share of the source state's length
     bool fixedDuration = true;
-    float offset = 0.0f;        // normalised time at which the destination starts
+    float offset = 0.0f;  // normalised time at which the destination starts
     bool canTransitionToSelf = false;
 };
 
 enum class BlendTreeType { Simple1D, Freeform2D };
 
 struct BlendTreeChild {
-    int leaf = -1;  // a clip child: index into the state's leaves
-    int tree = -1;  // a nested tree: index into the layer's trees
+    int leaf = -1;           // a clip child: index into the state's leaves
+    int tree = -1;           // a nested tree: index into the layer's trees
     float threshold = 0.0f;  // 1D
     Vec2 position;           // 2D
 };
@@ -129,9 +129,9 @@ struct AnimatorState {
 struct AnimatorStateMachine {
     std::string name;
     std::string fullPath;
-    int parent = -1;       // -1 for the layer's top machine (index 0)
-    int entryState = -1;   // the state its entry leads to
-    std::vector<int> entryMachines;  // this machine, then the sub-machines its entry passes through
+    int parent = -1;                  // -1 for the layer's top machine (index 0)
+    int entryState = -1;              // the state its entry leads to
+    std::vector<int> entryMachines;   // this machine, then the sub-machines its entry passes through
     std::vector<int> behaviourSlots;  // its own behaviours
 };
 
@@ -150,7 +150,7 @@ struct AnimatorLayer {
     std::vector<std::string> behaviourClasses;  // class name of each behaviour slot
     int defaultState = 0;
     std::vector<int> defaultMachines;  // machines entered when the layer starts, outer first
-    int maxLeaves = 0;  // most leaves any state of the layer has
+    int maxLeaves = 0;                 // most leaves any state of the layer has
 };
 
 // One clip a controller plays, named after the clip ("DummyAction"); an

@@ -26,8 +26,8 @@ struct AnimatorStateInfo {
     // first pass, 2.25 a quarter into the third; it keeps growing past 1
     // whether or not the motion loops.
     float normalizedTime = 0.0f;
-    float length = 0.0f;  // seconds of one cycle at speed 1 (a blend's weighted length)
-    float speed = 1.0f;   // the state's own speed
+    float length = 0.0f;           // seconds of one cycle at speed 1 (a blend's weighted length)
+    float speed = 1.0f;            // the state's own speed
     float speedMultiplier = 1.0f;  // the value of its speed parameter (1 without one)
     bool loop = false;
 

@@ -9,10 +9,10 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, kHumanBoneCount> kNames = {
-    "Hips",          "Spine",         "Chest",         "UpperChest",    "Neck",         "Head",
-    "LeftShoulder",  "RightShoulder", "LeftUpperArm",  "RightUpperArm", "LeftLowerArm", "RightLowerArm",
-    "LeftHand",      "RightHand",     "LeftUpperLeg",  "RightUpperLeg", "LeftLowerLeg", "RightLowerLeg",
-    "LeftFoot",      "RightFoot",     "LeftToes",      "RightToes",
+    "Hips",         "Spine",         "Chest",        "UpperChest",    "Neck",         "Head",
+    "LeftShoulder", "RightShoulder", "LeftUpperArm", "RightUpperArm", "LeftLowerArm", "RightLowerArm",
+    "LeftHand",     "RightHand",     "LeftUpperLeg", "RightUpperLeg", "LeftLowerLeg", "RightLowerLeg",
+    "LeftFoot",     "RightFoot",     "LeftToes",     "RightToes",
 };
 
 const std::string& emptyPath() {

@@ -42,7 +42,8 @@ void solveTwoBone(Transform& upper, Transform& lower, Transform& end, Vec3 targe
     if (reach < kTiny) return;
     const Vec3 u = toGoal / reach;
     const float slack = 1e-4f * (upperLength + lowerLength);
-    const float d = mathf::clamp(reach, std::fabs(upperLength - lowerLength) + slack, upperLength + lowerLength - slack);
+    const float d =
+        mathf::clamp(reach, std::fabs(upperLength - lowerLength) + slack, upperLength + lowerLength - slack);
 
     // The bend plane: where the middle joint points now, turned towards the hint.
     Vec3 pole = (b - a) - u * dot(b - a, u);
@@ -53,9 +54,8 @@ void solveTwoBone(Transform& upper, Transform& lower, Transform& end, Vec3 targe
     }
     pole = pole.sqrMagnitude() > 1e-10f ? pole.normalized() : perpendicular(u);
 
-    const float cosA = mathf::clamp((upperLength * upperLength + d * d - lowerLength * lowerLength) /
-                                        (2.0f * upperLength * d),
-                                    -1.0f, 1.0f);
+    const float cosA = mathf::clamp(
+        (upperLength * upperLength + d * d - lowerLength * lowerLength) / (2.0f * upperLength * d), -1.0f, 1.0f);
     const float sinA = std::sqrt(std::fmax(0.0f, 1.0f - cosA * cosA));
     const Vec3 middle = a + (u * cosA + pole * sinA) * upperLength;
 

@@ -171,9 +171,10 @@ void PoseBinding::endLayer(int layer, float layerWeight, bool additive) {
             if (rest > 0.0f) addScaled(sum, additive ? Quat::identity() : bone.bindRotation, rest);
             const Quat layerPose = sum.normalized();
             if (additive)
-                poseRotation_[i] = (poseRotation_[i] * (full ? layerPose : slerp(Quat::identity(), layerPose, layerWeight))).normalized();
-            else
-                poseRotation_[i] = full ? layerPose : slerp(poseRotation_[i], layerPose, layerWeight);
+                poseRotation_[i] =
+                    (poseRotation_[i] * (full ? layerPose : slerp(Quat::identity(), layerPose, layerWeight)))
+                        .normalized();
+            else poseRotation_[i] = full ? layerPose : slerp(poseRotation_[i], layerPose, layerWeight);
         }
     }
 }

@@ -30,7 +30,7 @@ public:
         std::string path;
         Vec3 bindPosition;
         Quat bindRotation;
-        Vec3 bindEuler;  // bindRotation's Euler angles, for rotation curves that key only some axes
+        Vec3 bindEuler;         // bindRotation's Euler angles, for rotation curves that key only some axes
         bool position = false;  // some clip animates its position
         bool rotation = false;
     };
@@ -68,9 +68,9 @@ private:
     };
 
     std::vector<Bone> bones_;
-    std::vector<ClipRef> clips_;                 // by slot
-    std::vector<std::vector<int>> clipBones_;    // by slot: bone index of each of the clip's curves (-1: unbound)
-    std::vector<std::vector<char>> inMask_;      // by layer, by bone
+    std::vector<ClipRef> clips_;               // by slot
+    std::vector<std::vector<int>> clipBones_;  // by slot: bone index of each of the clip's curves (-1: unbound)
+    std::vector<std::vector<char>> inMask_;    // by layer, by bone
     std::vector<Vec3> posePosition_;
     std::vector<Quat> poseRotation_;
     std::vector<Accumulator> layer_;

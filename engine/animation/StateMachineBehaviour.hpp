@@ -83,6 +83,6 @@ std::unique_ptr<StateMachineBehaviour> makeStateMachineBehaviour() {
 #define ENGINE_SMB_CAT_(a, b) a##b
 #define ENGINE_SMB_CAT(a, b) ENGINE_SMB_CAT_(a, b)
 // In one .cpp file: registers the behaviour class T under NAME.
-#define ENGINE_STATE_MACHINE_BEHAVIOUR(T, NAME)                                        \
+#define ENGINE_STATE_MACHINE_BEHAVIOUR(T, NAME)                                            \
     [[maybe_unused]] static const bool ENGINE_SMB_CAT(engineSmbRegistered_, __COUNTER__) = \
         ::engine::StateMachineBehaviours::add(NAME, &::engine::detail::makeStateMachineBehaviour<T>)

@@ -188,10 +188,8 @@ void AudioSource::advance(double dspNow, bool listenerPaused) {
     for (auto it = oneShots_.begin(); it != oneShots_.end();) {
         const double elapsed = dspNow - it->lastDsp;
         it->lastDsp = dspNow;
-        if (!hold && elapsed > 0.0 && !move(it->position, elapsed, it->clip->length(), false))
-            it = oneShots_.erase(it);
-        else
-            ++it;
+        if (!hold && elapsed > 0.0 && !move(it->position, elapsed, it->clip->length(), false)) it = oneShots_.erase(it);
+        else ++it;
     }
 }
 
@@ -199,8 +197,7 @@ std::vector<AudioSource::Voice> AudioSource::voices() const {
     std::vector<Voice> out;
     if (paused_) return out;
     const float gain = mute ? 0.0f : volume_;
-    if (state_ == State::Playing && clip_)
-        out.push_back({clip_, static_cast<float>(position_), gain, false});
+    if (state_ == State::Playing && clip_) out.push_back({clip_, static_cast<float>(position_), gain, false});
     for (const OneShot& shot : oneShots_)
         out.push_back({shot.clip, static_cast<float>(shot.position), gain * shot.volumeScale, true});
     return out;

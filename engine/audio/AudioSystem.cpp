@@ -83,10 +83,8 @@ void AudioSystem::onRender(Engine& engine) {
         const double elapsed = now - it->lastDsp;
         it->lastDsp = now;
         if (!listenerPaused_ && elapsed > 0.0) it->playback += elapsed;
-        if (elapsed > 0.0 && it->playback >= static_cast<double>(it->clip->length()))
-            it = pointSounds_.erase(it);
-        else
-            ++it;
+        if (elapsed > 0.0 && it->playback >= static_cast<double>(it->clip->length())) it = pointSounds_.erase(it);
+        else ++it;
     }
 }
 

@@ -13,10 +13,8 @@ public:
     void write(const LogEntry& entry) override {
         static const char* const kLevels[] = {"info", "warning", "error", "exception"};
         const char* level = kLevels[static_cast<int>(entry.level)];
-        if (entry.context.empty())
-            std::fprintf(stderr, "[%s] %s\n", level, entry.text.c_str());
-        else
-            std::fprintf(stderr, "[%s] %s (%s)\n", level, entry.text.c_str(), entry.context.c_str());
+        if (entry.context.empty()) std::fprintf(stderr, "[%s] %s\n", level, entry.text.c_str());
+        else std::fprintf(stderr, "[%s] %s (%s)\n", level, entry.text.c_str(), entry.context.c_str());
     }
 };
 

@@ -13,8 +13,8 @@ enum class LogLevel { Info, Warning, Error, Exception };
 
 struct LogEntry {
     LogLevel level = LogLevel::Info;
-    std::string text;      // UTF-8, exactly as logged
-    std::string context;   // name of the context object, empty when none was given
+    std::string text;     // UTF-8, exactly as logged
+    std::string context;  // name of the context object, empty when none was given
 };
 
 // Receives every entry that passes the global switch. Called with the log's

@@ -31,10 +31,17 @@ constexpr auto PhysicsMaterialSettings::fields() {
 
 constexpr auto ProjectSettings::fields() {
     using S = ProjectSettings;
-    return std::tuple{ENGINE_FIELD(S, layers),     ENGINE_FIELD(S, tags),          ENGINE_FIELD(S, collisionMatrix),
-                      ENGINE_FIELD(S, fixedStep),  ENGINE_FIELD(S, gravity),       ENGINE_FIELD(S, maxDelta),
-                      ENGINE_FIELD(S, scenes),     ENGINE_FIELD(S, qualityLevels), ENGINE_FIELD(S, executionOrder),
-                      ENGINE_FIELD(S, defaultMaterial), ENGINE_FIELD(S, app)};
+    return std::tuple{ENGINE_FIELD(S, layers),
+                      ENGINE_FIELD(S, tags),
+                      ENGINE_FIELD(S, collisionMatrix),
+                      ENGINE_FIELD(S, fixedStep),
+                      ENGINE_FIELD(S, gravity),
+                      ENGINE_FIELD(S, maxDelta),
+                      ENGINE_FIELD(S, scenes),
+                      ENGINE_FIELD(S, qualityLevels),
+                      ENGINE_FIELD(S, executionOrder),
+                      ENGINE_FIELD(S, defaultMaterial),
+                      ENGINE_FIELD(S, app)};
 }
 
 namespace {
@@ -70,8 +77,8 @@ std::optional<std::string> readSettingsText(const std::filesystem::path& file, s
     }
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (text.size() > kMaxSettingsBytes) {
-        error = "cannot read '" + file.string() + "': it is larger than " + std::to_string(kMaxSettingsBytes) +
-                " bytes";
+        error =
+            "cannot read '" + file.string() + "': it is larger than " + std::to_string(kMaxSettingsBytes) + " bytes";
         return std::nullopt;
     }
     return text;
@@ -171,7 +178,8 @@ void ProjectSettings::validate(std::string_view source) {
             }
         }
     }
-    if (asymmetric) log::warning(where + "'collisionMatrix' is not symmetric; pairs set on one side only do not collide");
+    if (asymmetric)
+        log::warning(where + "'collisionMatrix' is not symmetric; pairs set on one side only do not collide");
     if (!(std::isfinite(fixedStep) && fixedStep > 0.0f)) {
         log::warning(where + "'fixedStep' must be a positive number of seconds; it keeps its default");
         fixedStep = defaults.fixedStep;
@@ -228,7 +236,8 @@ bool ProjectSettings::layersCollide(int a, int b) const {
 void ProjectSettings::setLayersCollide(int a, int b, bool collide) {
     const unsigned la = static_cast<unsigned>(a) & 31u;
     const unsigned lb = static_cast<unsigned>(b) & 31u;
-    if (collisionMatrix.size() != static_cast<std::size_t>(kLayerCount)) collisionMatrix.assign(kLayerCount, 0xFFFFFFFFu);
+    if (collisionMatrix.size() != static_cast<std::size_t>(kLayerCount))
+        collisionMatrix.assign(kLayerCount, 0xFFFFFFFFu);
     if (collide) {
         collisionMatrix[la] |= 1u << lb;
         collisionMatrix[lb] |= 1u << la;

@@ -50,17 +50,17 @@ struct ProjectSettings {
 
     // Exactly 32 names, index = layer; "" for an unnamed layer.
     std::vector<std::string> layers = defaultLayers();
-    std::vector<std::string> tags = {"Untagged", "Respawn",  "Finish", "EditorOnly",        "MainCamera",
-                                     "Player",   "GameController", "Robot", "Untweakable", "CameraTransparent"};
+    std::vector<std::string> tags = {"Untagged", "Respawn",        "Finish", "EditorOnly",  "MainCamera",
+                                     "Player",   "GameController", "Robot",  "Untweakable", "CameraTransparent"};
     // Row i, bit j: layers i and j collide. 32 rows, kept symmetric. Default: all collide.
     std::vector<std::uint32_t> collisionMatrix = std::vector<std::uint32_t>(kLayerCount, 0xFFFFFFFFu);
-    float fixedStep = 0.02f;                     // seconds per physics step
+    float fixedStep = 0.02f;  // seconds per physics step
     Vec3 gravity{0.0f, -9.81f, 0.0f};
-    float maxDelta = 1.0f / 3.0f;                // longest frame delta the clock reports, seconds
+    float maxDelta = 1.0f / 3.0f;  // longest frame delta the clock reports, seconds
     std::vector<std::string> scenes = {"Menu", "Game", "PerformanceDetecting"};  // build order = index
     // Quality preset names, index 0 to 9; the game's own levels use 6 to 9.
-    std::vector<std::string> qualityLevels = {"Very Low", "Low",        "Medium",      "High",        "Very High",
-                                              "Ultra",    "Mobile Low", "Mobile Mid",  "Mobile High", "Mobile Ultra"};
+    std::vector<std::string> qualityLevels = {"Very Low", "Low",        "Medium",     "High",        "Very High",
+                                              "Ultra",    "Mobile Low", "Mobile Mid", "Mobile High", "Mobile Ultra"};
     // Class name -> execution priority within a phase (lower runs first); absent = 0.
     std::map<std::string, int, std::less<>> executionOrder;
     PhysicsMaterialSettings defaultMaterial;

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <typeindex>
 #include <type_traits>
+#include <typeindex>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -98,13 +98,21 @@ struct ArgKind {
     static constexpr std::size_t value = 5;
 };
 template <>
-struct ArgKind<bool> { static constexpr std::size_t value = 1; };
+struct ArgKind<bool> {
+    static constexpr std::size_t value = 1;
+};
 template <>
-struct ArgKind<int> { static constexpr std::size_t value = 2; };
+struct ArgKind<int> {
+    static constexpr std::size_t value = 2;
+};
 template <>
-struct ArgKind<float> { static constexpr std::size_t value = 3; };
+struct ArgKind<float> {
+    static constexpr std::size_t value = 3;
+};
 template <>
-struct ArgKind<std::string> { static constexpr std::size_t value = 4; };
+struct ArgKind<std::string> {
+    static constexpr std::size_t value = 4;
+};
 
 // A missing argument reads as the kind's zero value; another kind is refused.
 template <class A>
@@ -143,16 +151,19 @@ public:
     // methods too.
     template <class R, class... A>
     TypeBuilder& method(std::string name, R (T::*fn)(A...), bool isPublic = true) {
-        return add<R, A...>(std::move(name), [fn](T& t, auto&&... a) -> R { return (t.*fn)(a...); }, isPublic);
+        return add<R, A...>(
+            std::move(name), [fn](T& t, auto&&... a) -> R { return (t.*fn)(a...); }, isPublic);
     }
     template <class R, class... A>
     TypeBuilder& method(std::string name, R (T::*fn)(A...) const, bool isPublic = true) {
-        return add<R, A...>(std::move(name), [fn](T& t, auto&&... a) -> R { return (t.*fn)(a...); }, isPublic);
+        return add<R, A...>(
+            std::move(name), [fn](T& t, auto&&... a) -> R { return (t.*fn)(a...); }, isPublic);
     }
     // A static method, with the same argument rules; isPublic gives its access.
     template <class R, class... A>
     TypeBuilder& method(std::string name, R (*fn)(A...), bool isPublic = true) {
-        add<R, A...>(std::move(name), [fn](T&, auto&&... a) -> R { return fn(a...); }, isPublic);
+        add<R, A...>(
+            std::move(name), [fn](T&, auto&&... a) -> R { return fn(a...); }, isPublic);
         info_.methods.back().isStatic = true;
         return *this;
     }
@@ -207,9 +218,9 @@ const TypeInfo& TypeRegistry::define(std::string fullName, void (*describe)(Type
 
 // Inside a class deriving from an engine type: declares its registered type.
 // Everything after it in the class body is public unless an access label follows.
-#define ENGINE_TYPE(T)                                 \
-public:                                                \
-    static const ::engine::TypeInfo& staticType();     \
+#define ENGINE_TYPE(T)                             \
+public:                                            \
+    static const ::engine::TypeInfo& staticType(); \
     const ::engine::TypeInfo& type() const override { return staticType(); }
 
 #define ENGINE_CAT_(a, b) a##b
@@ -222,12 +233,12 @@ public:                                                \
 //       t.method("DelayLoad", &Game::Splash::DelayLoad);
 //   }
 #define ENGINE_REGISTER_TYPE(T, NAME, BASE) ENGINE_REGISTER_TYPE_(T, NAME, BASE, __COUNTER__)
-#define ENGINE_REGISTER_TYPE_(T, NAME, BASE, N)                                                    \
-    static void ENGINE_CAT(engineDescribe_, N)(::engine::TypeBuilder<T>&);                      \
-    const ::engine::TypeInfo& T::staticType() {                                                  \
-        static const ::engine::TypeInfo& info =                                                   \
+#define ENGINE_REGISTER_TYPE_(T, NAME, BASE, N)                                                        \
+    static void ENGINE_CAT(engineDescribe_, N)(::engine::TypeBuilder<T>&);                             \
+    const ::engine::TypeInfo& T::staticType() {                                                        \
+        static const ::engine::TypeInfo& info =                                                        \
             ::engine::TypeRegistry::instance().define<T, BASE>(NAME, &ENGINE_CAT(engineDescribe_, N)); \
-        return info;                                                                             \
-    }                                                                                            \
-    [[maybe_unused]] static const bool ENGINE_CAT(engineRegistered_, N) = (T::staticType(), true); \
+        return info;                                                                                   \
+    }                                                                                                  \
+    [[maybe_unused]] static const bool ENGINE_CAT(engineRegistered_, N) = (T::staticType(), true);     \
     static void ENGINE_CAT(engineDescribe_, N)([[maybe_unused]] ::engine::TypeBuilder<T> & t)

@@ -19,8 +19,6 @@ void reportUnknownListenerException(const Object* owner) {
     log::exception(Error("An event listener threw an exception that is not a std::exception"), owner);
 }
 
-void reportRefusedListener(const char* why) {
-    log::error(std::string("Event listener not added: ") + why);
-}
+void reportRefusedListener(const char* why) { log::error(std::string("Event listener not added: ") + why); }
 
 }  // namespace engine::detail

@@ -69,12 +69,12 @@ class ListenerList {
     using Function = void (*)(Args...);
 
     // Room for a member function pointer of any class (the largest pointer stored).
-    static constexpr std::size_t kTargetSize = sizeof(void (Object::*)());
+    static constexpr std::size_t kTargetSize = sizeof(void(Object::*)());
 
     struct Entry {
         Invoke invoke = nullptr;
-        Same same = nullptr;       // member and function listeners: compares the stored pointers as their own type
-        Ref<Object> owner;         // key 0 for a listener without owner
+        Same same = nullptr;  // member and function listeners: compares the stored pointers as their own type
+        Ref<Object> owner;    // key 0 for a listener without owner
         ListenerId id;
         alignas(void*) unsigned char target[kTargetSize] = {};  // the member or function pointer
         std::function<void(Args...)> callable;                  // callable listeners only
@@ -96,18 +96,11 @@ public:
 
     // A member function of an owner object; removable by (owner, method) or token.
     template <ListenerOwner T, class M>
-        requires MemberListener<M, T, Args...>
-    ListenerId add(T& owner, M method) {
-        return addMember<T>(&owner, method);
-    }
+    requires MemberListener<M, T, Args...> ListenerId add(T& owner, M method) { return addMember<T>(&owner, method); }
     template <ListenerOwner T, class M>
-        requires MemberListener<M, T, Args...>
-    ListenerId add(T* owner, M method) {
-        return addMember<T>(owner, method);
-    }
+    requires MemberListener<M, T, Args...> ListenerId add(T* owner, M method) { return addMember<T>(owner, method); }
     template <ListenerOwner T, class M>
-        requires MemberListener<M, T, Args...>
-    ListenerId add(const Ref<T>& owner, M method) {
+    requires MemberListener<M, T, Args...> ListenerId add(const Ref<T>& owner, M method) {
         return addMember<T>(owner.get(), method);
     }
 
@@ -123,31 +116,27 @@ public:
 
     // Any other callable (lambda, functor, std::function); removable by token only.
     template <class F>
-        requires CallableListener<F, Args...>
-    ListenerId add(F&& fn) {
+    requires CallableListener<F, Args...> ListenerId add(F&& fn) {
         return addCallable(Ref<Object>(), std::forward<F>(fn));
     }
 
     // A callable bound to an owner: removable by token, dropped when the owner dies.
     template <ListenerOwner T, class F>
-        requires CallableListener<F, Args...>
-    ListenerId add(T& owner, F&& fn) {
+    requires CallableListener<F, Args...> ListenerId add(T& owner, F&& fn) {
         return addOwnedCallable(&owner, std::forward<F>(fn));
     }
     template <ListenerOwner T, class F>
-        requires CallableListener<F, Args...>
-    ListenerId add(T* owner, F&& fn) {
+    requires CallableListener<F, Args...> ListenerId add(T* owner, F&& fn) {
         return addOwnedCallable(owner, std::forward<F>(fn));
     }
     template <ListenerOwner T, class F>
-        requires CallableListener<F, Args...>
-    ListenerId add(const Ref<T>& owner, F&& fn) {
+    requires CallableListener<F, Args...> ListenerId add(const Ref<T>& owner, F&& fn) {
         return addOwnedCallable(owner.get(), std::forward<F>(fn));
     }
 
     // Replaces every listener with this one (any form add takes).
     template <class... L>
-        requires requires(ListenerList& list, L&&... l) { list.add(std::forward<L>(l)...); }
+    requires requires(ListenerList& list, L&&... l) { list.add(std::forward<L>(l)...); }
     ListenerId assign(L&&... listener) {
         clear();
         return add(std::forward<L>(listener)...);
@@ -157,17 +146,13 @@ public:
     // listener; true when one was removed, false (and nothing changes) when none matched.
 
     template <ListenerOwner T, class M>
-        requires std::is_member_function_pointer_v<M>
-    bool remove(T& owner, M method) {
-        return removeLast(memberProbe<T>(&owner, method));
-    }
+    requires std::is_member_function_pointer_v<M>
+    bool remove(T& owner, M method) { return removeLast(memberProbe<T>(&owner, method)); }
     template <ListenerOwner T, class M>
-        requires std::is_member_function_pointer_v<M>
-    bool remove(T* owner, M method) {
-        return owner && removeLast(memberProbe<T>(owner, method));
-    }
+    requires std::is_member_function_pointer_v<M>
+    bool remove(T* owner, M method) { return owner && removeLast(memberProbe<T>(owner, method)); }
     template <ListenerOwner T, class M>
-        requires std::is_member_function_pointer_v<M>
+    requires std::is_member_function_pointer_v<M>
     bool remove(const Ref<T>& owner, M method) {
         // By key, so that this works on a handle whose owner has just died.
         const Entry probe = memberProbe<T>(nullptr, method);
@@ -181,7 +166,7 @@ public:
 
     // True when an equal listener is registered (owners that died do not count).
     template <ListenerOwner T, class M>
-        requires std::is_member_function_pointer_v<M>
+    requires std::is_member_function_pointer_v<M>
     bool contains(T& owner, M method) const {
         Entry probe = memberProbe<T>(&owner, method);
         return findLast([&](const Entry& e) { return !e.ownerGone() && equal(e, probe); }) != kNone;
@@ -195,10 +180,8 @@ public:
     }
 
     void clear() {
-        if (entries_ && entries_.use_count() == 1)
-            entries_->clear();  // keeps the capacity
-        else
-            entries_.reset();   // a raise in progress keeps its snapshot
+        if (entries_ && entries_.use_count() == 1) entries_->clear();  // keeps the capacity
+        else entries_.reset();                                         // a raise in progress keeps its snapshot
     }
 
     // Listeners that would be called: owners that died are not counted.
@@ -363,17 +346,17 @@ private:
         e.id = nextListenerId();
         const ListenerId id = e.id;
         List& list = writable();
-        std::erase_if(list, [](const Entry& x) { return x.ownerGone(); });  // a list that is never raised does not grow with the dead
+        std::erase_if(list, [](const Entry& x) {
+            return x.ownerGone();
+        });  // a list that is never raised does not grow with the dead
         list.push_back(std::move(e));
         return id;
     }
 
     // The list, made private to this object first when a raise still reads it.
     List& writable() {
-        if (!entries_)
-            entries_ = std::make_shared<List>();
-        else if (entries_.use_count() > 1)
-            entries_ = std::make_shared<List>(*entries_);
+        if (!entries_) entries_ = std::make_shared<List>();
+        else if (entries_.use_count() > 1) entries_ = std::make_shared<List>(*entries_);
         return *entries_;
     }
 

@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <typeinfo>
 #include <system_error>
+#include <typeinfo>
 
+#include "engine/animation/AnimationSystem.hpp"
+#include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/io/AppInfo.hpp"
@@ -14,6 +16,9 @@
 #include "engine/io/Preferences.hpp"
 #include "engine/io/Resources.hpp"
 #include "engine/math/Random.hpp"
+#include "engine/navigation/Navigation.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "engine/routine/DelayedCalls.hpp"
 #include "engine/routine/RoutineScheduler.hpp"
 #include "engine/scene/SceneManager.hpp"
@@ -22,11 +27,6 @@
 #include "engine/time/WallClock.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiSystem.hpp"
-#include "engine/animation/AnimationSystem.hpp"
-#include "engine/audio/AudioSystem.hpp"
-#include "engine/navigation/Navigation.hpp"
-#include "engine/physics/PhysicsWorld.hpp"
-#include "engine/render/RenderSystem.hpp"
 #include "engine/web/Device.hpp"
 #include "engine/web/Web.hpp"
 #include "engine/web/WebTransport.hpp"

@@ -29,8 +29,8 @@ Input::~Input() = default;
 
 void Input::beginFrame(std::uint64_t frame) {
     if (started_ && frame <= clock_.frame) {
-        log::warning("Input: frame " + std::to_string(frame) + " begins after frame " +
-                     std::to_string(clock_.frame) + "; frame numbers should grow.");
+        log::warning("Input: frame " + std::to_string(frame) + " begins after frame " + std::to_string(clock_.frame) +
+                     "; frame numbers should grow.");
     }
     started_ = true;
     clock_.frame = frame;
@@ -95,8 +95,7 @@ void Input::apply(const DeviceEvent& e) {
 
         case Kind::TouchBegin: {
             if (activeTouch(e.touchId)) {
-                log::warning("Input: touch " + std::to_string(e.touchId) +
-                             " began while it is already down; ignored.");
+                log::warning("Input: touch " + std::to_string(e.touchId) + " began while it is already down; ignored.");
                 break;
             }
             touches_.push_back({e.touchId, e.position, kZero, TouchPhase::Began});
@@ -120,8 +119,8 @@ void Input::apply(const DeviceEvent& e) {
             const bool cancel = e.kind == Kind::TouchCancel;
             Touch* t = activeTouch(e.touchId);
             if (!t) {
-                log::warning("Input: touch " + std::to_string(e.touchId) +
-                             (cancel ? " was canceled" : " ended") + " but it is not down; ignored.");
+                log::warning("Input: touch " + std::to_string(e.touchId) + (cancel ? " was canceled" : " ended") +
+                             " but it is not down; ignored.");
                 break;
             }
             t->phase = cancel ? TouchPhase::Canceled : TouchPhase::Ended;
@@ -163,10 +162,10 @@ void Input::finishTouchPhases() {
 
 void Input::updateDeviceAxes() {
     auto held = [this](KeyCode a, KeyCode b) { return getKey(a) || getKey(b); };
-    keyHorizontal_ = (held(KeyCode::RightArrow, KeyCode::D) ? 1.0f : 0.0f) -
-                     (held(KeyCode::LeftArrow, KeyCode::A) ? 1.0f : 0.0f);
-    keyVertical_ = (held(KeyCode::UpArrow, KeyCode::W) ? 1.0f : 0.0f) -
-                   (held(KeyCode::DownArrow, KeyCode::S) ? 1.0f : 0.0f);
+    keyHorizontal_ =
+        (held(KeyCode::RightArrow, KeyCode::D) ? 1.0f : 0.0f) - (held(KeyCode::LeftArrow, KeyCode::A) ? 1.0f : 0.0f);
+    keyVertical_ =
+        (held(KeyCode::UpArrow, KeyCode::W) ? 1.0f : 0.0f) - (held(KeyCode::DownArrow, KeyCode::S) ? 1.0f : 0.0f);
 }
 
 // ---- Keys ----------------------------------------------------------------

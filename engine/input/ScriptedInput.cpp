@@ -22,8 +22,8 @@ bool ScriptedInput::checkKey(KeyCode key, const char* what) const {
 
 bool ScriptedInput::checkTouchId(int id, const char* what) const {
     if (id >= 0) return true;
-    log::warning(std::string("Scripted input: ") + what + " needs a touch id of 0 or more; got " +
-                 std::to_string(id) + ", ignored.");
+    log::warning(std::string("Scripted input: ") + what + " needs a touch id of 0 or more; got " + std::to_string(id) +
+                 ", ignored.");
     return false;
 }
 

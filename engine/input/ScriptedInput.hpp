@@ -9,11 +9,17 @@ namespace engine {
 // One thing the device reported, waiting for the next input phase.
 struct DeviceEvent {
     enum class Kind {
-        KeyDown, KeyUp,
-        PointerDown, PointerMove, PointerUp,              // the mouse (left button)
-        TouchBegin, TouchMove, TouchEnd, TouchCancel,
-        Focus,                                           // flag: the application has focus
-        MousePresent,                                    // flag: a mouse is attached
+        KeyDown,
+        KeyUp,
+        PointerDown,
+        PointerMove,
+        PointerUp,  // the mouse (left button)
+        TouchBegin,
+        TouchMove,
+        TouchEnd,
+        TouchCancel,
+        Focus,         // flag: the application has focus
+        MousePresent,  // flag: a mouse is attached
     };
     Kind kind = Kind::KeyDown;
     KeyCode key = KeyCode::None;  // key events

@@ -14,10 +14,10 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 // One finger on the screen as the current frame sees it. Positions are in
 // pixels with the origin at the bottom-left corner of the screen.
 struct Touch {
-    int id = 0;          // stays the same from Began to Ended; >= 0
-    Vec2 position;       // where the finger is now
-    Vec2 delta;          // movement during this frame: position - delta is where it
-                         // stood when the frame began (or where it went down)
+    int id = 0;     // stays the same from Began to Ended; >= 0
+    Vec2 position;  // where the finger is now
+    Vec2 delta;     // movement during this frame: position - delta is where it
+                    // stood when the frame began (or where it went down)
     TouchPhase phase = TouchPhase::Began;
 };
 

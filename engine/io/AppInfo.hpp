@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-
 namespace engine {
 
 // The platform the game believes it runs on. Stored by number in settings.

@@ -32,8 +32,8 @@ public:
     virtual void deliver() = 0;
 
     std::atomic<bool> done{false};
-    bool failed = false;   // written by the worker before the task is queued as finished
-    std::string error;     // what() of the exception the work threw
+    bool failed = false;  // written by the worker before the task is queued as finished
+    std::string error;    // what() of the exception the work threw
 };
 
 template <class R>
@@ -93,8 +93,7 @@ public:
     }
     // The work's value once done and not failed; nullptr before that.
     template <class U = R>
-        requires(!std::is_void_v<U>)
-    const U* result() const {
+    requires(!std::is_void_v<U>) const U* result() const {
         if (!isDone() || state_->failed || !state_->result) return nullptr;
         return &*state_->result;
     }
@@ -168,8 +167,8 @@ private:
     void workerLoop();
 
     mutable std::mutex mutex_;
-    std::condition_variable wake_;   // workers: work arrived or stopping
-    std::condition_variable idle_;   // waitIdle: a task finished
+    std::condition_variable wake_;  // workers: work arrived or stopping
+    std::condition_variable idle_;  // waitIdle: a task finished
     std::deque<std::shared_ptr<detail::TaskStateBase>> queue_;
     std::vector<std::shared_ptr<detail::TaskStateBase>> finished_;
     std::size_t running_ = 0;

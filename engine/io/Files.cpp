@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -37,8 +37,8 @@ std::optional<std::string> readWhole(const SandboxPath& box, std::string_view pa
     const fs::file_status status = fs::status(*full, ec);
     if (status.type() == fs::file_type::not_found) return std::nullopt;
     if (ec || status.type() != fs::file_type::regular) {
-        log::error("Files: cannot read '" + full->string() + "': " +
-                   (ec ? ec.message() : std::string("not a regular file")));
+        log::error("Files: cannot read '" + full->string() +
+                   "': " + (ec ? ec.message() : std::string("not a regular file")));
         return std::nullopt;
     }
     std::ifstream in(*full, std::ios::binary);
@@ -126,8 +126,8 @@ bool replaceFile(const fs::path& target, const void* data, std::size_t size) {
         return false;
     }
     if (!syncFolder(parent)) {
-        log::error("Files: '" + target.string() + "' was replaced, but its folder could not be synced: " +
-                   std::strerror(errno));
+        log::error("Files: '" + target.string() +
+                   "' was replaced, but its folder could not be synced: " + std::strerror(errno));
         return false;
     }
     return true;
@@ -151,7 +151,8 @@ const fs::path& madeFolder(const fs::path& folder) {
 // ---- TextWriter ----
 
 TextWriter::TextWriter(TextWriter&& other) noexcept
-    : files_(std::exchange(other.files_, nullptr)), shortPath_(std::move(other.shortPath_)),
+    : files_(std::exchange(other.files_, nullptr)),
+      shortPath_(std::move(other.shortPath_)),
       text_(std::move(other.text_)) {}
 
 TextWriter& TextWriter::operator=(TextWriter&& other) noexcept {
@@ -190,9 +191,7 @@ bool TextWriter::close() {
 // ---- Files ----
 
 Files::Files(const fs::path& persistentFolder, const fs::path& appDataFolder, BackgroundTasks* tasks)
-    : persistent_(madeFolder(persistentFolder)),
-      content_(appDataFolder),
-      tasks_(tasks) {
+    : persistent_(madeFolder(persistentFolder)), content_(appDataFolder), tasks_(tasks) {
     std::error_code ec;
     if (!fs::is_directory(persistent_.root(), ec))
         log::error("Files: the persistent data folder '" + persistent_.root().string() + "' cannot be created");
@@ -302,22 +301,18 @@ Task<bool> Files::writeBytesAsync(std::string shortPath, std::vector<std::uint8_
                                   std::function<void(const Task<bool>&)> onComplete) {
     BackgroundTasks* tasks = requireTasks("writeBytesAsync");
     if (!tasks) return {};
-    return tasks->run(
-        [box = persistent_, path = std::move(shortPath), data = std::move(bytes)] {
-            return writeIn(box, path, data.data(), data.size());
-        },
-        std::move(onComplete));
+    return tasks->run([box = persistent_, path = std::move(shortPath),
+                       data = std::move(bytes)] { return writeIn(box, path, data.data(), data.size()); },
+                      std::move(onComplete));
 }
 
 Task<bool> Files::writeTextAsync(std::string shortPath, std::string text,
                                  std::function<void(const Task<bool>&)> onComplete) {
     BackgroundTasks* tasks = requireTasks("writeTextAsync");
     if (!tasks) return {};
-    return tasks->run(
-        [box = persistent_, path = std::move(shortPath), data = std::move(text)] {
-            return writeIn(box, path, data.data(), data.size());
-        },
-        std::move(onComplete));
+    return tasks->run([box = persistent_, path = std::move(shortPath),
+                       data = std::move(text)] { return writeIn(box, path, data.data(), data.size()); },
+                      std::move(onComplete));
 }
 
 Task<Files::BytesResult> Files::readBytesAsync(std::string shortPath,

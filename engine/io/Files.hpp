@@ -116,8 +116,7 @@ public:
                               std::function<void(const Task<bool>&)> onComplete = {});
     Task<BytesResult> readBytesAsync(std::string shortPath,
                                      std::function<void(const Task<BytesResult>&)> onComplete = {});
-    Task<TextResult> readTextAsync(std::string shortPath,
-                                   std::function<void(const Task<TextResult>&)> onComplete = {});
+    Task<TextResult> readTextAsync(std::string shortPath, std::function<void(const Task<TextResult>&)> onComplete = {});
 
 private:
     // The async work holds copies of the folders, never the Files object, so it

@@ -77,12 +77,8 @@ Json parseJson(std::string_view text, std::size_t maxDepth) {
     return std::move(*result.value);
 }
 
-std::string prettyJson(const Json& value) {
-    return value.dump(4, ' ', false, Json::error_handler_t::replace);
-}
+std::string prettyJson(const Json& value) { return value.dump(4, ' ', false, Json::error_handler_t::replace); }
 
-std::string compactJson(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string compactJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 }  // namespace engine

@@ -37,8 +37,7 @@ void JsonReader::mismatch(std::string_view expected, const Json& value) {
         held = std::string(value.type_name()) + " " + text;
     }
     std::string line = source_.empty() ? std::string("JSON") : source_;
-    if (path_.empty())
-        line += ": expects " + std::string(expected) + " but holds " + held;
+    if (path_.empty()) line += ": expects " + std::string(expected) + " but holds " + held;
     else
         line += ": field '" + path_ + "' expects " + std::string(expected) + " but holds " + held +
                 "; it keeps its default";

@@ -57,7 +57,9 @@ constexpr FieldDesc<Owner, M> field(std::string_view name, M Owner::*member) {
 #define ENGINE_FIELD(Type, member) ::engine::field(#member, &Type::member)
 
 template <class T>
-concept JsonRecord = requires { T::fields(); };
+concept JsonRecord = requires {
+    T::fields();
+};
 
 // Keeps the position inside the document for warnings ("parts[2].speed") and
 // counts them.
@@ -205,7 +207,8 @@ struct JsonCodec<Vec3> {
         return true;
     }
     static Json write(const Vec3& v) {
-        return Json{{"x", detail::floatForJson(v.x)}, {"y", detail::floatForJson(v.y)}, {"z", detail::floatForJson(v.z)}};
+        return Json{
+            {"x", detail::floatForJson(v.x)}, {"y", detail::floatForJson(v.y)}, {"z", detail::floatForJson(v.z)}};
     }
 
 private:

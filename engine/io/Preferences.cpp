@@ -91,10 +91,8 @@ bool isAccessError(int code) {
         case SQLITE_NOMEM:
         case SQLITE_IOERR:
         case SQLITE_FULL:
-        case SQLITE_AUTH:
-            return true;
-        default:
-            return false;
+        case SQLITE_AUTH: return true;
+        default: return false;
     }
 }
 
@@ -108,7 +106,7 @@ enum class FileKind { Ours, Empty, Foreign, Damaged, Inaccessible };
 
 struct Probe {
     FileKind kind = FileKind::Ours;
-    std::string reason;        // why the file is not usable, for the log
+    std::string reason;           // why the file is not usable, for the log
     bool needsMigration = false;  // ours, from before rows had check sums
 };
 
@@ -214,8 +212,7 @@ struct Preferences::Impl {
     }
 
     bool connect() {
-        int rc = sqlite3_open_v2(path.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                 nullptr);
+        int rc = sqlite3_open_v2(path.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) return false;
         sqlite3_extended_result_codes(db, 1);
         // Another connection writing the file (a second instance) holds the main thread
@@ -255,8 +252,8 @@ struct Preferences::Impl {
 
         const bool migrate = *version == 1;
         Statement shape;
-        const char* columns = migrate ? "SELECT key, kind, value FROM prefs LIMIT 0"
-                                      : "SELECT key, kind, value, sum FROM prefs LIMIT 0";
+        const char* columns =
+            migrate ? "SELECT key, kind, value FROM prefs LIMIT 0" : "SELECT key, kind, value, sum FROM prefs LIMIT 0";
         if (sqlite3_prepare_v2(db, columns, -1, &shape.handle, nullptr) != SQLITE_OK)
             return {FileKind::Foreign, "the table of entries has other columns"};
         return {FileKind::Ours, {}, migrate};
@@ -312,18 +309,19 @@ struct Preferences::Impl {
         const std::string version = "PRAGMA user_version=" + std::to_string(prefsfile::kSchemaVersion);
         if (ok) ok = exec(version.c_str()) && exec("COMMIT");
         if (!ok && !sqlite3_get_autocommit(db)) exec("ROLLBACK");
-        if (ok) log::info("Preferences: " + quoted(path) + ": " + std::to_string(rows.size()) +
-                          " entries were given check sums");
+        if (ok)
+            log::info("Preferences: " + quoted(path) + ": " + std::to_string(rows.size()) +
+                      " entries were given check sums");
         return ok;
     }
 
     bool prepare() {
         return sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO prefs (key, kind, value, sum) VALUES (?1, ?2, ?3, ?4)",
                                   -1, SQLITE_PREPARE_PERSISTENT, &upsert.handle, nullptr) == SQLITE_OK &&
-               sqlite3_prepare_v3(db, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
-                                  &erase.handle, nullptr) == SQLITE_OK &&
-               sqlite3_prepare_v3(db, "DELETE FROM prefs", -1, SQLITE_PREPARE_PERSISTENT, &eraseAll.handle,
-                                  nullptr) == SQLITE_OK;
+               sqlite3_prepare_v3(db, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &erase.handle,
+                                  nullptr) == SQLITE_OK &&
+               sqlite3_prepare_v3(db, "DELETE FROM prefs", -1, SQLITE_PREPARE_PERSISTENT, &eraseAll.handle, nullptr) ==
+                   SQLITE_OK;
     }
 
     void logDamaged(const std::string& key) {
@@ -338,8 +336,7 @@ struct Preferences::Impl {
     // the file until its key is written); false when the file cannot be read at all.
     bool load() {
         Statement rows;
-        if (sqlite3_prepare_v2(db, "SELECT key, kind, value, sum FROM prefs", -1, &rows.handle, nullptr) !=
-            SQLITE_OK)
+        if (sqlite3_prepare_v2(db, "SELECT key, kind, value, sum FROM prefs", -1, &rows.handle, nullptr) != SQLITE_OK)
             return false;
         int rc;
         while ((rc = sqlite3_step(rows.handle)) == SQLITE_ROW) {
@@ -482,8 +479,8 @@ struct Preferences::Impl {
                            std::to_string(salvaged) + " intact entries found in it";
         if (damaged > 0) line += "; " + std::to_string(damaged) + " damaged entries were lost";
         if (salvage.conflicting > 0)
-            line += "; " + std::to_string(salvage.conflicting) +
-                    " entries found twice with different values were dropped";
+            line +=
+                "; " + std::to_string(salvage.conflicting) + " entries found twice with different values were dropped";
         log::error(line);
     }
 
@@ -595,9 +592,7 @@ std::size_t Preferences::damagedEntries() const { return impl_->damaged; }
 
 void Preferences::setInt(std::string_view key, std::int32_t value) { impl_->put(key, value); }
 void Preferences::setFloat(std::string_view key, float value) { impl_->put(key, value); }
-void Preferences::setString(std::string_view key, std::string_view value) {
-    impl_->put(key, std::string(value));
-}
+void Preferences::setString(std::string_view key, std::string_view value) { impl_->put(key, std::string(value)); }
 
 std::int32_t Preferences::getInt(std::string_view key, std::int32_t def) const {
     const std::int32_t* v = impl_->find<std::int32_t>(key);

@@ -73,8 +73,8 @@ struct WalSums {
 // The page images of the last committed transaction in the log.
 struct WalPages {
     std::uint32_t pageSize = 0;
-    std::uint32_t databasePages = 0;                     // the size after the last commit; 0: none
-    std::unordered_map<std::uint32_t, std::size_t> at;   // page number -> offset of its image
+    std::uint32_t databasePages = 0;                    // the size after the last commit; 0: none
+    std::unordered_map<std::uint32_t, std::size_t> at;  // page number -> offset of its image
 };
 
 WalPages readWal(const Bytes& wal) {
@@ -211,7 +211,8 @@ Image imageOf(const Bytes& db, const Bytes& wal, const WalPages& log, std::uint3
     if (useLog)
         for (const auto& [page, at] : log.at)
             if (page <= image.pages)
-                std::memcpy(image.data.data() + static_cast<std::size_t>(page - 1) * pageSize, wal.data() + at, pageSize);
+                std::memcpy(image.data.data() + static_cast<std::size_t>(page - 1) * pageSize, wal.data() + at,
+                            pageSize);
     return image;
 }
 

@@ -9,10 +9,10 @@ namespace engine::prefsfile {
 
 // What could be read out of a damaged store file.
 struct Salvage {
-    std::vector<Row> rows;         // intact entries, one per key, in no particular order
-    std::size_t damaged = 0;       // entries found whose check sum does not match: lost
-    std::size_t conflicting = 0;   // keys found twice with different values: dropped, as
-                                   // neither copy can be trusted to be the current one
+    std::vector<Row> rows;        // intact entries, one per key, in no particular order
+    std::size_t damaged = 0;      // entries found whose check sum does not match: lost
+    std::size_t conflicting = 0;  // keys found twice with different values: dropped, as
+                                  // neither copy can be trusted to be the current one
 };
 
 // Reads every intact entry out of a store file that SQLite cannot be trusted to

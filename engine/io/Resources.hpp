@@ -56,8 +56,8 @@ public:
     // path already holds an asset of another type (error). Fields of the wrong
     // type are warned about and keep their defaults; the asset still loads.
     template <class T>
-        requires std::derived_from<T, SettingsAsset> && JsonRecord<T> && std::default_initializable<T>
-    T* load(std::string_view path);
+    requires std::derived_from<T, SettingsAsset> && JsonRecord<T> && std::default_initializable<T> T* load(
+        std::string_view path);
 
     // Other kinds of asset (templates, sprites, textures, clips, materials ...)
     // are added by the modules that define them. A loader builds the object for
@@ -93,8 +93,8 @@ private:
 };
 
 template <class T>
-    requires std::derived_from<T, SettingsAsset> && JsonRecord<T> && std::default_initializable<T>
-T* Resources::load(std::string_view path) {
+requires std::derived_from<T, SettingsAsset> && JsonRecord<T> && std::default_initializable<T> T* Resources::load(
+    std::string_view path) {
     const std::optional<std::string> key = cacheKey(path);
     if (!key) return nullptr;
     if (SettingsAsset* cached = cachedAsset(*key)) {

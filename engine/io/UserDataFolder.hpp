@@ -12,7 +12,7 @@ namespace engine {
 // ignored, as the convention says). Pass the two variables as read from the
 // environment (null when unset). nullopt, with `error` set, when neither gives
 // an absolute path, or when `name` is not one plain folder name.
-std::optional<std::filesystem::path> userDataFolder(std::string_view name, const char* xdgDataHome,
-                                                    const char* home, std::string& error);
+std::optional<std::filesystem::path> userDataFolder(std::string_view name, const char* xdgDataHome, const char* home,
+                                                    std::string& error);
 
 }  // namespace engine

@@ -51,9 +51,7 @@ struct Bounds {
     // Grows the box to include p.
     constexpr void encapsulate(Vec3 p) { setMinMax(engine::min(min(), p), engine::max(max(), p)); }
     // Grows the box to include all of o.
-    constexpr void encapsulate(const Bounds& o) {
-        setMinMax(engine::min(min(), o.min()), engine::max(max(), o.max()));
-    }
+    constexpr void encapsulate(const Bounds& o) { setMinMax(engine::min(min(), o.min()), engine::max(max(), o.max())); }
     // Grows the size by amount along every axis (extents by half of it).
     constexpr void expand(float amount) { extents += Vec3(amount, amount, amount) * 0.5f; }
     constexpr void expand(Vec3 amount) { extents += amount * 0.5f; }

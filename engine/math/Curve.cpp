@@ -71,8 +71,8 @@ float Curve::evaluate(float time) const {
     const float t = wrapTime(time);
     if (std::isnan(t)) return keys_.front().value;
     // First key strictly after t: the segment is [after - 1, after).
-    const auto after = std::upper_bound(keys_.begin(), keys_.end(), t,
-                                        [](float value, const Keyframe& k) { return value < k.time; });
+    const auto after =
+        std::upper_bound(keys_.begin(), keys_.end(), t, [](float value, const Keyframe& k) { return value < k.time; });
     if (after == keys_.end()) return keys_.back().value;
     if (after == keys_.begin()) return keys_.front().value;
     return hermite(*(after - 1), *after, t);

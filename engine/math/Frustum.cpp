@@ -47,8 +47,8 @@ bool testPlanesAABB(const std::array<Plane, 6>& planes, const Bounds& box) {
     for (const Plane& plane : planes) {
         // Distance of the box corner furthest along the normal.
         const Vec3 n = plane.normal;
-        const float reach = std::fabs(n.x) * box.extents.x + std::fabs(n.y) * box.extents.y +
-                            std::fabs(n.z) * box.extents.z;
+        const float reach =
+            std::fabs(n.x) * box.extents.x + std::fabs(n.y) * box.extents.y + std::fabs(n.z) * box.extents.z;
         if (plane.signedDistance(box.center) + reach < 0.0f) return false;
     }
     return true;

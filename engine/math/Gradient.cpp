@@ -13,8 +13,7 @@ Value sample(const std::vector<Key>& keys, float time, GradientMode mode, Value 
     if (!(time > keys.front().time)) return value(keys.front());
     if (time >= keys.back().time) return value(keys.back());
     // First key at or after time; time lies in (before.time, at.time].
-    const auto at = std::lower_bound(keys.begin(), keys.end(), time,
-                                     [](const Key& k, float t) { return k.time < t; });
+    const auto at = std::lower_bound(keys.begin(), keys.end(), time, [](const Key& k, float t) { return k.time < t; });
     if (mode == GradientMode::Fixed) return value(*at);
     const Key& before = *(at - 1);
     const float span = at->time - before.time;

@@ -51,15 +51,17 @@ struct Mat4 {
     constexpr Vec4 column(int c) const { return {m[c * 4], m[c * 4 + 1], m[c * 4 + 2], m[c * 4 + 3]}; }
     constexpr Vec4 row(int r) const { return {m[r], m[4 + r], m[8 + r], m[12 + r]}; }
     constexpr void setColumn(int c, Vec4 v) {
-        m[c * 4] = v.x; m[c * 4 + 1] = v.y; m[c * 4 + 2] = v.z; m[c * 4 + 3] = v.w;
+        m[c * 4] = v.x;
+        m[c * 4 + 1] = v.y;
+        m[c * 4 + 2] = v.z;
+        m[c * 4 + 3] = v.w;
     }
     // Translation part (column 3).
     constexpr Vec3 getPosition() const { return {m[12], m[13], m[14]}; }
 
     Mat4 operator*(const Mat4& o) const;
     constexpr Vec4 operator*(Vec4 v) const {
-        return {m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12] * v.w,
-                m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13] * v.w,
+        return {m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12] * v.w, m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13] * v.w,
                 m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14] * v.w,
                 m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15] * v.w};
     }
@@ -68,14 +70,12 @@ struct Mat4 {
     Vec3 multiplyPoint(Vec3 p) const;
     // Affine transform: rotation, scale and translation, no division.
     constexpr Vec3 multiplyPoint3x4(Vec3 p) const {
-        return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12],
-                m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+        return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
                 m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
     }
     // Linear part only: rotation and scale, no translation.
     constexpr Vec3 multiplyVector(Vec3 v) const {
-        return {m[0] * v.x + m[4] * v.y + m[8] * v.z,
-                m[1] * v.x + m[5] * v.y + m[9] * v.z,
+        return {m[0] * v.x + m[4] * v.y + m[8] * v.z, m[1] * v.x + m[5] * v.y + m[9] * v.z,
                 m[2] * v.x + m[6] * v.y + m[10] * v.z};
     }
     // multiplyVector rescaled to the length of d: turns a direction without

@@ -52,9 +52,7 @@ constexpr float inverseLerp(float a, float b, float value) {
 constexpr float sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
 
 // t wrapped into [0, length].
-inline float repeat(float t, float length) {
-    return clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
+inline float repeat(float t, float length) { return clamp(t - std::floor(t / length) * length, 0.0f, length); }
 // t bouncing between 0 and length: 0..length..0..length...
 inline float pingPong(float t, float length) {
     t = repeat(t, length * 2.0f);
@@ -68,9 +66,7 @@ inline float deltaAngle(float current, float target) {
     return delta;
 }
 // Like lerp, but takes the short way round 360 degrees. t limited to [0, 1].
-inline float lerpAngle(float a, float b, float t) {
-    return a + deltaAngle(a, b) * clamp01(t);
-}
+inline float lerpAngle(float a, float b, float t) { return a + deltaAngle(a, b) * clamp01(t); }
 
 // Moves current towards target by at most maxDelta, never past it. A negative
 // maxDelta moves away.

@@ -48,9 +48,7 @@ Quat Quat::fromEuler(float xDeg, float yDeg, float zDeg) {
     const float sy = std::sin(hy), cy = std::cos(hy);
     const float sz = std::sin(hz), cz = std::cos(hz);
     // yaw(y) * pitch(x) * roll(z), multiplied out.
-    return {cy * sx * cz + sy * cx * sz,
-            sy * cx * cz - cy * sx * sz,
-            cy * cx * sz - sy * sx * cz,
+    return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
             cy * cx * cz + sy * sx * sz};
 }
 
@@ -98,7 +96,10 @@ Vec3 Quat::eulerAngles() const {
     double qx = x, qy = y, qz = z, qw = w;
     const double n = std::sqrt(qx * qx + qy * qy + qz * qz + qw * qw);
     if (n <= 0.0) return Vec3::zero();
-    qx /= n; qy /= n; qz /= n; qw /= n;
+    qx /= n;
+    qy /= n;
+    qz /= n;
+    qw /= n;
 
     // Rotation matrix of yaw * pitch * roll: m12 = -sin(pitch),
     // (m10, m11) = cos(pitch) (sin, cos)(roll), (m02, m22) = cos(pitch) (sin, cos)(yaw).

@@ -54,12 +54,13 @@ struct Quat {
 
     // Hamilton product: applies o first, then this.
     constexpr Quat operator*(const Quat& o) const {
-        return {w * o.x + x * o.w + y * o.z - z * o.y,
-                w * o.y + y * o.w + z * o.x - x * o.z,
-                w * o.z + z * o.w + x * o.y - y * o.x,
-                w * o.w - x * o.x - y * o.y - z * o.z};
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+                w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
     }
-    Quat& operator*=(const Quat& o) { *this = *this * o; return *this; }
+    Quat& operator*=(const Quat& o) {
+        *this = *this * o;
+        return *this;
+    }
     // v rotated by this (a unit quaternion).
     constexpr Vec3 operator*(Vec3 v) const {
         // v' = v + 2w(u x v) + 2u x (u x v), u = (x, y, z)
@@ -67,9 +68,7 @@ struct Quat {
         const Vec3 t = cross(u, v) * 2.0f;
         return v + t * w + cross(u, t);
     }
-    constexpr bool operator==(const Quat& o) const {
-        return x * o.x + y * o.y + z * o.z + w * o.w > 1.0f - 1e-6f;
-    }
+    constexpr bool operator==(const Quat& o) const { return x * o.x + y * o.y + z * o.z + w * o.w > 1.0f - 1e-6f; }
 };
 
 constexpr bool exactlyEqual(const Quat& a, const Quat& b) {

@@ -35,8 +35,8 @@ void Random::setSeed(std::uint64_t seed) {
     std::uint64_t x = seed;
     const std::uint64_t a = splitMix64(x);
     const std::uint64_t b = splitMix64(x);
-    state_.words = {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(a >> 32),
-                    static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(b >> 32)};
+    state_.words = {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(a >> 32), static_cast<std::uint32_t>(b),
+                    static_cast<std::uint32_t>(b >> 32)};
     if (allZero(state_)) state_.words[0] = 1;
 }
 

@@ -17,15 +17,12 @@
 
 namespace engine {
 
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt,
-                 float maxSpeed = kInfinity);
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt, float maxSpeed = kInfinity);
 // Like smoothDamp in degrees, going the short way round to target. The
 // result is not wrapped: it approaches current + deltaAngle(current, target).
 float smoothDampAngle(float current, float target, float& velocity, float smoothTime, float dt,
                       float maxSpeed = kInfinity);
-Vec2 smoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float dt,
-                float maxSpeed = kInfinity);
-Vec3 smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float dt,
-                float maxSpeed = kInfinity);
+Vec2 smoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float dt, float maxSpeed = kInfinity);
+Vec3 smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float dt, float maxSpeed = kInfinity);
 
 }  // namespace engine

@@ -27,10 +27,26 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-    constexpr Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
-    constexpr Vec2& operator/=(float s) { x /= s; y /= s; return *this; }
+    constexpr Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    constexpr Vec2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
+    constexpr Vec2& operator/=(float s) {
+        x /= s;
+        y /= s;
+        return *this;
+    }
     // Tolerant: true when the squared distance is below 1e-10.
     constexpr bool operator==(const Vec2& o) const {
         const float dx = x - o.x, dy = y - o.y;
@@ -67,9 +83,7 @@ constexpr Vec2 lerp(Vec2 a, Vec2 b, float t) {
     t = mathf::clamp01(t);
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
-constexpr Vec2 lerpUnclamped(Vec2 a, Vec2 b, float t) {
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-}
+constexpr Vec2 lerpUnclamped(Vec2 a, Vec2 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 // Moves current straight towards target by at most maxDistanceDelta, never past it.
 inline Vec2 moveTowards(Vec2 current, Vec2 target, float maxDistanceDelta) {
     const Vec2 to = target - current;
@@ -106,8 +120,6 @@ inline float angle(Vec2 from, Vec2 to) {
 }
 // angle(from, to), positive when `to` is counter-clockwise of `from`
 // (a zero cross product counts as positive).
-inline float signedAngle(Vec2 from, Vec2 to) {
-    return angle(from, to) * mathf::sign(cross(from, to));
-}
+inline float signedAngle(Vec2 from, Vec2 to) { return angle(from, to) * mathf::sign(cross(from, to)); }
 
 }  // namespace engine

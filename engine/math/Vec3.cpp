@@ -66,8 +66,6 @@ float angle(Vec3 from, Vec3 to) {
     return std::acos(cosine) * kRad2Deg;
 }
 
-float signedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-    return angle(from, to) * mathf::sign(dot(axis, cross(from, to)));
-}
+float signedAngle(Vec3 from, Vec3 to, Vec3 axis) { return angle(from, to) * mathf::sign(dot(axis, cross(from, to))); }
 
 }  // namespace engine

@@ -32,10 +32,30 @@ struct Vec3 {
     constexpr Vec3 operator-() const { return {-x, -y, -z}; }
     constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    constexpr Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    constexpr Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    constexpr Vec3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-    constexpr Vec3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+    constexpr Vec3& operator+=(Vec3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    constexpr Vec3& operator-=(Vec3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    constexpr Vec3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
+    constexpr Vec3& operator/=(float s) {
+        x /= s;
+        y /= s;
+        z /= s;
+        return *this;
+    }
     // Tolerant: true when the squared distance is below 1e-10.
     constexpr bool operator==(const Vec3& o) const {
         const float dx = x - o.x, dy = y - o.y, dz = z - o.z;
@@ -65,9 +85,7 @@ constexpr bool exactlyEqual(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y &&
 
 constexpr float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 // Standard cross product: cross(right, up) = forward, cross(a, up) = (-a.z, 0, a.x).
-constexpr Vec3 cross(Vec3 a, Vec3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
+constexpr Vec3 cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 inline float magnitude(Vec3 v) { return v.magnitude(); }
 constexpr float sqrMagnitude(Vec3 v) { return v.sqrMagnitude(); }
 inline Vec3 normalize(Vec3 v) { return v.normalized(); }
@@ -101,12 +119,8 @@ constexpr Vec3 reflect(Vec3 direction, Vec3 normal) {
 }
 // Component-wise product.
 constexpr Vec3 scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-constexpr Vec3 min(Vec3 a, Vec3 b) {
-    return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.z < b.z ? a.z : b.z};
-}
-constexpr Vec3 max(Vec3 a, Vec3 b) {
-    return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z};
-}
+constexpr Vec3 min(Vec3 a, Vec3 b) { return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.z < b.z ? a.z : b.z}; }
+constexpr Vec3 max(Vec3 a, Vec3 b) { return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z}; }
 // Unsigned angle in degrees, [0, 180]; 0 when |a||b| < 1e-15.
 float angle(Vec3 from, Vec3 to);
 // angle(from, to) signed by the side of `axis` the rotation from -> to turns

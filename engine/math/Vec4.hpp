@@ -24,9 +24,27 @@ struct Vec4 {
     constexpr Vec4 operator-() const { return {-x, -y, -z, -w}; }
     constexpr Vec4 operator*(float s) const { return {x * s, y * s, z * s, w * s}; }
     constexpr Vec4 operator/(float s) const { return {x / s, y / s, z / s, w / s}; }
-    constexpr Vec4& operator+=(Vec4 o) { x += o.x; y += o.y; z += o.z; w += o.w; return *this; }
-    constexpr Vec4& operator-=(Vec4 o) { x -= o.x; y -= o.y; z -= o.z; w -= o.w; return *this; }
-    constexpr Vec4& operator*=(float s) { x *= s; y *= s; z *= s; w *= s; return *this; }
+    constexpr Vec4& operator+=(Vec4 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        w += o.w;
+        return *this;
+    }
+    constexpr Vec4& operator-=(Vec4 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        w -= o.w;
+        return *this;
+    }
+    constexpr Vec4& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        w *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec4& o) const {
         const float dx = x - o.x, dy = y - o.y, dz = z - o.z, dw = w - o.w;
         return dx * dx + dy * dy + dz * dz + dw * dw < 1e-10f;

@@ -513,10 +513,8 @@ void NavMeshAgent::step(float dt) {
             s.position = reached;
             if (miss.magnitude() > kSlideTolerance) {
                 // The surface does not lead there (a wall between): start from the new place.
-                if (place(target))
-                    replan();
-                else
-                    s.mesh = 0;
+                if (place(target)) replan();
+                else s.mesh = 0;
             }
         } else if (!place(target)) {
             s.mesh = 0;
@@ -539,10 +537,8 @@ void NavMeshAgent::step(float dt) {
                (s.hasPath && m->version() != s.meshVersion &&
                 !s.corridor.isValid(s.corridor.getPathCount(), &m->query(), &s.filter))) {
         // Tiles under the agent or its path were rebuilt (carving).
-        if (s.hasPath)
-            replan();
-        else if (!place(s.position))
-            s.mesh = 0;
+        if (s.hasPath) replan();
+        else if (!place(s.position)) s.mesh = 0;
         m = meshOf(s);
         if (!m) {
             stopWithoutPath();

@@ -87,20 +87,16 @@ private:
 
 void writeBuild(Writer& w, const NavMeshBuildSettings& b) {
     NavMeshBuildSettings::visitBakeValues(b, [&w](const auto& value) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>)
-            w.f32(value);
-        else
-            w.i32(value);
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>) w.f32(value);
+        else w.i32(value);
     });
 }
 
 NavMeshBuildSettings readBuild(Reader& r) {
     NavMeshBuildSettings b;
     NavMeshBuildSettings::visitBakeValues(b, [&r](auto& value) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>)
-            value = r.f32();
-        else
-            value = r.i32();
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>) value = r.f32();
+        else value = r.i32();
     });
     return b;
 }

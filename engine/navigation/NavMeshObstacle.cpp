@@ -46,10 +46,8 @@ bool NavMeshObstacle::isCarving() const {
 }
 
 void NavMeshObstacle::onEnable() {
-    if (Navigation* nav = navigationOrNull())
-        nav->addObstacle(*this);
-    else
-        log::warning("NavMeshObstacle: the engine has no Navigation module; the obstacle does not carve.", this);
+    if (Navigation* nav = navigationOrNull()) nav->addObstacle(*this);
+    else log::warning("NavMeshObstacle: the engine has no Navigation module; the obstacle does not carve.", this);
 }
 
 void NavMeshObstacle::onDisable() {

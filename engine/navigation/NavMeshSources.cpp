@@ -151,14 +151,10 @@ bool NavMeshSources::addCollider(const Collider& collider, const NavigationSetti
 
     const std::uint32_t layerBit = 1u << (static_cast<unsigned>(object.layer()) & 31u);
     int area = 0;
-    if (byModifier)
-        area = clampArea(modifier->area, settings);
-    else if (settings.walkableLayers & layerBit)
-        area = NavigationSettings::kWalkableArea;
-    else if (settings.obstacleLayers & layerBit)
-        area = NavigationSettings::kNotWalkableArea;
-    else
-        return false;
+    if (byModifier) area = clampArea(modifier->area, settings);
+    else if (settings.walkableLayers & layerBit) area = NavigationSettings::kWalkableArea;
+    else if (settings.obstacleLayers & layerBit) area = NavigationSettings::kNotWalkableArea;
+    else return false;
     const auto kind = (modifier && (modifier->volume || collider.isTrigger())) ? NavMeshBuildSource::Kind::Volume
                                                                                : NavMeshBuildSource::Kind::Surface;
 
@@ -195,8 +191,7 @@ bool NavMeshSources::addCollider(const Collider& collider, const NavigationSetti
             addTriangles(std::move(vertices), std::move(indices), area, kind);
             return true;
         }
-        case ColliderShape::Kind::None:
-            break;
+        case ColliderShape::Kind::None: break;
     }
     return false;
 }
@@ -261,10 +256,8 @@ void NavMeshSources::bounds(Vec3& lo, Vec3& hi) const {
 std::uint64_t NavMeshSources::hash(const NavMeshBuildSettings& build) const {
     NavMeshHash h;
     NavMeshBuildSettings::visitBakeValues(build, [&h](const auto& value) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>)
-            h.f32(value);
-        else
-            h.i32(value);
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>) h.f32(value);
+        else h.i32(value);
     });
     h.u64(sources.size());
     for (const auto& s : sources) {

@@ -440,10 +440,8 @@ void Navigation::refreshObstacle(NavMeshObstacle& obstacle) {
         return;
     }
     r->stillTime = 0.0f;
-    if (obstacle.carving())
-        impl_->carve(*r);
-    else
-        impl_->uncarve(*r);
+    if (obstacle.carving()) impl_->carve(*r);
+    else impl_->uncarve(*r);
 }
 
 Navigation* navigationOrNull() {

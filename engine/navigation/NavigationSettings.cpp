@@ -62,10 +62,8 @@ std::uint32_t NavigationSettings::areaMask(std::initializer_list<std::string_vie
     std::uint32_t mask = 0;
     for (std::string_view name : names) {
         const int area = areaFromName(name);
-        if (area < 0)
-            log::warning(fmt::format("Navigation: there is no area named \"{}\".", name));
-        else
-            mask |= 1u << area;
+        if (area < 0) log::warning(fmt::format("Navigation: there is no area named \"{}\".", name));
+        else mask |= 1u << area;
     }
     return mask;
 }

@@ -141,8 +141,9 @@ void BulletReferenceScene::step(float dt) {
             const float compression = std::clamp(reach * (1.0f - ray.m_closestHitFraction), 0.0f, c.suspensionDistance);
             const btVector3 relative = ray.m_hitPointWorld - t.getOrigin();
             const float speed = -body.getVelocityInLocalPoint(relative).dot(up);
-            const float load = std::max(0.0f, sprung * 9.81f + c.spring * (compression - c.targetPosition * c.suspensionDistance) +
-                                                  c.damper * speed);
+            const float load =
+                std::max(0.0f, sprung * 9.81f + c.spring * (compression - c.targetPosition * c.suspensionDistance) +
+                                   c.damper * speed);
             body.applyForce(up * load, relative);
         }
         body.activate(true);

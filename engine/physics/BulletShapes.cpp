@@ -33,12 +33,9 @@ void PhysicsImpl::buildShape(ColliderRecord& r) {
         case ColliderShape::Kind::Capsule: {
             const float segment = 2.0f * d.halfSegment;
             const int axis = std::clamp(r.shape.axis, 0, 2);
-            if (axis == 0)
-                shape = new btCapsuleShapeX(d.radius, segment);
-            else if (axis == 1)
-                shape = new btCapsuleShape(d.radius, segment);
-            else
-                shape = new btCapsuleShapeZ(d.radius, segment);
+            if (axis == 0) shape = new btCapsuleShapeX(d.radius, segment);
+            else if (axis == 1) shape = new btCapsuleShape(d.radius, segment);
+            else shape = new btCapsuleShapeZ(d.radius, segment);
             volume = kPi * d.radius * d.radius * segment + 4.0f / 3.0f * kPi * d.radius * d.radius * d.radius;
             break;
         }
@@ -47,8 +44,10 @@ void PhysicsImpl::buildShape(ColliderRecord& r) {
             const CollisionMesh* mesh = r.shape.mesh.get();
             if (!mesh) return;  // no mesh yet: no shape
             if (!mesh->valid()) {
-                log::warning("Mesh collider mesh is not valid (it needs triangles with indices in range); the collider has no shape.",
-                             r.collider);
+                log::warning(
+                    "Mesh collider mesh is not valid (it needs triangles with indices in range); the collider has no "
+                    "shape.",
+                    r.collider);
                 return;
             }
             r.meshVertices.clear();

@@ -1,7 +1,7 @@
 #include "engine/physics/CharacterJoint.hpp"
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <cmath>
 

@@ -74,7 +74,8 @@ Bounds placedBounds(const PlacedShape& p) {
         const Vec3 az = p.rotation * Vec3(0.0f, 0.0f, d.halfExtents.z);
         Bounds b;
         b.center = p.position;
-        b.extents = {std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x), std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
+        b.extents = {std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x),
+                     std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
                      std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z)};
         return b;
     }

@@ -14,11 +14,11 @@ namespace engine {
 struct ColliderShape {
     enum class Kind : std::uint8_t { None, Box, Sphere, Capsule, Mesh, ConvexMesh };
     Kind kind = Kind::None;
-    Vec3 center;                 // local offset of the shape's centre
-    Vec3 size{1.0f, 1.0f, 1.0f};  // box: edge lengths
-    float radius = 0.5f;         // sphere, capsule
-    float height = 2.0f;         // capsule: end to end, caps included
-    int axis = 1;                // capsule: 0 x, 1 y, 2 z
+    Vec3 center;                                // local offset of the shape's centre
+    Vec3 size{1.0f, 1.0f, 1.0f};                // box: edge lengths
+    float radius = 0.5f;                        // sphere, capsule
+    float height = 2.0f;                        // capsule: end to end, caps included
+    int axis = 1;                               // capsule: 0 x, 1 y, 2 z
     std::shared_ptr<const CollisionMesh> mesh;  // mesh kinds
 };
 

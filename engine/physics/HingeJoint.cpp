@@ -41,10 +41,8 @@ float HingeJoint::angle() const {
 void HingeJoint::applyLimits() const {
     auto* hinge = static_cast<btHingeConstraint*>(constraint());
     if (!hinge) return;
-    if (useLimits_)
-        hinge->setLimit(limits_.min * kDeg2Rad, limits_.max * kDeg2Rad);
-    else
-        hinge->setLimit(1.0f, -1.0f);  // low above high: no limit
+    if (useLimits_) hinge->setLimit(limits_.min * kDeg2Rad, limits_.max * kDeg2Rad);
+    else hinge->setLimit(1.0f, -1.0f);  // low above high: no limit
     hinge->getRigidBodyA().activate(true);
     hinge->getRigidBodyB().activate(true);
 }
@@ -53,10 +51,8 @@ btTypedConstraint* HingeJoint::createConstraint(btRigidBody& own, btRigidBody* c
                                                 const JointFrame& connectedFrame) {
     btRigidBody& other = connected ? *connected : btTypedConstraint::getFixedBody();
     auto* hinge = new btHingeConstraint(own, other, hingeFrame(ownFrame), hingeFrame(connectedFrame), false);
-    if (useLimits_)
-        hinge->setLimit(limits_.min * kDeg2Rad, limits_.max * kDeg2Rad);
-    else
-        hinge->setLimit(1.0f, -1.0f);
+    if (useLimits_) hinge->setLimit(limits_.min * kDeg2Rad, limits_.max * kDeg2Rad);
+    else hinge->setLimit(1.0f, -1.0f);
     return hinge;
 }
 

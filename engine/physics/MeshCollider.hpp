@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/physics/CollisionMesh.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/CollisionMesh.hpp"
 
 namespace engine {
 

@@ -110,12 +110,12 @@ struct ColliderRecord {
     btTriangleIndexVertexArray* meshArrays = nullptr;
     std::vector<float> meshVertices;  // scaled, for meshArrays
     std::vector<int> meshIndices;
-    Proxy proxy;                     // own object when static or a trigger (proxy.object set)
-    int childIndex = -1;             // in the body's compound when solid on a body
-    int listIndex = -1;              // in the body's triggers or wheels list
-    Pose local;                      // relative to the body's object, or the world pose when static
-    Vec3 scale{1.0f, 1.0f, 1.0f};   // absolute lossy scale the shape was built for
-    GameObject* parent = nullptr;    // the object's parent when attached
+    Proxy proxy;                   // own object when static or a trigger (proxy.object set)
+    int childIndex = -1;           // in the body's compound when solid on a body
+    int listIndex = -1;            // in the body's triggers or wheels list
+    Pose local;                    // relative to the body's object, or the world pose when static
+    Vec3 scale{1.0f, 1.0f, 1.0f};  // absolute lossy scale the shape was built for
+    GameObject* parent = nullptr;  // the object's parent when attached
     // A static collider on a root object: its transform's own values as last
     // read, so an unmoved one is passed over cheaply each step (NaN: unknown).
     Vec3 rootPosition{kNaN, kNaN, kNaN};
@@ -134,11 +134,11 @@ struct BodyRecord {
     std::vector<ColliderRecord*> children;  // compound child i is children[i]
     std::vector<ColliderRecord*> triggers;  // trigger colliders following the body
     std::vector<ColliderRecord*> wheels;
-    Pose massFrame;  // centre of mass and inertia axes in the object's frame
+    Pose massFrame;         // centre of mass and inertia axes in the object's frame
     Pose massFrameInverse;  // kept with massFrame: the object's frame from the mass frame
     Vec3 inertia{1.0f, 1.0f, 1.0f};
-    Pose lastPose;          // the object's pose as last read or written
-    Vec3 stepVelocity;      // linear velocity before this step's solver
+    Pose lastPose;                  // the object's pose as last read or written
+    Vec3 stepVelocity;              // linear velocity before this step's solver
     std::uint32_t massVersion = 0;  // bumped when massFrame changes (joints remake)
     bool dynamic = true;
     bool massDirty = false;

@@ -103,10 +103,8 @@ void PhysicsQueries::ColliderSink::offer(Collider& collider) {
         const Ref<Collider>& have = grow_ ? (*grow_)[i] : buffer_[i];
         if (have.key() == ref.key()) return;
     }
-    if (grow_)
-        grow_->push_back(ref);
-    else
-        buffer_[count_] = ref;
+    if (grow_) grow_->push_back(ref);
+    else buffer_[count_] = ref;
     ++count_;
 }
 
@@ -179,8 +177,7 @@ void PhysicsQueries::runCast(const Cast& cast, float radius, LayerMask mask, Tri
     if (radius > 0.0f)
         castSphere(cast.origin, radius, cast.direction, cast.start, cast.maxDistance, mask, hitsTriggers(triggers),
                    sink);
-    else
-        castRay(cast.origin, cast.direction, cast.start, cast.maxDistance, mask, hitsTriggers(triggers), sink);
+    else castRay(cast.origin, cast.direction, cast.start, cast.maxDistance, mask, hitsTriggers(triggers), sink);
 }
 
 bool PhysicsQueries::prepareVolume(const Volume& v) const {

@@ -143,11 +143,11 @@ protected:
     struct Volume {
         enum class Kind : std::uint8_t { Sphere, Box, Capsule };
         Kind kind = Kind::Sphere;
-        Vec3 centre;               // sphere and box
-        Vec3 halfExtents;          // box
-        Quat rotation;             // box
-        Vec3 point0, point1;       // capsule cap centres
-        float radius = 0.0f;       // sphere and capsule
+        Vec3 centre;          // sphere and box
+        Vec3 halfExtents;     // box
+        Quat rotation;        // box
+        Vec3 point0, point1;  // capsule cap centres
+        float radius = 0.0f;  // sphere and capsule
     };
 
     // The implementation's part. Inputs are checked: origin finite, direction

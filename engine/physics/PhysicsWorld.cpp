@@ -92,7 +92,8 @@ ColliderRecord* recordOfWrapper(const btCollisionObjectWrapper* wrapper, int ind
 }
 
 void combineInto(btManifoldPoint& point, const PhysicsMaterial& a, const PhysicsMaterial& b) {
-    point.m_combinedFriction = combineMaterialValues(a.dynamicFriction, a.frictionCombine, b.dynamicFriction, b.frictionCombine);
+    point.m_combinedFriction =
+        combineMaterialValues(a.dynamicFriction, a.frictionCombine, b.dynamicFriction, b.frictionCombine);
     point.m_combinedRestitution = combineMaterialValues(a.bounciness, a.bounceCombine, b.bounciness, b.bounceCombine);
 }
 
@@ -110,8 +111,10 @@ class PairFilter final : public btOverlapFilterCallback {
 public:
     explicit PairFilter(const PhysicsImpl& impl) : impl_(impl) {}
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        const auto* a = static_cast<const Proxy*>(static_cast<btCollisionObject*>(p0->m_clientObject)->getUserPointer());
-        const auto* b = static_cast<const Proxy*>(static_cast<btCollisionObject*>(p1->m_clientObject)->getUserPointer());
+        const auto* a =
+            static_cast<const Proxy*>(static_cast<btCollisionObject*>(p0->m_clientObject)->getUserPointer());
+        const auto* b =
+            static_cast<const Proxy*>(static_cast<btCollisionObject*>(p1->m_clientObject)->getUserPointer());
         return a && b && impl_.shouldPair(*a, *b);
     }
 
@@ -260,8 +263,8 @@ void PhysicsImpl::syncIn(float dt, bool inStep) {
         for (ColliderRecord* r : b->wheels) checkAttached(r, false);
         if (b->massDirty) updateMassFrame(*b);
         if (!b->dynamic && inStep) {
-            const btVector3 moved = b->body->getWorldTransform().getOrigin() -
-                                    b->body->getInterpolationWorldTransform().getOrigin();
+            const btVector3 moved =
+                b->body->getWorldTransform().getOrigin() - b->body->getInterpolationWorldTransform().getOrigin();
             b->stepVelocity = fromBt(moved) / dt;
         }
     }

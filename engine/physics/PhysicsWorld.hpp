@@ -70,8 +70,8 @@ public:
 protected:
     void castRay(Vec3 origin, Vec3 direction, float start, float end, LayerMask mask, bool hitTriggers,
                  HitSink& sink) const override;
-    void castSphere(Vec3 origin, float radius, Vec3 direction, float start, float end, LayerMask mask,
-                    bool hitTriggers, HitSink& sink) const override;
+    void castSphere(Vec3 origin, float radius, Vec3 direction, float start, float end, LayerMask mask, bool hitTriggers,
+                    HitSink& sink) const override;
     void overlap(const Volume& volume, LayerMask mask, bool hitTriggers, ColliderSink& sink) const override;
     bool collidersBounds(Vec3& min, Vec3& max) const override;
     bool queriesHitTriggersByDefault() const override { return queriesHitTriggers_; }

@@ -43,7 +43,6 @@ std::optional<PrimitiveHit> castAgainstSphere(Vec3 origin, Vec3 direction, float
 // A capsule along the frame's axis `axis` (0 x, 1 y, 2 z): cap centres at
 // +-halfSegment from the centre, radius shapeRadius.
 std::optional<PrimitiveHit> castAgainstCapsule(Vec3 origin, Vec3 direction, float maxDistance, float radius,
-                                               const ShapeFrame& frame, int axis, float halfSegment,
-                                               float shapeRadius);
+                                               const ShapeFrame& frame, int axis, float halfSegment, float shapeRadius);
 
 }  // namespace engine::detail

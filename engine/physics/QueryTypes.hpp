@@ -33,8 +33,8 @@ struct LayerMask {
 
 // One hit of a ray or a sweep.
 struct RaycastHit {
-    Vec3 point;           // world position of the hit
-    Vec3 normal;          // unit surface normal there, facing the caster
+    Vec3 point;             // world position of the hit
+    Vec3 normal;            // unit surface normal there, facing the caster
     float distance = 0.0f;  // along the cast direction from the origin, >= 0
     Ref<Collider> collider;
     Ref<Rigidbody> rigidbody;  // empty for a collider without a body

@@ -36,12 +36,11 @@ constexpr float kSlipSpeedFloor = 1.0f;
 float WheelFrictionCurve::evaluate(float slip) const {
     const float s = std::fabs(slip);
     float value;
-    if (extremumSlip > 0.0f && s < extremumSlip)
-        value = extremumValue * rise(s / extremumSlip);
+    if (extremumSlip > 0.0f && s < extremumSlip) value = extremumValue * rise(s / extremumSlip);
     else if (s < asymptoteSlip)
-        value = extremumValue + (asymptoteValue - extremumValue) * ease((s - extremumSlip) / (asymptoteSlip - extremumSlip));
-    else
-        value = asymptoteValue;
+        value = extremumValue +
+                (asymptoteValue - extremumValue) * ease((s - extremumSlip) / (asymptoteSlip - extremumSlip));
+    else value = asymptoteValue;
     return std::max(0.0f, value * stiffness);
 }
 
@@ -148,7 +147,8 @@ WheelCollider::Pose WheelCollider::worldPose() const {
     const float drop = grounded_ ? travel - compression_ : travel;
     Pose pose;
     pose.position = rayOrigin() - t.up() * drop;
-    pose.rotation = t.rotation() * Quat::angleAxis(steerAngle_, Vec3::up()) * Quat::angleAxis(spinDegrees_, Vec3::right());
+    pose.rotation =
+        t.rotation() * Quat::angleAxis(steerAngle_, Vec3::up()) * Quat::angleAxis(spinDegrees_, Vec3::right());
     return pose;
 }
 

@@ -34,14 +34,14 @@ struct WheelFrictionCurve {
 
 // Where a grounded wheel touches.
 struct WheelHit {
-    Vec3 point;              // on the ground
-    Vec3 normal;             // of the ground
-    Vec3 forwardDir;         // rolling direction along the ground
-    Vec3 sidewaysDir;        // across it (right)
-    float force = 0.0f;      // suspension load, N
+    Vec3 point;                 // on the ground
+    Vec3 normal;                // of the ground
+    Vec3 forwardDir;            // rolling direction along the ground
+    Vec3 sidewaysDir;           // across it (right)
+    float force = 0.0f;         // suspension load, N
     float forwardSlip = 0.0f;   // (wheel surface speed - ground speed) / ground speed, along forwardDir
     float sidewaysSlip = 0.0f;  // sideways speed over the contact speed, signed
-    Ref<Collider> collider;  // what the wheel stands on
+    Ref<Collider> collider;     // what the wheel stands on
 };
 
 // A wheel of a vehicle: a ray from the wheel's centre down the object's up
@@ -128,7 +128,7 @@ private:
     float rpm_ = 0.0f;
     float angularVelocity_ = 0.0f;  // rad/s
     float spinDegrees_ = 0.0f;
-    float compression_ = 0.0f;      // along the travel, m
+    float compression_ = 0.0f;  // along the travel, m
     float sprungMass_ = 0.0f;
     WheelHit hit_{};
 };

@@ -65,7 +65,8 @@ void PhysicsImpl::unlink(Joint& j) {
 BodyRecord* PhysicsImpl::nearestBody(GameObject& object) const {
     for (GameObject* o = &object; o; o = o->parent())
         for (const auto& component : o->components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(component.get()); rb && rb->link_.record && rb->link_.world == &owner)
+            if (auto* rb = dynamic_cast<Rigidbody*>(component.get());
+                rb && rb->link_.record && rb->link_.world == &owner)
                 return rb->link_.record;
     return nullptr;
 }
@@ -419,10 +420,8 @@ void PhysicsImpl::updateMassFrame(BodyRecord& b) {
         b.compound->updateChildTransform(static_cast<int>(i), toBtTransform(compose(toMass, b.children[i]->local)),
                                          false);
     b.compound->recalculateLocalAabb();
-    if (b.dynamic)
-        b.body->setMassProps(rb.mass_, toBt<btVector3>(moments));
-    else
-        b.body->setMassProps(0.0f, btVector3(0, 0, 0));
+    if (b.dynamic) b.body->setMassProps(rb.mass_, toBt<btVector3>(moments));
+    else b.body->setMassProps(0.0f, btVector3(0, 0, 0));
     if (moved) {
         ++b.massVersion;
         b.lastPose = objectPose(rb.gameObject());

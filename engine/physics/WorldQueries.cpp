@@ -2,12 +2,12 @@
 // and body filters, reusing one query object and its shapes. Rays and sweeps
 // walk Bullet's broadphase themselves and test boxes, spheres and capsules in
 // closed form; Bullet's own per-object tests serve the other shapes.
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <cmath>
@@ -141,7 +141,12 @@ class ColliderRay final : public btCollisionWorld::RayResultCallback {
 public:
     ColliderRay(const ColliderRecord& record, const btTransform& pose, Vec3 origin, Vec3 direction, float start,
                 float length, Sink& sink)
-        : record_(record), pose_(pose), origin_(origin), direction_(direction), start_(start), length_(length),
+        : record_(record),
+          pose_(pose),
+          origin_(origin),
+          direction_(direction),
+          start_(start),
+          length_(length),
           sink_(sink) {
         m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
         m_closestHitFraction = fractionOf(sink.bound());
@@ -175,8 +180,14 @@ class MeshRay final : public btTriangleRaycastCallback {
 public:
     MeshRay(const btVector3& fromLocal, const btVector3& toLocal, const ColliderRecord& record, const btTransform& pose,
             Vec3 origin, Vec3 direction, float start, float length, Sink& sink)
-        : btTriangleRaycastCallback(fromLocal, toLocal, kF_FilterBackfaces), record_(record), pose_(pose),
-          origin_(origin), direction_(direction), start_(start), length_(length), sink_(sink) {
+        : btTriangleRaycastCallback(fromLocal, toLocal, kF_FilterBackfaces),
+          record_(record),
+          pose_(pose),
+          origin_(origin),
+          direction_(direction),
+          start_(start),
+          length_(length),
+          sink_(sink) {
         m_hitFraction = fractionOf(sink.bound());
     }
     btScalar reportHit(const btVector3& hitNormalLocal, btScalar hitFraction, int, int) override {
@@ -253,8 +264,7 @@ struct RayQuery {
                         [this](const ColliderRecord& r, const btCollisionShape& shape, const btTransform& pose) {
                             if (shape.getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE)
                                 mesh(r, static_cast<const btBvhTriangleMeshShape&>(shape), pose);
-                            else
-                                other(r, shape, pose);
+                            else other(r, shape, pose);
                         });
         };
         ObjectsAlong<decltype(visit)> objects(direction, end - start, visit);
@@ -430,8 +440,7 @@ void PhysicsWorld::castSphere(Vec3 origin, float radius, Vec3 direction, float s
         detail::OverlapCallback<AtStart> overlapping(&q.object, mask, hitTriggers, atStart);
         impl_->world->contactTest(&q.object, overlapping);
     }
-    if (end > start)
-        detail::castSphereInto(*impl_, q.sphere, origin, direction, start, end, mask, hitTriggers, sink);
+    if (end > start) detail::castSphereInto(*impl_, q.sphere, origin, direction, start, end, mask, hitTriggers, sink);
 }
 
 bool PhysicsWorld::collidersBounds(Vec3& min, Vec3& max) const {

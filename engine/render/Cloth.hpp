@@ -11,9 +11,13 @@ namespace engine {
 class Cloth : public Behaviour {
     ENGINE_TYPE(Cloth)
     Cloth() = default;
-    Cloth(const Cloth& other) : Behaviour(other), useGravity(other.useGravity), damping(other.damping),
-                                stretchingStiffness(other.stretchingStiffness), bendingStiffness(other.bendingStiffness),
-                                externalAcceleration(other.externalAcceleration) {}
+    Cloth(const Cloth& other)
+        : Behaviour(other),
+          useGravity(other.useGravity),
+          damping(other.damping),
+          stretchingStiffness(other.stretchingStiffness),
+          bendingStiffness(other.bendingStiffness),
+          externalAcceleration(other.externalAcceleration) {}
 
     bool useGravity = true;
     float damping = 0.0f;

@@ -61,9 +61,9 @@ std::vector<DebugPrimitive> DebugDraw::live() const {
 }
 
 void DebugDraw::prune() {
-    primitives_.erase(std::remove_if(primitives_.begin(), primitives_.end(),
-                                     [this](const DebugPrimitive& p) { return !alive(p); }),
-                      primitives_.end());
+    primitives_.erase(
+        std::remove_if(primitives_.begin(), primitives_.end(), [this](const DebugPrimitive& p) { return !alive(p); }),
+        primitives_.end());
 }
 
 namespace debug {

@@ -5,8 +5,12 @@
 
 namespace engine {
 
-void MaterialPropertyBlock::setFloat(std::string_view name, float value) { setFloat(Shader::propertyToId(name), value); }
-void MaterialPropertyBlock::setColor(std::string_view name, Color value) { setColor(Shader::propertyToId(name), value); }
+void MaterialPropertyBlock::setFloat(std::string_view name, float value) {
+    setFloat(Shader::propertyToId(name), value);
+}
+void MaterialPropertyBlock::setColor(std::string_view name, Color value) {
+    setColor(Shader::propertyToId(name), value);
+}
 void MaterialPropertyBlock::setVector(std::string_view name, Vec4 value) {
     setVector(Shader::propertyToId(name), value);
 }

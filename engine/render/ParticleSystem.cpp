@@ -143,12 +143,9 @@ void ParticleSystem::settle() {
 
 Vec3 ParticleSystem::particleScale() const {
     switch (main.scalingMode) {
-        case ParticleSystemScalingMode::Hierarchy:
-            return transform().lossyScale();
-        case ParticleSystemScalingMode::Local:
-            return transform().localScale();
-        case ParticleSystemScalingMode::Shape:
-            return Vec3::one();
+        case ParticleSystemScalingMode::Hierarchy: return transform().lossyScale();
+        case ParticleSystemScalingMode::Local: return transform().localScale();
+        case ParticleSystemScalingMode::Shape: return Vec3::one();
     }
     return Vec3::one();
 }
@@ -164,9 +161,9 @@ void ParticleSystem::advance(float dt) {
 
     // Existing particles age first; those at the end of their lifetime die.
     for (Particle& p : particles_) p.age += dt;
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                    [](const Particle& p) { return p.age >= p.lifetime; }),
-                     particles_.end());
+    particles_.erase(
+        std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+        particles_.end());
 
     const float duration = std::max(main.duration, kShortestCycle);
     if (emitting_) {

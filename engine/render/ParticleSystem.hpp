@@ -131,9 +131,9 @@ private:
 
     State state_ = State::Stopped;
     bool emitting_ = false;
-    float time_ = 0.0f;                 // into the current cycle
-    float rateAccumulator_ = 0.0f;      // fraction of a particle owed by the rate
-    bool cycleStarted_ = false;         // bursts at time 0 of this cycle are done
+    float time_ = 0.0f;             // into the current cycle
+    float rateAccumulator_ = 0.0f;  // fraction of a particle owed by the rate
+    bool cycleStarted_ = false;     // bursts at time 0 of this cycle are done
     std::vector<Particle> particles_;
 };
 

@@ -15,9 +15,7 @@ float RenderSettings::fogVisibility(float distance) const {
             f = (fogEndDistance - distance) / span;
             break;
         }
-        case FogMode::Exponential:
-            f = std::exp(-fogDensity * distance);
-            break;
+        case FogMode::Exponential: f = std::exp(-fogDensity * distance); break;
         case FogMode::ExponentialSquared: {
             const float d = fogDensity * distance;
             f = std::exp(-d * d);

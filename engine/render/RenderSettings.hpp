@@ -14,9 +14,9 @@ struct RenderSettings {
     bool fog = false;
     FogMode fogMode = FogMode::ExponentialSquared;
     Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
-    float fogDensity = 0.01f;           // exponential modes
-    float fogStartDistance = 0.0f;      // linear mode
-    float fogEndDistance = 300.0f;      // linear mode
+    float fogDensity = 0.01f;       // exponential modes
+    float fogStartDistance = 0.0f;  // linear mode
+    float fogEndDistance = 300.0f;  // linear mode
     Color ambientLight{0.212f, 0.227f, 0.259f, 1.0f};
     std::shared_ptr<Material> skybox;
 

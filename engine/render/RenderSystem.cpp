@@ -59,8 +59,7 @@ void RenderSystem::camerasByDepth(std::vector<Camera*>& out) {
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
-void RenderSystem::blit(const RenderTexture& source, RenderTexture* destination, const Material* material,
-                        int pass) {
+void RenderSystem::blit(const RenderTexture& source, RenderTexture* destination, const Material* material, int pass) {
     BlitRecord record;
     record.camera = blitCamera_;
     record.source = std::string(source.name());

@@ -24,9 +24,7 @@ Renderer::Renderer(const Renderer& other)
       ownInstance_(other.materials_.size(), false),
       block_(other.block_) {}
 
-std::shared_ptr<Material> Renderer::sharedMaterial() const {
-    return materials_.empty() ? nullptr : materials_.front();
-}
+std::shared_ptr<Material> Renderer::sharedMaterial() const { return materials_.empty() ? nullptr : materials_.front(); }
 
 void Renderer::setSharedMaterial(std::shared_ptr<Material> material) {
     if (materials_.empty()) {
@@ -88,7 +86,6 @@ Vec4 Renderer::renderedVector(std::string_view property, std::size_t slot) const
     if (slot < materials_.size() && materials_[slot]) return materials_[slot]->getVector(id);
     return {};
 }
-
 
 Color Renderer::renderedColor(std::string_view property, std::size_t slot) const {
     return Color::fromVec4(renderedVector(property, slot));

@@ -65,9 +65,9 @@ std::shared_ptr<Shader> Shader::find(std::string_view name) {
 }
 
 ShaderLibrary::ShaderLibrary() {
-    for (const char* name : {"Standard", "Unlit/Color", "Unlit/Texture", "Unlit/Transparent", "Sprites/Default",
-                             "UI/Default", "VertexLit", "Legacy Shaders/Diffuse", "Particles/Standard Unlit",
-                             "Skybox/Procedural"}) {
+    for (const char* name :
+         {"Standard", "Unlit/Color", "Unlit/Texture", "Unlit/Transparent", "Sprites/Default", "UI/Default", "VertexLit",
+          "Legacy Shaders/Diffuse", "Particles/Standard Unlit", "Skybox/Procedural"}) {
         add(name)->setDefaultColor("_Color", Color::white());
     }
 }

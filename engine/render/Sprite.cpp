@@ -11,8 +11,7 @@ Sprite::Sprite(std::shared_ptr<Texture2D> texture, Rect rect, Vec2 pivot, float 
     if (texture_) name_ = std::string(texture_->name());
 }
 
-std::shared_ptr<Sprite> Sprite::create(std::shared_ptr<Texture2D> texture, Rect rect, Vec2 pivot,
-                                       float pixelsPerUnit) {
+std::shared_ptr<Sprite> Sprite::create(std::shared_ptr<Texture2D> texture, Rect rect, Vec2 pivot, float pixelsPerUnit) {
     if (!texture) {
         log::error("Sprite: could not create a sprite without a texture.");
         return nullptr;

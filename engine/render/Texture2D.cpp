@@ -17,8 +17,7 @@ std::uint8_t toByte(float channel) {
 
 int wrapCoordinate(int v, int size, TextureWrapMode mode) {
     switch (mode) {
-        case TextureWrapMode::Clamp:
-            return std::clamp(v, 0, size - 1);
+        case TextureWrapMode::Clamp: return std::clamp(v, 0, size - 1);
         case TextureWrapMode::Repeat: {
             const int m = v % size;
             return m < 0 ? m + size : m;
@@ -88,8 +87,8 @@ bool Texture2D::loadImage(std::span<const std::uint8_t> bytes) {
     std::string error;
     std::optional<image::Image> decoded = image::decode(bytes, error);
     if (!decoded) {
-        log::error("Texture2D: could not load the image" +
-                   (name_.empty() ? std::string() : " into \"" + name_ + "\"") + ": " + error + ".");
+        log::error("Texture2D: could not load the image" + (name_.empty() ? std::string() : " into \"" + name_ + "\"") +
+                   ": " + error + ".");
         return false;
     }
     format_ = TextureFormat::RGBA32;

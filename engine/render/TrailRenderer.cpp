@@ -42,8 +42,7 @@ Vec3 TrailRenderer::getPosition(int index) const {
 }
 
 void TrailRenderer::record(float now) {
-    points_.erase(std::remove_if(points_.begin(), points_.end(),
-                                 [&](const Point& p) { return now - p.born >= time; }),
+    points_.erase(std::remove_if(points_.begin(), points_.end(), [&](const Point& p) { return now - p.born >= time; }),
                   points_.end());
     if (!emitting) return;
     const Vec3 here = transform().position();

@@ -14,9 +14,9 @@ DelayedCalls::DelayedCalls(Time& time) : time_(time) {}
 const MethodInfo* DelayedCalls::resolve(Behaviour& target, std::string_view method) const {
     const MethodInfo* m = target.type().findMethod(method);
     if (!m || m->returnsRoutine || m->argKind != 0) {
-        log::error("Trying to Invoke method: " + target.type().shortName + "." + std::string(method) +
-                       " couldn't be called.",
-                   &target);
+        log::error(
+            "Trying to Invoke method: " + target.type().shortName + "." + std::string(method) + " couldn't be called.",
+            &target);
         return nullptr;
     }
     return m;

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> h) noexcept {
     promise_type& p = h.promise();
     RoutineState* state = p.state;
     if (p.continuation && state && !state->failed) {

@@ -48,7 +48,9 @@ concept Operation = requires(const T& t) {
 };
 
 template <class T>
-concept Awaiter = requires(T& t) { t.await_ready(); };
+concept Awaiter = requires(T& t) {
+    t.await_ready();
+};
 
 // Operation values (copyable handles such as background tasks) are awaited by copy.
 template <class T>
@@ -59,7 +61,17 @@ struct IsOperationPointer : std::false_type {};
 template <Operation T>
 struct IsOperationPointer<std::shared_ptr<T>> : std::true_type {};
 
-enum class WaitKind : std::uint8_t { None, NextFrame, Seconds, RealSeconds, PhysicsStep, EndOfFrame, Until, While, Operation };
+enum class WaitKind : std::uint8_t {
+    None,
+    NextFrame,
+    Seconds,
+    RealSeconds,
+    PhysicsStep,
+    EndOfFrame,
+    Until,
+    While,
+    Operation
+};
 
 // A routine: a coroutine started on a behaviour, which runs synchronously up
 // to its first wait and then resumes at the frame phase its wait names.
@@ -88,12 +100,12 @@ public:
         void unhandled_exception();
 
         template <class A>
-            requires(!IsOperationPointer<std::remove_cvref_t<A>>::value && !OperationValue<std::remove_cvref_t<A>>)
-        A&& await_transform(A&& awaitable) {
+        requires(!IsOperationPointer<std::remove_cvref_t<A>>::value && !OperationValue<std::remove_cvref_t<A>>) A &&
+            await_transform(A&& awaitable) {
             return std::forward<A>(awaitable);
         }
         template <class A>
-            requires OperationValue<std::remove_cvref_t<A>>
+        requires OperationValue<std::remove_cvref_t<A>>
         auto await_transform(A&& operation) {
             return WaitUntil{[op = std::remove_cvref_t<A>(operation)] { return op.isDone(); }};
         }
@@ -163,7 +175,9 @@ struct SimpleAwaiter {
 
 inline detail::SimpleAwaiter<WaitKind::NextFrame> operator co_await(NextFrame) { return {}; }
 inline detail::SimpleAwaiter<WaitKind::Seconds> operator co_await(WaitSeconds w) { return {w.seconds, nullptr}; }
-inline detail::SimpleAwaiter<WaitKind::RealSeconds> operator co_await(WaitRealSeconds w) { return {w.seconds, nullptr}; }
+inline detail::SimpleAwaiter<WaitKind::RealSeconds> operator co_await(WaitRealSeconds w) {
+    return {w.seconds, nullptr};
+}
 inline detail::SimpleAwaiter<WaitKind::PhysicsStep> operator co_await(WaitPhysicsStep) { return {}; }
 inline detail::SimpleAwaiter<WaitKind::EndOfFrame> operator co_await(WaitEndOfFrame) { return {}; }
 // The condition lives in the awaited object, which stays alive in the

@@ -25,9 +25,9 @@ RoutineScheduler::~RoutineScheduler() {
 RoutineHandle RoutineScheduler::start(Behaviour& owner, Routine routine, std::string name) {
     if (!routine.valid()) return {};
     if (!owner.gameObject().activeInHierarchy() || owner.isBeingDestroyed()) {
-        log::error("Coroutine couldn't be started because the game object '" + std::string(owner.name()) +
-                       "' is inactive!",
-                   &owner);
+        log::error(
+            "Coroutine couldn't be started because the game object '" + std::string(owner.name()) + "' is inactive!",
+            &owner);
         return {};
     }
     auto entry = std::make_unique<Entry>();
@@ -100,7 +100,8 @@ std::size_t RoutineScheduler::count() const {
     return n;
 }
 
-void RoutineScheduler::beginWait(RoutineState& state, WaitKind kind, float seconds, const std::function<bool()>* condition) {
+void RoutineScheduler::beginWait(RoutineState& state, WaitKind kind, float seconds,
+                                 const std::function<bool()>* condition) {
     state.wait = kind;
     state.condition = condition;
     switch (kind) {
@@ -112,44 +113,29 @@ void RoutineScheduler::beginWait(RoutineState& state, WaitKind kind, float secon
             state.until = time_.real() + seconds;
             state.stamp = time_.frame();
             break;
-        case WaitKind::PhysicsStep:
-            state.stamp = physicsPasses_;
-            break;
-        case WaitKind::EndOfFrame:
-            state.stamp = endOfFramePasses_;
-            break;
-        default:
-            state.stamp = time_.frame();
-            break;
+        case WaitKind::PhysicsStep: state.stamp = physicsPasses_; break;
+        case WaitKind::EndOfFrame: state.stamp = endOfFramePasses_; break;
+        default: state.stamp = time_.frame(); break;
     }
 }
 
 bool RoutineScheduler::isDue(const Entry& e, Phase phase) const {
     const RoutineState& s = e.state;
     switch (s.wait) {
-        case WaitKind::PhysicsStep:
-            return phase == Phase::PhysicsStep && physicsPasses_ > s.stamp;
-        case WaitKind::EndOfFrame:
-            return phase == Phase::EndOfFrame && endOfFramePasses_ > s.stamp;
-        default:
-            break;
+        case WaitKind::PhysicsStep: return phase == Phase::PhysicsStep && physicsPasses_ > s.stamp;
+        case WaitKind::EndOfFrame: return phase == Phase::EndOfFrame && endOfFramePasses_ > s.stamp;
+        default: break;
     }
     if (phase != Phase::Update || time_.frame() <= s.stamp) return false;
     switch (s.wait) {
         case WaitKind::None:
-        case WaitKind::NextFrame:
-            return true;
-        case WaitKind::Seconds:
-            return time_.now() >= s.until;
-        case WaitKind::RealSeconds:
-            return time_.real() >= s.until;
+        case WaitKind::NextFrame: return true;
+        case WaitKind::Seconds: return time_.now() >= s.until;
+        case WaitKind::RealSeconds: return time_.real() >= s.until;
         case WaitKind::Until:
-        case WaitKind::Operation:
-            return !s.condition || (*s.condition)();
-        case WaitKind::While:
-            return !s.condition || !(*s.condition)();
-        default:
-            return false;
+        case WaitKind::Operation: return !s.condition || (*s.condition)();
+        case WaitKind::While: return !s.condition || !(*s.condition)();
+        default: return false;
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
-#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Error.hpp"
@@ -86,10 +86,8 @@ namespace detail {
 void registerCloner(std::type_index type, ComponentCloner cloner);
 template <class T>
 std::unique_ptr<Component> cloneAs(const Component& c) {
-    if constexpr (std::is_copy_constructible_v<T>)
-        return std::make_unique<T>(static_cast<const T&>(c));
-    else
-        throw Error("A component of this type cannot be copied.");
+    if constexpr (std::is_copy_constructible_v<T>) return std::make_unique<T>(static_cast<const T&>(c));
+    else throw Error("A component of this type cannot be copied.");
 }
 template <class T>
 struct ClonerRegistration {

@@ -42,11 +42,26 @@ void RectTransform::setLocalPosition(Vec3 position) {
     localPosition_ = position;
 }
 
-void RectTransform::setAnchorMin(Vec2 v) { anchorMin_ = v; layout(); }
-void RectTransform::setAnchorMax(Vec2 v) { anchorMax_ = v; layout(); }
-void RectTransform::setPivot(Vec2 v) { pivot_ = v; layout(); }
-void RectTransform::setAnchoredPosition(Vec2 v) { anchoredPosition_ = v; layout(); }
-void RectTransform::setSizeDelta(Vec2 v) { sizeDelta_ = v; layout(); }
+void RectTransform::setAnchorMin(Vec2 v) {
+    anchorMin_ = v;
+    layout();
+}
+void RectTransform::setAnchorMax(Vec2 v) {
+    anchorMax_ = v;
+    layout();
+}
+void RectTransform::setPivot(Vec2 v) {
+    pivot_ = v;
+    layout();
+}
+void RectTransform::setAnchoredPosition(Vec2 v) {
+    anchoredPosition_ = v;
+    layout();
+}
+void RectTransform::setSizeDelta(Vec2 v) {
+    sizeDelta_ = v;
+    layout();
+}
 
 Vec2 RectTransform::offsetMin() const { return anchoredPosition_ - mul(sizeDelta_, pivot_); }
 Vec2 RectTransform::offsetMax() const { return anchoredPosition_ + mul(sizeDelta_, Vec2{1.0f, 1.0f} - pivot_); }

@@ -115,7 +115,8 @@ void SceneManager::applyPending() {
     for (auto& op : pending_) {
         if (op->framesElapsed_ < op->framesNeeded_) ++op->framesElapsed_;
         if (op->framesNeeded_ > 0 && !op->done_)
-            op->progress_ = std::min(0.9f, static_cast<float>(op->framesElapsed_) / static_cast<float>(op->framesNeeded_));
+            op->progress_ =
+                std::min(0.9f, static_cast<float>(op->framesElapsed_) / static_cast<float>(op->framesNeeded_));
     }
     // Request order: an operation waits for the ones asked for before it.
     while (!pending_.empty() && pending_.front()->framesElapsed_ >= pending_.front()->framesNeeded_) {
@@ -126,12 +127,9 @@ void SceneManager::applyPending() {
 }
 
 void SceneManager::apply(SceneOperation& op) {
-    if (op.unload_)
-        applyUnload(op.sceneName_);
-    else if (op.mode_ == LoadMode::Single)
-        applySingle(op.sceneName_);
-    else
-        applyAdditive(op.sceneName_);
+    if (op.unload_) applyUnload(op.sceneName_);
+    else if (op.mode_ == LoadMode::Single) applySingle(op.sceneName_);
+    else applyAdditive(op.sceneName_);
     op.progress_ = 1.0f;
     op.done_ = true;
     op.completed.raise();

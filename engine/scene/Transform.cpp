@@ -77,26 +77,20 @@ Vec3 Transform::inverseTransformVector(Vec3 v) const {
 }
 
 void Transform::translate(Vec3 translation, Space relativeTo) {
-    if (relativeTo == Space::World)
-        setPosition(position() + translation);
-    else
-        setPosition(position() + transformDirection(translation));
+    if (relativeTo == Space::World) setPosition(position() + translation);
+    else setPosition(position() + transformDirection(translation));
 }
 
 void Transform::rotate(Vec3 eulerDegrees, Space relativeTo) {
     Quat q = Quat::fromEuler(eulerDegrees);
-    if (relativeTo == Space::Self)
-        setLocalRotation(localRotation_ * q);
-    else
-        setRotation(q * rotation());
+    if (relativeTo == Space::Self) setLocalRotation(localRotation_ * q);
+    else setRotation(q * rotation());
 }
 
 void Transform::rotate(Vec3 axis, float angleDegrees, Space relativeTo) {
     Quat q = Quat::angleAxis(angleDegrees, axis);
-    if (relativeTo == Space::Self)
-        setLocalRotation(localRotation_ * q);
-    else
-        setRotation(q * rotation());
+    if (relativeTo == Space::Self) setLocalRotation(localRotation_ * q);
+    else setRotation(q * rotation());
 }
 
 void Transform::rotateAround(Vec3 point, Vec3 axis, float angleDegrees) {

@@ -189,10 +189,8 @@ void World::onEnabledChanged(Behaviour& b) {
 void World::refreshActive(GameObject& object) {
     const bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : isLive(object.scene_);
     const bool shouldBeActive = parentActive && object.activeSelf_;
-    if (shouldBeActive && !object.activeInHierarchy_)
-        activateTree(object);
-    else if (!shouldBeActive && object.activeInHierarchy_)
-        deactivateTree(object);
+    if (shouldBeActive && !object.activeInHierarchy_) activateTree(object);
+    else if (!shouldBeActive && object.activeInHierarchy_) deactivateTree(object);
 }
 
 // Marks the subtree active first, so that every callback sees the whole
@@ -333,10 +331,8 @@ void World::flushDestroyed() {
     for (const PendingDestroy& d : destroyBatch_) {
         Object* target = d.target.get();
         if (!target) continue;  // already gone with its parent
-        if (auto* o = dynamic_cast<GameObject*>(target))
-            destroyObjectNow(*o);
-        else if (auto* c = dynamic_cast<Component*>(target))
-            destroyComponentNow(*c);
+        if (auto* o = dynamic_cast<GameObject*>(target)) destroyObjectNow(*o);
+        else if (auto* c = dynamic_cast<Component*>(target)) destroyComponentNow(*c);
     }
     destroyBatch_.clear();
 }

@@ -74,8 +74,7 @@ public:
     GameObject* instantiate(std::string_view templateName, Transform* parent = nullptr);
     // Typed form: copies the component's object and returns the matching component of the copy.
     template <class T>
-        requires std::derived_from<T, Component>
-    T& instantiate(const T& component, Transform* parent = nullptr);
+    requires std::derived_from<T, Component> T& instantiate(const T& component, Transform* parent = nullptr);
 
     // --- destroy ------------------------------------------------------------------
     // Deferred to the destroy flush at the end of the frame (after `delay`
@@ -210,7 +209,8 @@ private:
     std::uint64_t enableCounter_ = 0;
     Scratch scratch_;
     std::map<std::string, int> priorities_;
-    std::vector<std::string> tags_{"Untagged", "Respawn", "Finish", "EditorOnly", "MainCamera", "Player", "GameController"};
+    std::vector<std::string> tags_{"Untagged",   "Respawn", "Finish",        "EditorOnly",
+                                   "MainCamera", "Player",  "GameController"};
 };
 
 // Template builders by name, registered once for the whole program.
@@ -228,8 +228,7 @@ public:
 // ---------------------------------------------------------------------------
 
 template <class T>
-    requires std::derived_from<T, Component>
-T& World::instantiate(const T& component, Transform* parent) {
+requires std::derived_from<T, Component> T& World::instantiate(const T& component, Transform* parent) {
     const GameObject& source = component.gameObject();
     std::size_t index = 0;
     for (; index < source.components().size(); ++index)

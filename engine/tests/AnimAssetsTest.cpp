@@ -165,10 +165,10 @@ TEST(AnimAssets, TransitionTargetsResolveSiblingsFirstThenPathsThenUniqueNames) 
         const char* expected;
     };
     const Case cases[] = {
-        {"L.A", 0, "L.Sub.A"},            // a path from the top
-        {"L.A", 1, "L.Sub.Inner.Deep"},   // a unique state name
-        {"L.A", 2, "L.A"},                // a sibling (itself)
-        {"L.Sub.B", 0, "L.Sub.A"},        // the sibling wins over the top's "A"
+        {"L.A", 0, "L.Sub.A"},               // a path from the top
+        {"L.A", 1, "L.Sub.Inner.Deep"},      // a unique state name
+        {"L.A", 2, "L.A"},                   // a sibling (itself)
+        {"L.Sub.B", 0, "L.Sub.A"},           // the sibling wins over the top's "A"
         {"L.Sub.B", 1, "L.Sub.Inner.Deep"},  // a sibling machine, entered at its default
     };
     for (const Case& k : cases) EXPECT_EQ(target(k.from, k.transition), k.expected) << k.from << " #" << k.transition;
@@ -198,14 +198,18 @@ TEST(AnimAssets, AMalformedControllerIsRefusedWithAnErrorNamingTheField) {
         {"/layers/0/stateMachine/states/1/transitions/0/conditions/0/mode", "\"Bigger\"",
          "field 'layers[0].stateMachine.states[1].transitions[0].conditions[0].mode': unknown condition mode 'Bigger'"},
         {"/layers/0/stateMachine/states/1/transitions/0/conditions/0/parameter", "\"Jmp\"",
-         "field 'layers[0].stateMachine.states[1].transitions[0].conditions[0].parameter': parameter 'Jmp' is not defined"},
+         "field 'layers[0].stateMachine.states[1].transitions[0].conditions[0].parameter': parameter 'Jmp' is not "
+         "defined"},
         {"/layers/0/stateMachine/states/1/transitions/0/conditions/0/parameter", "\"Forward\"",
          "conditions[0].parameter': parameter 'Forward' cannot be used with mode If"},
-        {"/layers/0/stateMachine/anyStateTransitions/0/conditions/1/mode", "\"Greater\"", nullptr},  // valid: int and Greater
+        {"/layers/0/stateMachine/anyStateTransitions/0/conditions/1/mode", "\"Greater\"",
+         nullptr},  // valid: int and Greater
         {"/layers/0/stateMachine/states/1/transitions/0/to", "\"Swim\"",
-         "field 'layers[0].stateMachine.states[1].transitions[0].to': no state or state machine 'Swim' in layer 'Base Layer'"},
+         "field 'layers[0].stateMachine.states[1].transitions[0].to': no state or state machine 'Swim' in layer 'Base "
+         "Layer'"},
         {"/layers/0/stateMachine/states/0/clip", "\"Crawl\"",
-         "field 'layers[0].stateMachine.states[0].clip': clip 'Crawl' is neither defined in 'clips' nor a clip resource"},
+         "field 'layers[0].stateMachine.states[0].clip': clip 'Crawl' is neither defined in 'clips' nor a clip "
+         "resource"},
         {"/clips/1/length", "0", "field 'clips[1].length': must be above 0"},
         {"/clips/1/events/0/time", "5", "field 'clips[1].events[0].time': must lie within the clip"},
         {"/clips/1/events/1/float", "2.5", "field 'clips[1].events[1]': an event takes at most one argument"},
@@ -224,7 +228,8 @@ TEST(AnimAssets, AMalformedControllerIsRefusedWithAnErrorNamingTheField) {
          "field 'layers[0].stateMachine.defaultState': 'Nowhere' is not a state or machine of this state machine"},
         {"/layers/1/weight", "2", "field 'layers[1].weight': must lie in [0, 1]"},
         {"/layers/1/blending", "\"multiply\"", "field 'layers[1].blending': unknown blending 'multiply'"},
-        {"/layers/1/stateMachine/states", "[]", "field 'layers[1].stateMachine': a state machine needs at least one state"},
+        {"/layers/1/stateMachine/states", "[]",
+         "field 'layers[1].stateMachine': a state machine needs at least one state"},
         {"/layers/0/stateMachine/stateMachines/0/states/0/transitions/0/exitTime", "-1",
          "field 'layers[0].stateMachine.stateMachines[0].states[0].transitions[0].exitTime': must not be negative"},
     };
@@ -232,10 +237,8 @@ TEST(AnimAssets, AMalformedControllerIsRefusedWithAnErrorNamingTheField) {
         SCOPED_TRACE(k.pointer);
         Json json = parseJson(kHero);
         const Json::json_pointer at(k.pointer);
-        if (k.value)
-            json[at] = parseJson(k.value);
-        else
-            json[at.parent_pointer()].erase(at.back());
+        if (k.value) json[at] = parseJson(k.value);
+        else json[at.parent_pointer()].erase(at.back());
         LogCapture log;
         const std::unique_ptr<AnimatorController> c = parse(json);
         if (!k.expected) {
@@ -301,8 +304,8 @@ TEST(AnimAssets, ClipKeysAreLinearPairsOrHermiteKeys) {
 
 TEST(AnimAssets, AvatarsMapHumanBoneNamesAndRefuseUnknownOnes) {
     LogCapture log;
-    const AvatarRef avatar =
-        Avatar::fromJson(parseJson(R"({"name": "A", "human": {"Hips": "Rig/Hips", "Head": "Rig/Hips/Head"}})"), "A.json");
+    const AvatarRef avatar = Avatar::fromJson(
+        parseJson(R"({"name": "A", "human": {"Hips": "Rig/Hips", "Head": "Rig/Hips/Head"}})"), "A.json");
     ASSERT_NE(avatar, nullptr);
     EXPECT_TRUE(avatar->isHuman());
     EXPECT_EQ(avatar->bonePath(HumanBone::Head), "Rig/Hips/Head");

@@ -93,8 +93,8 @@ TEST_F(AnimBehaviours, EnterUpdateAndExitComeInOrderAroundEachTransition) {
     a.setTrigger("Fire");
     frames(4, 0.1f);
     EXPECT_EQ(g_heard, (std::vector<std::string>{
-                           "state.enter:Idle@0.00",    // frame 1: the layer starts
-                           "state.update:Idle@0.20",   // frame 2: the fade to Shoot begins after this
+                           "state.enter:Idle@0.00",   // frame 1: the layer starts
+                           "state.update:Idle@0.20",  // frame 2: the fade to Shoot begins after this
                            "state.enter:Shoot@0.00",
                            "state.update:Idle@0.30",   // frame 3: both play
                            "state.update:Shoot@0.20",  //   (Shoot runs at twice the speed)

@@ -117,13 +117,14 @@ TEST_F(AnimEvents, EveryComponentWithTheMethodReceivesItWithItsArgument) {
     a.gameObject().addComponent<AnimEventsProbe::Marker>();
     a.gameObject().addComponent<Receiver>().tag = "second";
     frames(6);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"r:Mark", "marker:Mark", "second:Mark", "r:Say hello",
-                                                 "second:Say hello"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"r:Mark", "marker:Mark", "second:Mark", "r:Say hello", "second:Say hello"}));
     EXPECT_EQ(log.count(LogLevel::Error), 0u);
 }
 
 TEST_F(AnimEvents, AnEventNobodyReceivesIsLoggedEachTimeItFires) {
-    animated(controller(R"({"clips": [{"name": "C", "length": 0.1, "loop": true, "events": [{"time": 0.05, "method": "Smash"}]}],
+    animated(controller(
+        R"({"clips": [{"name": "C", "length": 0.1, "loop": true, "events": [{"time": 0.05, "method": "Smash"}]}],
       "layers": [{"name": "Base", "stateMachine": {"states": [{"name": "S", "clip": "C"}]}}]})"));
     frames(10);  // 0.2 s: two passes
     const std::vector<std::string> errors = log.texts(LogLevel::Error);

@@ -95,7 +95,8 @@ TEST_F(AnimLegacy, PlayingTheClipThatPlaysGoesOnAndStopEndsIt) {
     frame(0.1f);
     EXPECT_EQ(head->localPosition().y, 9.0f);
     EXPECT_FALSE(player.play("Crawl"));
-    EXPECT_TRUE(log.has(LogLevel::Warning, "The animation state Crawl could not be played because it couldn't be found!"));
+    EXPECT_TRUE(
+        log.has(LogLevel::Warning, "The animation state Crawl could not be played because it couldn't be found!"));
 }
 
 TEST_F(AnimLegacy, ACrossFadeMovesTheWeightOverItsLength) {

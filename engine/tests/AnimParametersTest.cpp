@@ -105,10 +105,9 @@ TEST_F(AnimParameters, ADampedSetFollowsTheSmoothDampLawStepByStep) {
         int steps;
     };
     const Case cases[] = {
-        {1.0f, 0.1f, 0.02f, 40},   // the hero's forward amount at the physics rate
-        {-0.5f, 0.1f, 1.0f / 60.0f, 30},
-        {1.0f, 0.0f, 0.02f, 3},    // no smoothing time: the smallest one, nearly at once
-        {1.0f, 0.3f, 0.0f, 5},     // no time: nothing moves
+        {1.0f, 0.1f, 0.02f, 40},                                  // the hero's forward amount at the physics rate
+        {-0.5f, 0.1f, 1.0f / 60.0f, 30}, {1.0f, 0.0f, 0.02f, 3},  // no smoothing time: the smallest one, nearly at once
+        {1.0f, 0.3f, 0.0f, 5},                                    // no time: nothing moves
         {2.0f, 0.5f, 0.1f, 20},
     };
     for (const Case& k : cases) {

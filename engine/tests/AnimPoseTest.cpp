@@ -81,14 +81,14 @@ protected:
 
 TEST_F(AnimPose, ClipsPoseTheBonesAndLayersBlendByWeightWithinTheirMask) {
     struct Case {
-        float upper, nod;  // layer weights
+        float upper, nod;         // layer weights
         float spine, head, hips;  // after 0.5 s
     };
     const Case cases[] = {
         {0.0f, 0.0f, 0.0f, 10.0f, 1.5f},
         {0.5f, 0.0f, 15.0f, 10.0f, 1.5f},  // half way to the lean; the hips are outside the mask
         {1.0f, 0.0f, 30.0f, 10.0f, 1.5f},
-        {0.0f, 1.0f, 0.0f, 20.0f, 1.5f},   // the nod adds its 10 degrees since its first frame
+        {0.0f, 1.0f, 0.0f, 20.0f, 1.5f},  // the nod adds its 10 degrees since its first frame
         {0.0f, 0.5f, 0.0f, 15.0f, 1.5f},
     };
     for (const Case& k : cases) {
@@ -177,7 +177,8 @@ TEST_F(AnimPose, HumanoidBonesAreFoundThroughTheAvatar) {
 
 namespace {
 
-const char* const kIk = R"({"layers": [{"name": "Base", "ikPass": true, "stateMachine": {"states": [{"name": "Stand"}]}},
+const char* const kIk =
+    R"({"layers": [{"name": "Base", "ikPass": true, "stateMachine": {"states": [{"name": "Stand"}]}},
                                         {"name": "Arms", "ikPass": true, "stateMachine": {"states": [{"name": "Hold"}]}}]})";
 
 }  // namespace
@@ -259,7 +260,7 @@ TEST_F(AnimPose, LookAtTurnsTheHeadAndSpineTowardsThePointWithinTheClamp) {
         const char* name;
         Vec3 target;
         float body, head, clamp;
-        float headTurn;   // degrees the head's look turns
+        float headTurn;  // degrees the head's look turns
         bool spineTurns;
     };
     // The head sits at (0, 1.65, 0) looking along +z.

@@ -74,10 +74,25 @@ TEST_F(AnimStates, TransitionsAreTakenWhenAllTheirConditionsHold) {
         {"bool", [](Animator& a) { a.setBool("Armed", true); }, "Aim"},
         {"int equal", [](Animator& a) { a.setInt("Mode", 2); }, "Run"},
         {"int other", [](Animator& a) { a.setInt("Mode", 3); }, "Idle"},
-        {"both conditions", [](Animator& a) { a.setFloat("Speed", -1.0f); a.setInt("Mode", 1); }, "Back"},
+        {"both conditions",
+         [](Animator& a) {
+             a.setFloat("Speed", -1.0f);
+             a.setInt("Mode", 1);
+         },
+         "Back"},
         {"one of two conditions", [](Animator& a) { a.setFloat("Speed", -1.0f); }, "Idle"},
-        {"first listed wins", [](Animator& a) { a.setBool("Armed", true); a.setFloat("Speed", 0.2f); }, "Walk"},
-        {"any state goes first", [](Animator& a) { a.setTrigger("Jump"); a.setFloat("Speed", 0.2f); }, "Jump"},
+        {"first listed wins",
+         [](Animator& a) {
+             a.setBool("Armed", true);
+             a.setFloat("Speed", 0.2f);
+         },
+         "Walk"},
+        {"any state goes first",
+         [](Animator& a) {
+             a.setTrigger("Jump");
+             a.setFloat("Speed", 0.2f);
+         },
+         "Jump"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -118,21 +133,23 @@ TEST_F(AnimStates, ExitTimeTransitionsStartWhenPlaybackPassesTheExitTime) {
         int expected;
     };
     const Case cases[] = {
-        {0.75f, true, 0, 8},   // passes 0.75 in (0.7, 0.8]
-        {0.0f, true, 0, 1},    // the first step includes the start
-        {1.55f, true, 0, 16},  // 1.55 in the second cycle
-        {0.25f, true, 1, 3},   // condition already true
-        {0.25f, true, 6, 13},  // missed 0.25 in the first cycle: waits for 1.25
-        {0.25f, false, 6, 13}, // a clip that holds its end still counts cycles
-        {1.05f, true, 16, 16}, // past 1: taken as soon as the condition holds
+        {0.75f, true, 0, 8},    // passes 0.75 in (0.7, 0.8]
+        {0.0f, true, 0, 1},     // the first step includes the start
+        {1.55f, true, 0, 16},   // 1.55 in the second cycle
+        {0.25f, true, 1, 3},    // condition already true
+        {0.25f, true, 6, 13},   // missed 0.25 in the first cycle: waits for 1.25
+        {0.25f, false, 6, 13},  // a clip that holds its end still counts cycles
+        {1.05f, true, 16, 16},  // past 1: taken as soon as the condition holds
     };
     for (const Case& k : cases) {
         SCOPED_TRACE("exit " + std::to_string(k.exitTime) + " from " + std::to_string(k.conditionFrom));
         const std::string json = std::string(R"({"parameters": [{"name": "Go", "type": "bool"}],
-          "clips": [{"name": "Second", "length": 1, "loop": )") + (k.loop ? "true" : "false") + R"(}],
+          "clips": [{"name": "Second", "length": 1, "loop": )") +
+                                 (k.loop ? "true" : "false") + R"(}],
           "layers": [{"name": "Base", "stateMachine": {"states": [
             {"name": "A", "clip": "Second", "transitions": [{"to": "B", "duration": 0, "hasExitTime": true,
-              "exitTime": )" + std::to_string(k.exitTime) + (k.conditionFrom ? R"(, "conditions": [{"parameter": "Go", "mode": "If"}])" : "") +
+              "exitTime": )" + std::to_string(k.exitTime) +
+                                 (k.conditionFrom ? R"(, "conditions": [{"parameter": "Go", "mode": "If"}])" : "") +
                                  R"(}]}, {"name": "B"}]}}]})";
         Animator& a = animated(controller(json));
         const int reached = frameReaching(a, "B", 30, 0.1f, [&](int f) {
@@ -158,7 +175,7 @@ TEST_F(AnimStates, ATransitionBlendsTheStatesOverItsDuration) {
           "clips": [{"name": "ClipA", "length": 0.4, "loop": true}, {"name": "ClipB", "length": 1, "loop": true}],
           "layers": [{"name": "Base", "stateMachine": {"states": [
             {"name": "A", "clip": "ClipA", "transitions": [{"to": "B", "offset": 0.25, )") +
-                                              k.duration + R"(, "conditions": [{"parameter": "Go", "mode": "If"}]}]},
+                                          k.duration + R"(, "conditions": [{"parameter": "Go", "mode": "If"}]}]},
             {"name": "B", "clip": "ClipB"}]}}]})"));
         a.setTrigger("Go");
         frame();  // the transition starts at the end of this update
@@ -194,10 +211,11 @@ TEST_F(AnimStates, NormalisedTimeCountsCyclesAndFollowsEverySpeed) {
         {1.0f, 1.0f, 0.5f, 1.0f, 0.5f}, {1.0f, 1.0f, 1.0f, 3.0f, 3.0f}, {1.0f, 1.0f, 1.0f, 0.0f, 0.0f},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(std::to_string(k.length) + " " + std::to_string(k.stateSpeed) + " " +
-                     std::to_string(k.parameter) + " " + std::to_string(k.animatorSpeed));
+        SCOPED_TRACE(std::to_string(k.length) + " " + std::to_string(k.stateSpeed) + " " + std::to_string(k.parameter) +
+                     " " + std::to_string(k.animatorSpeed));
         Animator& a = animated(controller(R"({"parameters": [{"name": "Mul", "type": "float", "default": 1}],
-          "clips": [{"name": "C", "length": )" + std::to_string(k.length) + R"(, "loop": true}],
+          "clips": [{"name": "C", "length": )" +
+                                          std::to_string(k.length) + R"(, "loop": true}],
           "layers": [{"name": "Base", "stateMachine": {"states": [{"name": "S", "clip": "C", "speed": )" +
                                           std::to_string(k.stateSpeed) + R"(, "speedParameter": "Mul"}]}}]})"));
         a.setFloat("Mul", k.parameter);
@@ -222,8 +240,12 @@ TEST_F(AnimStates, OneDimensionalBlendTreesShareWeightBetweenNeighbours) {
     struct Case {
         float f, idle, walk, run, length;
     };
-    const Case cases[] = {{-1.0f, 1, 0, 0, 2},    {0.0f, 1, 0, 0, 2},     {0.5f, 0.5f, 0.5f, 0, 1.5f},
-                          {1.0f, 0, 1, 0, 1},     {1.25f, 0, 0.75f, 0.25f, 0.875f}, {3.0f, 0, 0, 1, 0.5f}};
+    const Case cases[] = {{-1.0f, 1, 0, 0, 2},
+                          {0.0f, 1, 0, 0, 2},
+                          {0.5f, 0.5f, 0.5f, 0, 1.5f},
+                          {1.0f, 0, 1, 0, 1},
+                          {1.25f, 0, 0.75f, 0.25f, 0.875f},
+                          {3.0f, 0, 0, 1, 0.5f}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.f);
         a.setFloat("F", k.f);
@@ -236,7 +258,8 @@ TEST_F(AnimStates, OneDimensionalBlendTreesShareWeightBetweenNeighbours) {
 }
 
 TEST_F(AnimStates, TwoDimensionalBlendTreesWeighByTheNearestSamples) {
-    Animator& a = animated(controller(R"({"parameters": [{"name": "X", "type": "float"}, {"name": "Y", "type": "float"}],
+    Animator& a =
+        animated(controller(R"({"parameters": [{"name": "X", "type": "float"}, {"name": "Y", "type": "float"}],
       "clips": [{"name": "Still", "length": 1}, {"name": "Right", "length": 1}, {"name": "Left", "length": 1},
                 {"name": "Ahead", "length": 1}],
       "layers": [{"name": "Base", "stateMachine": {"states": [{"name": "Move", "blendTree": {"type": "2D",
@@ -246,7 +269,7 @@ TEST_F(AnimStates, TwoDimensionalBlendTreesWeighByTheNearestSamples) {
         float x, y, still, right, left, ahead;
     };
     const Case cases[] = {
-        {0, 0, 1, 0, 0, 0}, {1, 0, 0, 1, 0, 0}, {0, 1, 0, 0, 0, 1}, {0.5f, 0, 0.5f, 0.5f, 0, 0},
+        {0, 0, 1, 0, 0, 0},           {1, 0, 0, 1, 0, 0}, {0, 1, 0, 0, 0, 1}, {0.5f, 0, 0.5f, 0.5f, 0, 0},
         {-0.5f, 0, 0.5f, 0, 0.5f, 0}, {3, 0, 0, 1, 0, 0},  // outside the samples: the nearest side takes it all
     };
     for (const Case& k : cases) {
@@ -268,7 +291,8 @@ TEST_F(AnimStates, TwoDimensionalBlendTreesWeighByTheNearestSamples) {
     EXPECT_GT(clipWeight(a, "Ahead"), clipWeight(a, "Left"));
 }
 
-const char* const kMachines = R"({"parameters": [{"name": "Fly", "type": "trigger"}, {"name": "Land", "type": "trigger"}],
+const char* const kMachines =
+    R"({"parameters": [{"name": "Fly", "type": "trigger"}, {"name": "Land", "type": "trigger"}],
   "clips": [{"name": "C", "length": 1, "loop": true}],
   "layers": [{"name": "Base Layer", "stateMachine": {
     "states": [{"name": "Ground", "clip": "C", "transitions": [

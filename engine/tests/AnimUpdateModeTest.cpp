@@ -41,11 +41,9 @@ TEST_F(AnimUpdateModes, EachModeRunsOnItsOwnClock) {
         float expectedVelocity;
     };
     const Case cases[] = {
-        {AnimatorUpdateMode::Normal, 1.0f, 0.1f, 1.0f},
-        {AnimatorUpdateMode::Normal, 0.5f, 0.05f, 1.0f},
+        {AnimatorUpdateMode::Normal, 1.0f, 0.1f, 1.0f},         {AnimatorUpdateMode::Normal, 0.5f, 0.05f, 1.0f},
         {AnimatorUpdateMode::Normal, 0.0f, 0.0f, 0.0f},  // paused: frame time 0, velocity 0
-        {AnimatorUpdateMode::UnscaledTime, 0.0f, 0.1f, 1.0f},
-        {AnimatorUpdateMode::AnimatePhysics, 1.0f, 0.1f, 1.0f},
+        {AnimatorUpdateMode::UnscaledTime, 0.0f, 0.1f, 1.0f},   {AnimatorUpdateMode::AnimatePhysics, 1.0f, 0.1f, 1.0f},
         {AnimatorUpdateMode::AnimatePhysics, 0.0f, 0.0f, 0.0f},  // no physics steps while paused
     };
     for (const Case& k : cases) {

@@ -64,7 +64,7 @@ TEST(AppInfo, QuitAndOpenUrlAreRecordedNotPerformed) {
     app.quit();
     app.quit();
     EXPECT_EQ(app.openedURLs(), (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.x",
-                                                           "mailto:support@example.com"}));
+                                                          "mailto:support@example.com"}));
     EXPECT_TRUE(capture.hasContaining(LogLevel::Warning, "empty link"));
     EXPECT_TRUE(app.quitRequested());
     EXPECT_EQ(app.quitRequestCount(), 2);

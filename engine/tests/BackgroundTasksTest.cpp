@@ -131,8 +131,7 @@ TEST(BackgroundTasks, APoolRunsWorkInParallelAndDeliversEverything) {
         handles.push_back(tasks.run([&, i] {
             const int now = ++inside;
             int seen = most.load();
-            while (now > seen && !most.compare_exchange_weak(seen, now)) {
-            }
+            while (now > seen && !most.compare_exchange_weak(seen, now)) {}
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             --inside;
             return i * i;

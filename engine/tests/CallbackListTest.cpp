@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/event/CallbackList.hpp"
-#include "engine/ui/Button.hpp"
 #include "engine/testing/EngineFixture.hpp"
 #include "engine/tween/CanvasGroupTween.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "engine/ui/Button.hpp"
 
 using namespace engine;
 

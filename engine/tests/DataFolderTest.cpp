@@ -47,7 +47,8 @@ class DataFolderLockTest : public ::testing::Test {
 protected:
     DataFolderLockTest() {
         static std::atomic<int> counter{0};
-        root = fs::temp_directory_path() / ("data-lock-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        root =
+            fs::temp_directory_path() / ("data-lock-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::remove_all(root);
     }
     ~DataFolderLockTest() override { fs::remove_all(root); }

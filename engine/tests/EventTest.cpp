@@ -71,14 +71,18 @@ struct RemoveCase {
 
 TEST_F(EventTest, RemoveTakesOutTheLastEqualListener) {
     const std::vector<RemoveCase> cases = {
-        {"A B A minus A leaves A B", {{true, AFirst}, {true, BFirst}, {true, AFirst}, {false, AFirst}},
+        {"A B A minus A leaves A B",
+         {{true, AFirst}, {true, BFirst}, {true, AFirst}, {false, AFirst}},
          {"a.first1", "b.first1"}},
-        {"A B A minus B leaves A A", {{true, AFirst}, {true, BFirst}, {true, AFirst}, {false, BFirst}},
+        {"A B A minus B leaves A A",
+         {{true, AFirst}, {true, BFirst}, {true, AFirst}, {false, BFirst}},
          {"a.first1", "a.first1"}},
-        {"absent listener is a no-op", {{true, AFirst}, {true, BFirst}, {false, ASecond, false}},
+        {"absent listener is a no-op",
+         {{true, AFirst}, {true, BFirst}, {false, ASecond, false}},
          {"a.first1", "b.first1"}},
         {"same method of another owner is not equal", {{true, AFirst}, {false, BFirst, false}}, {"a.first1"}},
-        {"another method of the same owner is not equal", {{true, ASecond}, {true, AFirst}, {false, ASecond}},
+        {"another method of the same owner is not equal",
+         {{true, ASecond}, {true, AFirst}, {false, ASecond}},
          {"a.first1"}},
         {"duplicates go one per remove",
          {{true, AFirst}, {true, AFirst}, {false, AFirst}, {false, AFirst}, {false, AFirst, false}},
@@ -115,7 +119,7 @@ TEST_F(EventTest, RemoveTakesOutTheLastEqualListener) {
 TEST_F(EventTest, OwnerFormsAndBaseOrConstMethodsAreTheSameListener) {
     DerivedProbe d("d");
     Event<int> e;
-    e.add(&d, &Probe::first);          // pointer owner, method of the base class
+    e.add(&d, &Probe::first);                   // pointer owner, method of the base class
     e.add(Ref<DerivedProbe>(d), &Probe::peek);  // handle owner, const method
     EXPECT_EQ(raiseAndTake(e, 7), (std::vector<std::string>{"d.first7", "d.peek"}));
     EXPECT_TRUE(e.contains(d, &Probe::first));
@@ -326,22 +330,39 @@ struct ChannelChangeCase {
 
 TEST_F(EventTest, AChannelFollowsTheListChangesMadeDuringItsRaise) {
     const std::vector<ChannelChangeCase> cases = {
-        {"a listener unregistering itself is not called again", 'B', [](ChannelOfThree& t) { t.remove('B'); },
-         {"C", "B", "A"}, {"C", "A"}},
-        {"an older listener unregistered by an earlier answer is not called", 'C',
-         [](ChannelOfThree& t) { t.remove('A'); }, {"C", "B"}, {"C", "B"}},
-        {"unregistering the next one neither skips nor repeats the rest", 'C',
-         [](ChannelOfThree& t) { t.remove('B'); }, {"C", "A"}, {"C", "A"}},
-        {"unregistering one that has answered repeats nobody", 'A', [](ChannelOfThree& t) { t.remove('C'); },
-         {"C", "B", "A"}, {"B", "A"}},
-        {"a listener registered during the raise answers from the next one", 'B',
-         [](ChannelOfThree& t) { t.add('N'); }, {"C", "B", "A"}, {"N", "C", "B", "A"}},
-        {"one unregistered and registered again waits for the next raise", 'C',
+        {"a listener unregistering itself is not called again",
+         'B',
+         [](ChannelOfThree& t) { t.remove('B'); },
+         {"C", "B", "A"},
+         {"C", "A"}},
+        {"an older listener unregistered by an earlier answer is not called",
+         'C',
+         [](ChannelOfThree& t) { t.remove('A'); },
+         {"C", "B"},
+         {"C", "B"}},
+        {"unregistering the next one neither skips nor repeats the rest",
+         'C',
+         [](ChannelOfThree& t) { t.remove('B'); },
+         {"C", "A"},
+         {"C", "A"}},
+        {"unregistering one that has answered repeats nobody",
+         'A',
+         [](ChannelOfThree& t) { t.remove('C'); },
+         {"C", "B", "A"},
+         {"B", "A"}},
+        {"a listener registered during the raise answers from the next one",
+         'B',
+         [](ChannelOfThree& t) { t.add('N'); },
+         {"C", "B", "A"},
+         {"N", "C", "B", "A"}},
+        {"one unregistered and registered again waits for the next raise",
+         'C',
          [](ChannelOfThree& t) {
              t.remove('A');
              t.add('A');
          },
-         {"C", "B"}, {"A", "C", "B"}},
+         {"C", "B"},
+         {"A", "C", "B"}},
     };
     for (const ChannelChangeCase& k : cases) {
         SCOPED_TRACE(k.name);

@@ -48,8 +48,8 @@ namespace fs = std::filesystem;
 
 TEST(FilesDurability, AReplacedFileAndItsFolderAreSyncedBeforeTheWriteReturns) {
     static std::atomic<int> counter{0};
-    const fs::path root = fs::temp_directory_path() / ("files-durable-" + std::to_string(::getpid()) + "-" +
-                                                       std::to_string(counter++));
+    const fs::path root =
+        fs::temp_directory_path() / ("files-durable-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(root);
     {
         engine::Files files(root, root);
@@ -62,7 +62,8 @@ TEST(FilesDurability, AReplacedFileAndItsFolderAreSyncedBeforeTheWriteReturns) {
             const std::vector<std::string> calls = synced();
             // The temporary file that became the target, then the folder that holds the rename.
             const auto file = std::find_if(calls.begin(), calls.end(), [&](const std::string& p) {
-                return fs::path(p).parent_path() == folder && fs::path(p).filename().string().rfind("slot.json.tmp-", 0) == 0;
+                return fs::path(p).parent_path() == folder &&
+                       fs::path(p).filename().string().rfind("slot.json.tmp-", 0) == 0;
             });
             ASSERT_NE(file, calls.end()) << "the file's data was not synced";
             const auto dir = std::find(file, calls.end(), folder.string());

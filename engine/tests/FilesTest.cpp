@@ -161,9 +161,15 @@ TEST_F(FilesTest, PathsThatLeaveThePersistentFolderAreRefusedEverywhere) {
 
     const std::string nul("a\0b", 3);
     const std::vector<std::string> escaping = {
-        "../outside/secret.txt",      "a/../../outside/secret.txt", (base / "outside" / "secret.txt").string(),
-        "//outside/secret.txt",       "sub/out/secret.txt",         "sub/out/new.txt",
-        "secret-link",                "dangling",                   nul,
+        "../outside/secret.txt",
+        "a/../../outside/secret.txt",
+        (base / "outside" / "secret.txt").string(),
+        "//outside/secret.txt",
+        "sub/out/secret.txt",
+        "sub/out/new.txt",
+        "secret-link",
+        "dangling",
+        nul,
         "..",
     };
     for (const std::string& path : escaping) {
@@ -206,11 +212,10 @@ TEST_F(FilesTest, ContentIsReadFromTheApplicationDataFolderWithTheSameRules) {
 TEST_F(FilesTest, AnAsyncWriteThenReadCompletesOnTheMainThreadInPoll) {
     const std::thread::id mainThread = std::this_thread::get_id();
     std::vector<std::string> events;
-    Task<bool> write = files->writeTextAsync("async/../async.txt", "written off-thread",
-                                             [&](const Task<bool>& t) {
-                                                 EXPECT_EQ(std::this_thread::get_id(), mainThread);
-                                                 events.push_back(*t.result() ? "wrote" : "write failed");
-                                             });
+    Task<bool> write = files->writeTextAsync("async/../async.txt", "written off-thread", [&](const Task<bool>& t) {
+        EXPECT_EQ(std::this_thread::get_id(), mainThread);
+        events.push_back(*t.result() ? "wrote" : "write failed");
+    });
     Task<Files::TextResult> read = files->readTextAsync("async.txt", [&](const Task<Files::TextResult>& t) {
         EXPECT_EQ(std::this_thread::get_id(), mainThread);
         events.push_back("read " + t.result()->value_or("<none>"));

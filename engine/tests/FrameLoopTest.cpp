@@ -89,19 +89,18 @@ TEST_P(PhysicsStepCount, FollowsTheAccumulatedTime) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Deltas, PhysicsStepCount,
-    ::testing::Values(
-        // One fixed step per frame at a 0.02 s delta.
-        StepCase{{0.02f, 0.02f, 0.02f}, {1, 1, 1}},
-        // Half steps: every second frame.
-        StepCase{{0.01f, 0.01f, 0.01f, 0.01f}, {0, 1, 0, 1}},
-        // Uneven deltas carry the remainder.
-        StepCase{{0.03f, 0.03f, 0.05f}, {1, 2, 2}},
-        // A long frame is clamped to the maximum delta (1/3 s = 16.67 steps, at most 17).
-        StepCase{{5.0f, 0.02f}, {16, 1}},
-        // No time, no steps.
-        StepCase{{0.0f, 0.0f}, {0, 0}}));
+INSTANTIATE_TEST_SUITE_P(Deltas, PhysicsStepCount,
+                         ::testing::Values(
+                             // One fixed step per frame at a 0.02 s delta.
+                             StepCase{{0.02f, 0.02f, 0.02f}, {1, 1, 1}},
+                             // Half steps: every second frame.
+                             StepCase{{0.01f, 0.01f, 0.01f, 0.01f}, {0, 1, 0, 1}},
+                             // Uneven deltas carry the remainder.
+                             StepCase{{0.03f, 0.03f, 0.05f}, {1, 2, 2}},
+                             // A long frame is clamped to the maximum delta (1/3 s = 16.67 steps, at most 17).
+                             StepCase{{5.0f, 0.02f}, {16, 1}},
+                             // No time, no steps.
+                             StepCase{{0.0f, 0.0f}, {0, 0}}));
 
 TEST_F(FrameLoop, PhysicsStepReadsTheFixedStepAsDelta) {
     Probe& p = object("P").addComponent<Probe>();

@@ -40,7 +40,7 @@ TEST_F(InputDevice, KeyHeldDownAndUpFollowTheFramesTheDeviceReportsThemIn) {
         {{KeyAction::Down}, true, false, false},  // a repeat while held is no second edge
         {{KeyAction::Up}, false, false, true},
         {{}, false, false, false},
-        {{KeyAction::Up}, false, false, false},  // up of a key that is not down: nothing
+        {{KeyAction::Up}, false, false, false},                 // up of a key that is not down: nothing
         {{KeyAction::Down, KeyAction::Up}, false, true, true},  // both in one frame
         {{}, false, false, false},
         {{KeyAction::Tap}, true, true, false},
@@ -159,21 +159,34 @@ struct TouchFrame {
 TEST_F(InputDevice, TouchGoesThroughItsPhasesWithPerFrameDeltas) {
     auto nothing = [](ScriptedInput&) {};
     const std::vector<TouchFrame> frames = {
-        {"begin", [](ScriptedInput& d) { d.touchBegin(7, {10, 10}); }, 1, TouchPhase::Began, {10, 10}, {0, 0}},
+        {"begin",
+         [](ScriptedInput& d) {
+             d.touchBegin(7, {10, 10});
+         },
+         1,
+         TouchPhase::Began,
+         {10, 10},
+         {0, 0}},
         {"rest", nothing, 1, TouchPhase::Stationary, {10, 10}, {0, 0}},
         {"move twice",
          [](ScriptedInput& d) {
              d.touchMove(7, {15, 12});
              d.touchMove(7, {20, 20});
          },
-         1, TouchPhase::Moved, {20, 20}, {10, 10}},
+         1,
+         TouchPhase::Moved,
+         {20, 20},
+         {10, 10}},
         {"rest", nothing, 1, TouchPhase::Stationary, {20, 20}, {0, 0}},
         {"move there and back",
          [](ScriptedInput& d) {
              d.touchMove(7, {40, 40});
              d.touchMove(7, {20, 20});
          },
-         1, TouchPhase::Stationary, {20, 20}, {0, 0}},
+         1,
+         TouchPhase::Stationary,
+         {20, 20},
+         {0, 0}},
         {"end", [](ScriptedInput& d) { d.touchEnd(7); }, 1, TouchPhase::Ended, {20, 20}, {0, 0}},
         {"gone", nothing, 0, TouchPhase::Began, {}, {}},
     };
@@ -259,12 +272,9 @@ TEST_F(InputDevice, PointerEventsOfTheFrameAreListedInOrderForTheInterface) {
     };
     const std::vector<Expected> expected = {
         {PointerEventKind::Move, kMousePointerId, {10, 10}, {10, 10}},  // travel to where it goes down
-        {PointerEventKind::Down, kMousePointerId, {10, 10}, {0, 0}},
-        {PointerEventKind::Down, 2, {300, 40}, {0, 0}},
-        {PointerEventKind::Move, kMousePointerId, {14, 13}, {4, 3}},
-        {PointerEventKind::Move, 2, {310, 40}, {10, 0}},
-        {PointerEventKind::Up, kMousePointerId, {14, 13}, {0, 0}},
-        {PointerEventKind::Up, 2, {310, 40}, {0, 0}},
+        {PointerEventKind::Down, kMousePointerId, {10, 10}, {0, 0}},   {PointerEventKind::Down, 2, {300, 40}, {0, 0}},
+        {PointerEventKind::Move, kMousePointerId, {14, 13}, {4, 3}},   {PointerEventKind::Move, 2, {310, 40}, {10, 0}},
+        {PointerEventKind::Up, kMousePointerId, {14, 13}, {0, 0}},     {PointerEventKind::Up, 2, {310, 40}, {0, 0}},
     };
     const auto& events = input.pointerEventsThisFrame();
     ASSERT_EQ(events.size(), expected.size());

@@ -94,8 +94,8 @@ TEST_F(InputVirtual, WritingAnUnknownNameIsAWarningAndCreatesNothing) {
     EXPECT_FALSE(input.setAxis("Vertical_Heli", 1.0f));
     EXPECT_FALSE(input.pressButton("Fly"));
     EXPECT_FALSE(input.releaseButton("Fly"));
-    EXPECT_TRUE(log.has(LogLevel::Warning,
-                        "There is no virtual axis named Vertical_Heli registered; nothing written."));
+    EXPECT_TRUE(
+        log.has(LogLevel::Warning, "There is no virtual axis named Vertical_Heli registered; nothing written."));
     EXPECT_TRUE(log.has(LogLevel::Warning, "There is no virtual button named Fly registered; nothing pressed."));
     EXPECT_EQ(log.count(LogLevel::Warning), 3u);
     EXPECT_FALSE(input.axisExists("Vertical_Heli"));

@@ -42,11 +42,11 @@ struct Vehicle {
 
     static constexpr auto fields() {
         using V = Vehicle;
-        return std::tuple{ENGINE_FIELD(V, name),  ENGINE_FIELD(V, id),      ENGINE_FIELD(V, price),
-                          ENGINE_FIELD(V, mass),  ENGINE_FIELD(V, kind),    ENGINE_FIELD(V, tiny),
-                          ENGINE_FIELD(V, centerOfMass), ENGINE_FIELD(V, spare), ENGINE_FIELD(V, wheels),
-                          ENGINE_FIELD(V, gears), ENGINE_FIELD(V, allowed), ENGINE_FIELD(V, curves),
-                          ENGINE_FIELD(V, seats), ENGINE_FIELD(V, lights)};
+        return std::tuple{ENGINE_FIELD(V, name),         ENGINE_FIELD(V, id),      ENGINE_FIELD(V, price),
+                          ENGINE_FIELD(V, mass),         ENGINE_FIELD(V, kind),    ENGINE_FIELD(V, tiny),
+                          ENGINE_FIELD(V, centerOfMass), ENGINE_FIELD(V, spare),   ENGINE_FIELD(V, wheels),
+                          ENGINE_FIELD(V, gears),        ENGINE_FIELD(V, allowed), ENGINE_FIELD(V, curves),
+                          ENGINE_FIELD(V, seats),        ENGINE_FIELD(V, lights)};
     }
     bool operator==(const Vehicle&) const = default;
 };

@@ -11,15 +11,15 @@ using namespace engine;
 TEST(Json, ParsesValidTextIntoATreeThatComparesDeeply) {
     const Json a = parseJson(R"({"b": [1, 2, {"c": null}], "a": "x"})");
     const Json b = parseJson(R"({"a":"x","b":[1,2,{"c":null}]})");
-    EXPECT_EQ(a, b);  // member order does not matter
+    EXPECT_EQ(a, b);                                               // member order does not matter
     EXPECT_NE(a, parseJson(R"({"a":"x","b":[2,1,{"c":null}]})"));  // element order does
     EXPECT_EQ(a["b"][1].get<int>(), 2);
 }
 
 TEST(Json, BadTextIsRefusedWithAReason) {
     const std::vector<std::string> bad = {
-        "",          "   ",          "{",             "[1, 2,]",       "{'a': 1}",       "nul",
-        "{} extra",  "// note\n{}",  "{\"a\": 01}",   "[\"\xff\"]",    "{\"a\" 1}",      "1e99999",
+        "",         "   ",         "{",           "[1, 2,]",    "{'a': 1}",  "nul",
+        "{} extra", "// note\n{}", "{\"a\": 01}", "[\"\xff\"]", "{\"a\" 1}", "1e99999",
     };
     for (const std::string& text : bad) {
         SCOPED_TRACE(text);

@@ -178,7 +178,8 @@ TEST_F(Lifecycle, DestroyDuringAnUpdateKeepsTheObjectUntilTheFlush) {
     std::vector<std::string> bEvents;
     for (const auto& e : g_events)
         if (e.rfind("b.", 0) == 0) bEvents.push_back(e);
-    EXPECT_EQ(bEvents, (std::vector<std::string>{"b.wake", "b.enable", "b.start", "b.physics", "b.disable", "b.destroy"}));
+    EXPECT_EQ(bEvents,
+              (std::vector<std::string>{"b.wake", "b.enable", "b.start", "b.physics", "b.disable", "b.destroy"}));
 }
 
 TEST_F(Lifecycle, DestroyedHandlesReadEmptyAndThrowOnDereference) {
@@ -268,9 +269,8 @@ TEST_F(Lifecycle, InstantiateCopiesTheHierarchyAndRunsCallbacksBeforeReturning) 
 }
 
 TEST_F(Lifecycle, TemplatesGetNoCallbacksAndCopiesDo) {
-    static const bool registered = Templates::add("TestTemplate", [](GameObject& root) {
-        root.addComponent<Named>("t");
-    });
+    static const bool registered =
+        Templates::add("TestTemplate", [](GameObject& root) { root.addComponent<Named>("t"); });
     (void)registered;
     GameObject* tmpl = world().templateObject("TestTemplate");
     ASSERT_NE(tmpl, nullptr);

@@ -48,18 +48,16 @@ TEST(MathCurve, InfiniteTangentMakesAStep) {
 
 TEST(MathCurve, WrapModesBeforeAndAfterTheKeys) {
     // A straight line from (0, 0) to (2, 4), so value = 2 * wrapped time.
-    struct Case { WrapMode pre, post; float time, expected; };
+    struct Case {
+        WrapMode pre, post;
+        float time, expected;
+    };
     const Case cases[] = {
-        {WrapMode::Clamp, WrapMode::Clamp, -1.0f, 0.0f},
-        {WrapMode::Clamp, WrapMode::Clamp, 5.0f, 4.0f},
-        {WrapMode::Clamp, WrapMode::Loop, 3.0f, 2.0f},
-        {WrapMode::Clamp, WrapMode::Loop, 5.5f, 3.0f},
-        {WrapMode::Loop, WrapMode::Clamp, -0.5f, 3.0f},
-        {WrapMode::Clamp, WrapMode::PingPong, 2.5f, 3.0f},
-        {WrapMode::Clamp, WrapMode::PingPong, 4.5f, 1.0f},
-        {WrapMode::Clamp, WrapMode::PingPong, 6.0f, 4.0f},
-        {WrapMode::PingPong, WrapMode::Clamp, -0.5f, 1.0f},
-        {WrapMode::PingPong, WrapMode::Clamp, -3.0f, 2.0f},
+        {WrapMode::Clamp, WrapMode::Clamp, -1.0f, 0.0f},    {WrapMode::Clamp, WrapMode::Clamp, 5.0f, 4.0f},
+        {WrapMode::Clamp, WrapMode::Loop, 3.0f, 2.0f},      {WrapMode::Clamp, WrapMode::Loop, 5.5f, 3.0f},
+        {WrapMode::Loop, WrapMode::Clamp, -0.5f, 3.0f},     {WrapMode::Clamp, WrapMode::PingPong, 2.5f, 3.0f},
+        {WrapMode::Clamp, WrapMode::PingPong, 4.5f, 1.0f},  {WrapMode::Clamp, WrapMode::PingPong, 6.0f, 4.0f},
+        {WrapMode::PingPong, WrapMode::Clamp, -0.5f, 1.0f}, {WrapMode::PingPong, WrapMode::Clamp, -3.0f, 2.0f},
     };
     for (const Case& c : cases) {
         Curve line = Curve::linear(0, 0, 2, 4);

@@ -59,7 +59,7 @@ TEST(MathBounds, EncapsulateGrowsToIncludePointsAndBoxes) {
 
 TEST(MathBounds, IntersectsCountsTouchingFaces) {
     const Bounds b = box();
-    EXPECT_TRUE(b.intersects(Bounds({3, 2, 3}, {2, 2, 2})));    // face to face at x = 2
+    EXPECT_TRUE(b.intersects(Bounds({3, 2, 3}, {2, 2, 2})));  // face to face at x = 2
     EXPECT_FALSE(b.intersects(Bounds({3.1f, 2, 3}, {2, 2, 2})));
     EXPECT_TRUE(b.intersects(Bounds({1, 2, 3}, {0.5f, 0.5f, 0.5f})));  // inside
     EXPECT_FALSE(b.intersects(Bounds({1, 10, 3}, {1, 1, 1})));
@@ -70,7 +70,7 @@ TEST(MathBounds, RayIntersection) {
     const auto hit = b.intersectRay(Ray({-5, 1, 1}, {1, 0, 0}));
     ASSERT_TRUE(hit.has_value());
     EXPECT_FLOAT_EQ(*hit, 5.0f);
-    EXPECT_EQ(b.intersectRay(Ray({1, 1, 1}, {0, 1, 0})), 0.0f);  // starts inside
+    EXPECT_EQ(b.intersectRay(Ray({1, 1, 1}, {0, 1, 0})), 0.0f);             // starts inside
     EXPECT_FALSE(b.intersectRay(Ray({-5, 1, 1}, {-1, 0, 0})).has_value());  // points away
     EXPECT_FALSE(b.intersectRay(Ray({-5, 5, 1}, {1, 0, 0})).has_value());   // passes above
     const auto diagonal = b.intersectRay(Ray({-1, -1, -1}, {1, 1, 1}));
@@ -148,7 +148,12 @@ TEST(MathFrustum, PlanesFaceInwardsWithUnitNormals) {
 
 TEST(MathFrustum, BoxTest) {
     const Frustum f = cameraFrustum();
-    struct Case { Vec3 center; float size; bool visible; const char* what; };
+    struct Case {
+        Vec3 center;
+        float size;
+        bool visible;
+        const char* what;
+    };
     const Case cases[] = {
         {{0, 0, 10}, 1.0f, true, "in front"},
         {{0, 0, -10}, 1.0f, false, "behind"},

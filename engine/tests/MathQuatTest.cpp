@@ -52,7 +52,9 @@ TEST(MathQuat, EulerAnglesApplyRollThenPitchThenYaw) {
 }
 
 TEST(MathQuat, EulerAnglesReadBackInZeroTo360) {
-    struct Case { Vec3 in, expected; };
+    struct Case {
+        Vec3 in, expected;
+    };
     const Case cases[] = {
         {{0, 0, 0}, {0, 0, 0}},
         {{10, 20, 30}, {10, 20, 30}},

@@ -13,11 +13,13 @@ namespace {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 TEST(MathScalar, DeltaAngleFallsInMinus180ExclusiveTo180Inclusive) {
-    struct Case { float current, target, expected; };
+    struct Case {
+        float current, target, expected;
+    };
     const Case cases[] = {
-        {0.0f, 180.0f, 180.0f},   {0.0f, -180.0f, 180.0f}, {10.0f, 190.0f, 180.0f}, {10.0f, -170.0f, 180.0f},
-        {0.0f, 181.0f, -179.0f},  {350.0f, 10.0f, 20.0f},  {10.0f, 350.0f, -20.0f}, {0.0f, 720.0f, 0.0f},
-        {0.0f, 540.0f, 180.0f},   {0.0f, -540.0f, 180.0f}, {-90.0f, 90.0f, 180.0f}, {0.0f, 179.5f, 179.5f},
+        {0.0f, 180.0f, 180.0f},  {0.0f, -180.0f, 180.0f}, {10.0f, 190.0f, 180.0f}, {10.0f, -170.0f, 180.0f},
+        {0.0f, 181.0f, -179.0f}, {350.0f, 10.0f, 20.0f},  {10.0f, 350.0f, -20.0f}, {0.0f, 720.0f, 0.0f},
+        {0.0f, 540.0f, 180.0f},  {0.0f, -540.0f, 180.0f}, {-90.0f, 90.0f, 180.0f}, {0.0f, 179.5f, 179.5f},
     };
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(mathf::deltaAngle(c.current, c.target), c.expected) << c.current << " -> " << c.target;
@@ -52,11 +54,24 @@ TEST(MathScalar, RepeatAndPingPongWrapIntoTheirRanges) {
 }
 
 TEST(MathScalar, RoundingGoesHalfToEven) {
-    struct Case { float in; float expected; };
+    struct Case {
+        float in;
+        float expected;
+    };
     const Case cases[] = {
-        {0.5f, 0.0f},   {1.5f, 2.0f},    {2.5f, 2.0f},         {3.5f, 4.0f},  {-0.5f, 0.0f},
-        {-1.5f, -2.0f}, {-2.5f, -2.0f},  {0.49999997f, 0.0f},  {2.5000002f, 3.0f}, {-2.4f, -2.0f},
-        {1.0f, 1.0f},   {-0.0f, 0.0f},   {8388609.0f, 8388609.0f},
+        {0.5f, 0.0f},
+        {1.5f, 2.0f},
+        {2.5f, 2.0f},
+        {3.5f, 4.0f},
+        {-0.5f, 0.0f},
+        {-1.5f, -2.0f},
+        {-2.5f, -2.0f},
+        {0.49999997f, 0.0f},
+        {2.5000002f, 3.0f},
+        {-2.4f, -2.0f},
+        {1.0f, 1.0f},
+        {-0.0f, 0.0f},
+        {8388609.0f, 8388609.0f},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(mathf::round(c.in), c.expected) << c.in;
@@ -77,7 +92,10 @@ TEST(MathScalar, FloorAndCeilToInt) {
 }
 
 TEST(MathScalar, ToIntTruncatesAndMapsEverythingUnrepresentableToIntMin) {
-    struct Case { float in; int expected; };
+    struct Case {
+        float in;
+        int expected;
+    };
     const Case cases[] = {
         {1.9f, 1},
         {-1.9f, -1},

@@ -16,8 +16,8 @@ TEST(MathSmoothDamp, FirstStepMatchesTheFormula) {
     // v = (0 - 2 * -10) * k = 20k, out = 10 + (-10 - 10) * k = 10 - 20k.
     float velocity = 0.0f;
     const float out = smoothDamp(0.0f, 10.0f, velocity, 1.0f, 0.5f);
-    EXPECT_NEAR(out, 10.0f - 20.0f * kK, 1e-5f);     // 2.6335175
-    EXPECT_NEAR(velocity, 20.0f * kK, 1e-5f);         // 7.3664825
+    EXPECT_NEAR(out, 10.0f - 20.0f * kK, 1e-5f);  // 2.6335175
+    EXPECT_NEAR(velocity, 20.0f * kK, 1e-5f);     // 7.3664825
     EXPECT_NEAR(out, 2.6335175f, 1e-5f);
 }
 

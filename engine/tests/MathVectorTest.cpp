@@ -47,13 +47,14 @@ TEST(MathVector, EqualityToleratesSquaredDifferencesBelowOneTenBillionth) {
 }
 
 TEST(MathVector, AngleIsInDegreesAndZeroForZeroVectors) {
-    struct Case { Vec3 from, to; float expected; };
+    struct Case {
+        Vec3 from, to;
+        float expected;
+    };
     const Case cases[] = {
-        {Vec3::zero(), Vec3::forward(), 0.0f},
-        {Vec3::forward(), Vec3::zero(), 0.0f},
+        {Vec3::zero(), Vec3::forward(), 0.0f},        {Vec3::forward(), Vec3::zero(), 0.0f},
         {Vec3(1e-8f, 0, 0), Vec3(0, 1e-8f, 0), 0.0f},  // |a||b| = 1e-16: below the cut-off
-        {Vec3::right(), Vec3::up(), 90.0f},
-        {Vec3::right(), Vec3::left(), 180.0f},
+        {Vec3::right(), Vec3::up(), 90.0f},           {Vec3::right(), Vec3::left(), 180.0f},
         {Vec3(1, 1, 1), Vec3(2, 2, 2), 0.0f},  // rounding must not push the cosine past 1
         {Vec3(1, 0, 0), Vec3(1, 1, 0), 45.0f},
     };

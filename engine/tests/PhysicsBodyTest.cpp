@@ -139,7 +139,8 @@ TEST_F(PhysicsBody, AKinematicBodyFollowsItsTransformAndPushesADynamicOne) {
     for (int i = 1; i <= 50; ++i) {
         pusher.transform().setPosition({0.04f * static_cast<float>(i), 0.6f, 0.0f});  // 2 m/s
         steps(1);
-        EXPECT_NEAR(pusher.position().x, 0.04f * static_cast<float>(i), 1e-5f) << "the kinematic body goes where it is put";
+        EXPECT_NEAR(pusher.position().x, 0.04f * static_cast<float>(i), 1e-5f)
+            << "the kinematic body goes where it is put";
     }
     EXPECT_GT(pushed.position().x, 2.5f) << "pushed along";
     EXPECT_LT(pushed.position().x, 4.0f);

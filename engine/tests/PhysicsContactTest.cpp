@@ -26,7 +26,7 @@ public:
         std::string other;
     };
     std::vector<Entry> entries;
-    std::vector<Contact> contacts;               // begin and stay records (spans cleared)
+    std::vector<Contact> contacts;                  // begin and stay records (spans cleared)
     std::vector<std::vector<ContactPoint>> points;  // their points, copied
     float deltaSeen = 0.0f;
 
@@ -102,7 +102,7 @@ TEST_F(PhysicsContact, ATriggerReportsBeginStayAndEndInTheStepsOfTheOverlap) {
     for (int i = 0; i < 14; ++i) advanceBall();  // frame k puts the ball at -3 + 0.4k
     for (Recorder* r : {zoneLog, ballLog}) {
         EXPECT_EQ(r->framesOf("trigger begin"), std::vector<std::uint64_t>{4});  // x = -1.4
-        EXPECT_EQ(r->framesOf("trigger stay"), range(5, 11));                  // up to x = 1.4
+        EXPECT_EQ(r->framesOf("trigger stay"), range(5, 11));                    // up to x = 1.4
         EXPECT_EQ(r->framesOf("trigger end"), std::vector<std::uint64_t>{12});   // x = 1.8
         EXPECT_EQ(r->count("contact begin"), 0) << "a trigger makes no contact";
     }

@@ -76,9 +76,9 @@ inline ::testing::AssertionResult near(Vec3 actual, Vec3 expected, float toleran
     const Vec3 d = actual - expected;
     if (std::fabs(d.x) <= tolerance && std::fabs(d.y) <= tolerance && std::fabs(d.z) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not within "
-                                         << tolerance << " of (" << expected.x << ", " << expected.y << ", "
-                                         << expected.z << ")";
+    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z
+                                         << ") is not within " << tolerance << " of (" << expected.x << ", "
+                                         << expected.y << ", " << expected.z << ")";
 }
 
 }  // namespace engine::testkit

@@ -96,7 +96,7 @@ TEST_F(PhysicsJoint, ASwingLimitHoldsALimbWithinItsCone) {
     Rigidbody& limb = bodyBox("Limb", {0.0f, 4.0f, 0.0f}, 1.0f, true, {0.2f, 2.0f, 0.2f});
     CharacterJoint& shoulder = limb.gameObject().addComponent<CharacterJoint>();
     shoulder.setAnchor({0.0f, 1.0f, 0.0f});  // the top end, at (0, 5, 0)
-    shoulder.setAxis(Vec3::up());             // twist along the limb
+    shoulder.setAxis(Vec3::up());            // twist along the limb
     shoulder.setSwingAxis(Vec3::right());
     shoulder.setSwingLimits(20.0f, 20.0f);
     steps(1);

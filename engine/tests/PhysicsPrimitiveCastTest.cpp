@@ -34,7 +34,10 @@ TEST_F(PrimitiveCasts, ASweptSphereMeetsABoxOnAFaceAnEdgeOrACorner) {
     const Row rows[] = {
         {"face", {-10.0f, 0.5f, 0.2f}, 8.5f, {-1.0f, 0.5f, 0.2f}, {-1.0f, 0.0f, 0.0f}},
         {"edge", {-10.0f, 1.3f, 0.0f}, 8.6f, {-1.0f, 1.0f, 0.0f}, {-0.8f, 0.6f, 0.0f}},
-        {"corner", {-10.0f, 1.3f, 1.3f}, 10.0f - 1.0f - std::sqrt(0.07f), {-1.0f, 1.0f, 1.0f},
+        {"corner",
+         {-10.0f, 1.3f, 1.3f},
+         10.0f - 1.0f - std::sqrt(0.07f),
+         {-1.0f, 1.0f, 1.0f},
          Vec3{-std::sqrt(0.07f), 0.3f, 0.3f} / 0.5f},
     };
     for (const Row& row : rows) {
@@ -56,11 +59,11 @@ struct Placed {
     ColliderShape::Kind kind;
     Vec3 position;
     Quat rotation;
-    Vec3 size;        // box edges
-    float radius;     // sphere, capsule
-    float height;     // capsule, end to end
-    int axis;         // capsule
-    bool onBody;      // a child collider of a kinematic body, offset from it
+    Vec3 size;     // box edges
+    float radius;  // sphere, capsule
+    float height;  // capsule, end to end
+    int axis;      // capsule
+    bool onBody;   // a child collider of a kinematic body, offset from it
 };
 
 // The first distance along the ray at which a sphere of `radius` touches the
@@ -93,7 +96,8 @@ TEST_F(PrimitiveCasts, RaysAndSweepsAgreeWithTheDistanceToTurnedShapes) {
     int compared = 0, hits = 0;
     for (int n = 0; n < 60; ++n) {
         Placed p;
-        p.kind = n % 3 == 0 ? ColliderShape::Kind::Box : (n % 3 == 1 ? ColliderShape::Kind::Sphere : ColliderShape::Kind::Capsule);
+        p.kind = n % 3 == 0 ? ColliderShape::Kind::Box
+                            : (n % 3 == 1 ? ColliderShape::Kind::Sphere : ColliderShape::Kind::Capsule);
         p.position = {pick(-3.0f, 3.0f), pick(-3.0f, 3.0f), pick(-3.0f, 3.0f)};
         p.rotation = Quat::fromEuler(pick(0.0f, 360.0f), pick(0.0f, 360.0f), pick(0.0f, 360.0f));
         p.size = {pick(0.2f, 4.0f), pick(0.2f, 4.0f), pick(0.2f, 4.0f)};
@@ -142,7 +146,8 @@ TEST_F(PrimitiveCasts, RaysAndSweepsAgreeWithTheDistanceToTurnedShapes) {
                            Vec3::one()};
 
         for (int k = 0; k < 20; ++k) {
-            const Vec3 origin = p.position + Vec3{pick(-1.0f, 1.0f), pick(-1.0f, 1.0f), pick(-1.0f, 1.0f)}.normalized() * 9.0f;
+            const Vec3 origin =
+                p.position + Vec3{pick(-1.0f, 1.0f), pick(-1.0f, 1.0f), pick(-1.0f, 1.0f)}.normalized() * 9.0f;
             const Vec3 aim = p.position + Vec3{pick(-2.5f, 2.5f), pick(-2.5f, 2.5f), pick(-2.5f, 2.5f)};
             const Vec3 direction = (aim - origin).normalized();
             for (const float radius : {0.0f, 0.3f}) {

@@ -250,7 +250,8 @@ TEST_F(PhysicsQuery, ClosestPointsOfConvexColliders) {
     ball.transform().setPosition({0.0f, 5.0f, 0.0f});
     ball.transform().setLocalScale({1.0f, 3.0f, 1.0f});
     SphereCollider& sphere = ball.addComponent<SphereCollider>();
-    EXPECT_TRUE(near(sphere.closestPoint({0.0f, 5.0f, 10.0f}), {0.0f, 5.0f, 1.5f}, 1e-5f)) << "radius times the largest scale";
+    EXPECT_TRUE(near(sphere.closestPoint({0.0f, 5.0f, 10.0f}), {0.0f, 5.0f, 1.5f}, 1e-5f))
+        << "radius times the largest scale";
 
     auto tetra = std::make_shared<CollisionMesh>();
     tetra->vertices = {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
@@ -281,10 +282,8 @@ TEST_F(HugeGround, UnlimitedRaysAndSweepsDownOntoAHugeBoxNeverMissIt) {
         for (int i = 0; i < 20000; ++i) {
             const Vec3 origin{random.range(-half, half), random.range(0.5f, 150.0f), random.range(-half, half)};
             const auto hit = physics().raycast(origin, Vec3::down());
-            if (!hit)
-                ++rayMisses;
-            else if (std::fabs(hit->distance - origin.y) > 1e-2f)
-                ++wrongDistance;
+            if (!hit) ++rayMisses;
+            else if (std::fabs(hit->distance - origin.y) > 1e-2f) ++wrongDistance;
             if (i % 10 == 0 && !physics().sphereCast(origin, 0.25f, Vec3::down())) ++sweepMisses;
         }
         EXPECT_EQ(rayMisses, 0);

@@ -121,7 +121,8 @@ TEST_F(PhysicsWheel, FrictionCurvesRiseToTheExtremumAndSettleOnTheAsymptote) {
         float slip;
         float value;
     };
-    const Row rows[] = {{0.0f, 0.0f}, {0.2f, 0.75f}, {0.4f, 1.0f}, {-0.4f, 1.0f}, {0.6f, 0.75f}, {0.8f, 0.5f}, {5.0f, 0.5f}};
+    const Row rows[] = {{0.0f, 0.0f},  {0.2f, 0.75f}, {0.4f, 1.0f}, {-0.4f, 1.0f},
+                        {0.6f, 0.75f}, {0.8f, 0.5f},  {5.0f, 0.5f}};
     for (const Row& row : rows) EXPECT_NEAR(forward.evaluate(row.slip), row.value, 1e-5f) << row.slip;
     WheelFrictionCurve stiff = forward;
     stiff.stiffness = 2.0f;

@@ -75,7 +75,9 @@ std::vector<Entry> sampleEntries() {
         switch (i % 4) {
             case 0: entries.push_back({"int " + n, std::int32_t{i * 1000 + 7}}); break;
             case 1: entries.push_back({"float " + n, static_cast<float>(i) * 0.25f}); break;
-            case 2: entries.push_back({"text " + n, "value " + n + std::string(static_cast<std::size_t>(i % 150), '~')}); break;
+            case 2:
+                entries.push_back({"text " + n, "value " + n + std::string(static_cast<std::size_t>(i % 150), '~')});
+                break;
             default:
                 entries.push_back({"big " + n, std::string(i % 40 == 3 ? 9000 : 60, static_cast<char>('a' + i % 26))});
                 break;
@@ -160,7 +162,6 @@ struct Damage {
     Bound lostAtMost;
 };
 
-
 std::vector<Damage> damageTable() {
     const auto none = [](const std::string&, const Layout&) { return std::size_t{0}; };
     const auto one = [](const std::string&, const Layout&) { return std::size_t{1}; };
@@ -173,7 +174,8 @@ std::vector<Damage> damageTable() {
         {"cut to 100 bytes", [](std::string& f, const Layout&) { f.resize(100); }},
         {"cut to one page", [](std::string& f, const Layout& l) { f.resize(l.pageSize); }},
         {"cut to half", [](std::string& f, const Layout& l) { f.resize(f.size() / 2 / l.pageSize * l.pageSize); }},
-        {"cut in the middle of a page", [](std::string& f, const Layout& l) { f.resize(f.size() / 2 + l.pageSize / 3); }},
+        {"cut in the middle of a page",
+         [](std::string& f, const Layout& l) { f.resize(f.size() / 2 + l.pageSize / 3); }},
         {"cut by one byte", [](std::string& f, const Layout&) { f.pop_back(); }},
         {"header magic overwritten", [](std::string& f, const Layout&) { zero(f, 0, 16); }, none},
         {"header page size zeroed", [](std::string& f, const Layout&) { zero(f, 16, 2); }, none},
@@ -181,16 +183,18 @@ std::vector<Damage> damageTable() {
         {"application id flipped", [](std::string& f, const Layout&) { flip(f, 68); }, none},
         {"schema version flipped", [](std::string& f, const Layout&) { flip(f, 63); }, none},
         {"schema page zeroed", [](std::string& f, const Layout& l) { zero(f, 100, l.pageSize - 100); }, none},
-        {"leaf page type flipped", [](std::string& f, const Layout& l) { flip(f, l.page(kLeaf)); }, cellsOfPage(kLeaf, 0)},
+        {"leaf page type flipped", [](std::string& f, const Layout& l) { flip(f, l.page(kLeaf)); },
+         cellsOfPage(kLeaf, 0)},
         {"leaf page cell count raised", [](std::string& f, const Layout& l) { flip(f, l.page(kLeaf) + 3); },
          cellsOfPage(kLeaf, 0)},
         {"leaf page cell pointers zeroed", [](std::string& f, const Layout& l) { zero(f, l.page(kLeaf) + 8, 64); },
          cellsOfPage(kLeaf, 0)},
         {"leaf page zeroed", [](std::string& f, const Layout& l) { zero(f, l.page(kLeaf, 2), l.pageSize); },
          cellsOfPage(kLeaf, 2)},
-        {"interior page zeroed", [](std::string& f, const Layout& l) { zero(f, l.page(kInterior), l.pageSize); }, cellsOfPage(kInterior, 0)},
-        {"interior child pointer flipped",
-         [](std::string& f, const Layout& l) { flip(f, l.page(kInterior) + 9); }, none},
+        {"interior page zeroed", [](std::string& f, const Layout& l) { zero(f, l.page(kInterior), l.pageSize); },
+         cellsOfPage(kInterior, 0)},
+        {"interior child pointer flipped", [](std::string& f, const Layout& l) { flip(f, l.page(kInterior) + 9); },
+         none},
         {"overflow page byte flipped",
          [](std::string& f, const Layout& l) { flip(f, l.overflowPage() + l.pageSize / 2); }, one},
         {"overflow chain pointer flipped", [](std::string& f, const Layout& l) { flip(f, l.overflowPage() + 3); }, one},
@@ -239,8 +243,8 @@ struct Outcome {
 
 Outcome examine(const Preferences& prefs, const LogCapture& log, const std::vector<Entry>& entries) {
     Outcome o;
-    o.detected = log.count(LogLevel::Warning) + log.count(LogLevel::Error) > 0 ||
-                 prefs.status() == PreferencesStatus::Recovered;
+    o.detected =
+        log.count(LogLevel::Warning) + log.count(LogLevel::Error) > 0 || prefs.status() == PreferencesStatus::Recovered;
     for (const Entry& e : entries) {
         if (!prefs.has(e.key)) ++o.lost;
         else if (servedAsStored(prefs, e)) ++o.served;
@@ -301,8 +305,8 @@ TEST_F(PreferencesDamage, NothingDamagedIsServedEveryLossIsLoggedAndIntactEntrie
                                  : status == PreferencesStatus::Recovered ? "recovered"
                                  : status == PreferencesStatus::Created   ? "created"
                                                                           : "other";
-        std::printf("%-34s %-9s %-9s %4zu/%zu %5zu %5zu\n", damage.name.c_str(), statusName,
-                    o.detected ? "yes" : "no", o.served, entries.size(), o.lost, o.wrong);
+        std::printf("%-34s %-9s %-9s %4zu/%zu %5zu %5zu\n", damage.name.c_str(), statusName, o.detected ? "yes" : "no",
+                    o.served, entries.size(), o.lost, o.wrong);
 
         EXPECT_EQ(o.wrong, 0u) << "a damaged value was served";
         if (o.lost > 0) {
@@ -321,9 +325,10 @@ TEST_F(PreferencesDamage, NothingDamagedIsServedEveryLossIsLoggedAndIntactEntrie
         EXPECT_EQ(after.wrong, 0u);
         EXPECT_EQ(after.served, o.served);
     }
-    std::printf("tried %d, detected %d, harmless %d (nothing lost, nothing to report), entries served %zu of %zu, "
-                "served wrong %d\n",
-                tried, detected, harmless, served, total, wrong);
+    std::printf(
+        "tried %d, detected %d, harmless %d (nothing lost, nothing to report), entries served %zu of %zu, "
+        "served wrong %d\n",
+        tried, detected, harmless, served, total, wrong);
     EXPECT_EQ(wrong, 0);
 }
 
@@ -342,9 +347,10 @@ TEST_F(PreferencesDamage, TheSalvageReaderOnlyEverFindsEntriesAsTheyWereStored) 
             const std::size_t at = rng() % bytes.size();
             switch (rng() % 3) {
                 case 0: bytes[at] = static_cast<char>(rng()); break;
-                case 1: std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                                  bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), at + 64)), '\0');
-                        break;
+                case 1:
+                    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                              bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), at + 64)), '\0');
+                    break;
                 default: bytes.resize(std::max<std::size_t>(at, 1)); break;
             }
         }
@@ -353,13 +359,16 @@ TEST_F(PreferencesDamage, TheSalvageReaderOnlyEverFindsEntriesAsTheyWereStored) 
         for (const prefsfile::Row& row : salvage.rows) {
             const auto it = byKey.find(row.key);
             ASSERT_NE(it, byKey.end()) << "round " << round << ": a key that was never stored";
-            EXPECT_EQ(row.kind, static_cast<std::int64_t>(it->second->value.index()) + 1) << row.key;  // int, float, string
-            EXPECT_EQ(row.value, [&]() -> decltype(row.value) {
-                const Stored& v = it->second->value;
-                if (auto i = std::get_if<std::int32_t>(&v)) return std::int64_t{*i};
-                if (auto f = std::get_if<float>(&v)) return std::int64_t{std::bit_cast<std::uint32_t>(*f)};
-                return std::get<std::string>(v);
-            }()) << "round " << round << ": " << row.key;
+            EXPECT_EQ(row.kind, static_cast<std::int64_t>(it->second->value.index()) + 1)
+                << row.key;  // int, float, string
+            EXPECT_EQ(row.value,
+                      [&]() -> decltype(row.value) {
+                          const Stored& v = it->second->value;
+                          if (auto i = std::get_if<std::int32_t>(&v)) return std::int64_t{*i};
+                          if (auto f = std::get_if<float>(&v)) return std::int64_t{std::bit_cast<std::uint32_t>(*f)};
+                          return std::get<std::string>(v);
+                      }())
+                << "round " << round << ": " << row.key;
         }
         found += salvage.rows.size();
     }

@@ -182,11 +182,8 @@ TEST_F(PreferencesFileTest, MissingOrOtherTypedEntriesReadTheDefault) {
         std::string asString;
     };
     const Row rows[] = {
-        {"i", 7, -1.0f, "def"},
-        {"f", -1, 1.5f, "def"},
-        {"s", -1, -1.0f, "text"},
-        {"retyped", 3, -1.0f, "def"},
-        {"missing", -1, -1.0f, "def"},
+        {"i", 7, -1.0f, "def"},       {"f", -1, 1.5f, "def"},        {"s", -1, -1.0f, "text"},
+        {"retyped", 3, -1.0f, "def"}, {"missing", -1, -1.0f, "def"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.key);
@@ -338,9 +335,9 @@ TEST_F(PreferencesFileTest, AFailedFlushKeepsTheChangesForTheNextOne) {
     sqlite3* reader = nullptr;
     ASSERT_EQ(sqlite3_open(file.string().c_str(), &reader), SQLITE_OK);
     sqlite3_stmt* stmt = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT value FROM prefs WHERE key = CAST('during' AS BLOB)", -1, &stmt,
-                                 nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_prepare_v2(reader, "SELECT value FROM prefs WHERE key = CAST('during' AS BLOB)", -1, &stmt, nullptr),
+        SQLITE_OK);
     ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
     EXPECT_EQ(sqlite3_column_int(stmt, 0), 2);
     sqlite3_finalize(stmt);
@@ -355,7 +352,8 @@ TEST_F(PreferencesFileTest, AStoreLockedByAnotherProgramIsUnavailableAndKeptAsIt
     const std::string before = readFile(file);
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.string().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     {
         LogCapture log;
         Preferences prefs(file);
@@ -475,7 +473,9 @@ constexpr int kWrites = 1000;
 
 std::string entryKey(int round, int i) { return "round " + std::to_string(round) + "/" + std::to_string(i); }
 std::string lastKey(int round) { return "round " + std::to_string(round) + "/last"; }
-std::string textValue(int i) { return "text " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 97), '#'); }
+std::string textValue(int i) {
+    return "text " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 97), '#');
+}
 
 [[noreturn]] void crashChild(const fs::path& file, int round, int out) {
     {

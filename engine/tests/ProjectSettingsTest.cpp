@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/Json.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/ProjectSettings.hpp"
+#include "engine/io/Json.hpp"
 
 using namespace engine;
 
@@ -16,10 +16,21 @@ TEST(ProjectSettings, DefaultLayersSitAtTheirFixedIndices) {
     const ProjectSettings s;
     ASSERT_EQ(s.layers.size(), 32u);
     const std::pair<int, const char*> named[] = {
-        {0, "Default"},       {1, "TransparentFX"},       {2, "Ignore Raycast"},       {4, "Water"},
-        {5, "UI"},            {8, "Walkable"},            {9, "Terrain"},              {10, "SimpleStaticObject"},
-        {11, "ComplexStaticObject"}, {12, "SmallDynamic"}, {13, "BigDynamic"},         {14, "TrafficPseudoObstacles"},
-        {15, "Character"},    {16, "CollisionSensor"},    {21, "MiniMap"},
+        {0, "Default"},
+        {1, "TransparentFX"},
+        {2, "Ignore Raycast"},
+        {4, "Water"},
+        {5, "UI"},
+        {8, "Walkable"},
+        {9, "Terrain"},
+        {10, "SimpleStaticObject"},
+        {11, "ComplexStaticObject"},
+        {12, "SmallDynamic"},
+        {13, "BigDynamic"},
+        {14, "TrafficPseudoObstacles"},
+        {15, "Character"},
+        {16, "CollisionSensor"},
+        {21, "MiniMap"},
     };
     int count = 0;
     for (const auto& [index, name] : named) {
@@ -50,8 +61,8 @@ TEST(ProjectSettings, LayerLookupsGiveNeutralAnswersForUnknowns) {
 
 TEST(ProjectSettings, OtherDefaults) {
     const ProjectSettings s;
-    for (const char* tag : {"Untagged", "Player", "Robot", "Untweakable", "CameraTransparent", "MainCamera",
-                            "Respawn", "Finish", "EditorOnly", "GameController"})
+    for (const char* tag : {"Untagged", "Player", "Robot", "Untweakable", "CameraTransparent", "MainCamera", "Respawn",
+                            "Finish", "EditorOnly", "GameController"})
         EXPECT_TRUE(s.hasTag(tag)) << tag;
     EXPECT_FALSE(s.hasTag("Enemy"));
     for (int a = 0; a < 32; ++a)

@@ -25,8 +25,8 @@ namespace {
         std::fabs(actual.height - expected.height) <= tolerance)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "rect (" << actual.x << ", " << actual.y << ", " << actual.width << ", "
-                                         << actual.height << ") differs from (" << expected.x << ", "
-                                         << expected.y << ", " << expected.width << ", " << expected.height << ")";
+                                         << actual.height << ") differs from (" << expected.x << ", " << expected.y
+                                         << ", " << expected.width << ", " << expected.height << ")";
 }
 
 RectTransform& rectOf(GameObject& o) { return static_cast<RectTransform&>(o.transform()); }
@@ -122,13 +122,18 @@ struct LayoutCase {
 const LayoutCase kLayoutCases[] = {
     {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 5}, {50, 20}, {110, 55, 0}, {-25, -10, 50, 20}},
     {"centred, pivot lower-left", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 5}, {50, 20}, {110, 55, 0}, {0, 0, 50, 20}},
-    {"centred, pivot upper-right", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 1}, {10, 5}, {50, 20}, {110, 55, 0},
+    {"centred, pivot upper-right",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {1, 1},
+     {10, 5},
+     {50, 20},
+     {110, 55, 0},
      {-50, -20, 50, 20}},
     {"lower-left corner", {0, 0}, {0, 0}, {0, 0}, {5, 5}, {30, 30}, {5, 5, 0}, {0, 0, 30, 30}},
     {"upper-right corner", {1, 1}, {1, 1}, {1, 1}, {-5, -5}, {30, 30}, {195, 95, 0}, {-30, -30, 30, 30}},
     {"stretched, pivot lower-left", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {-40, -20}, {0, 0, 0}, {0, 0, 160, 80}},
-    {"stretched, pivot upper-right", {0, 0}, {1, 1}, {1, 1}, {0, 0}, {-40, -20}, {200, 100, 0},
-     {-160, -80, 160, 80}},
+    {"stretched, pivot upper-right", {0, 0}, {1, 1}, {1, 1}, {0, 0}, {-40, -20}, {200, 100, 0}, {-160, -80, 160, 80}},
     {"stretched across", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 10}, {-20, 30}, {100, 60, 0}, {-90, -15, 180, 30}},
 };
 

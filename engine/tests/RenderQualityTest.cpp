@@ -68,8 +68,7 @@ TEST_F(RenderQuality, LinearFogFadesFromItsStartToItsEnd) {
     struct Case {
         float distance, visibility;
     };
-    for (const Case c : {Case{0.0f, 1.0f}, Case{10.0f, 1.0f}, Case{25.0f, 0.5f}, Case{40.0f, 0.0f},
-                         Case{90.0f, 0.0f}})
+    for (const Case c : {Case{0.0f, 1.0f}, Case{10.0f, 1.0f}, Case{25.0f, 0.5f}, Case{40.0f, 0.0f}, Case{90.0f, 0.0f}})
         EXPECT_NEAR(s.fogVisibility(c.distance), c.visibility, 1e-6f) << c.distance;
     s.fogMode = FogMode::Exponential;
     s.fogDensity = 0.1f;

@@ -42,8 +42,8 @@ TEST_F(RenderScreenshot, WritesAPngOfTheSuperSizedScreenAtTheEndOfTheFrame) {
         int superSize;
         std::uint32_t width, height;
     };
-    const Case cases[] = {{"shot-1.png", 1, 8, 4}, {"shot-2.png", 2, 16, 8}, {"shot-0.png", 0, 8, 4},
-                          {"shot-3.png", -5, 8, 4}};
+    const Case cases[] = {
+        {"shot-1.png", 1, 8, 4}, {"shot-2.png", 2, 16, 8}, {"shot-0.png", 0, 8, 4}, {"shot-3.png", -5, 8, 4}};
     for (const Case& c : cases) {
         ASSERT_TRUE(render().captureScreenshot(c.path, c.superSize));
         EXPECT_FALSE(engine.files().exists(c.path)) << "nothing is written before the end of the frame";

@@ -42,7 +42,7 @@ std::vector<std::uint8_t> writeJpg(int w, int h, const std::vector<std::uint8_t>
 
 TEST(RenderTexture, PngEncodingRoundTripsEveryPixelIncludingAlpha) {
     Texture2D texture(3, 2);
-    const Color32 pixels[] = {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 0},
+    const Color32 pixels[] = {{255, 0, 0, 255}, {0, 255, 0, 128},    {0, 0, 255, 0},
                               {10, 20, 30, 40}, {200, 100, 50, 255}, {1, 2, 3, 4}};
     ASSERT_TRUE(texture.setPixels32(pixels));
     const std::vector<std::uint8_t> png = texture.encodeToPNG();
@@ -128,9 +128,9 @@ TEST(RenderTexture, PixelsOutsideWrapOrClampByTheWrapMode) {
         int x;
         std::uint8_t red;
     };
-    const Case cases[] = {{TextureWrapMode::Repeat, 5, 1},  {TextureWrapMode::Repeat, -1, 3},
-                          {TextureWrapMode::Clamp, 9, 3},   {TextureWrapMode::Clamp, -4, 0},
-                          {TextureWrapMode::Mirror, 4, 3},  {TextureWrapMode::Mirror, -1, 0},
+    const Case cases[] = {{TextureWrapMode::Repeat, 5, 1},     {TextureWrapMode::Repeat, -1, 3},
+                          {TextureWrapMode::Clamp, 9, 3},      {TextureWrapMode::Clamp, -4, 0},
+                          {TextureWrapMode::Mirror, 4, 3},     {TextureWrapMode::Mirror, -1, 0},
                           {TextureWrapMode::MirrorOnce, -2, 1}};
     for (const Case& c : cases) {
         t.wrapMode = c.mode;

@@ -198,7 +198,8 @@ TEST_F(ResourcesTest, OnePathHoldsOneTypeOfAsset) {
     ASSERT_NE(resources->load<LoadSettings>("Shared"), nullptr);
     LogCapture capture;
     EXPECT_EQ(resources->load<OtherAsset>("Shared"), nullptr);
-    EXPECT_TRUE(capture.hasContaining(LogLevel::Error, "'Shared' is already loaded as a settings asset of another type"));
+    EXPECT_TRUE(
+        capture.hasContaining(LogLevel::Error, "'Shared' is already loaded as a settings asset of another type"));
 }
 
 TEST_F(ResourcesTest, AnOnEnableThatThrowsIsLoggedAndTheAssetStaysLoaded) {
@@ -215,14 +216,15 @@ TEST_F(ResourcesTest, AnOnEnableThatThrowsIsLoggedAndTheAssetStaysLoaded) {
 TEST_F(ResourcesTest, RegisteredLoadersBuildOtherKindsOnceAndShareThem) {
     put("Blob.txt", "payload");
     int calls = 0;
-    EXPECT_TRUE(resources->registerLoader("blob", [&calls](Resources& r, std::string_view path) -> std::unique_ptr<Object> {
-        ++calls;
-        std::optional<std::string> text = r.loadText(path);
-        if (!text) return nullptr;
-        auto blob = std::make_unique<TextBlob>();
-        blob->text = *text;
-        return blob;
-    }));
+    EXPECT_TRUE(
+        resources->registerLoader("blob", [&calls](Resources& r, std::string_view path) -> std::unique_ptr<Object> {
+            ++calls;
+            std::optional<std::string> text = r.loadText(path);
+            if (!text) return nullptr;
+            auto blob = std::make_unique<TextBlob>();
+            blob->text = *text;
+            return blob;
+        }));
     EXPECT_TRUE(resources->hasLoader("blob"));
 
     TextBlob* a = resources->loadAs<TextBlob>("blob", "Blob");

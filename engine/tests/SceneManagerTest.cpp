@@ -40,7 +40,8 @@ class Scenes : public testkit::EngineTest {
 protected:
     Scenes() : EngineTest({"ScenesMenu", "ScenesGame", "ScenesExtra"}) {
         g_trace.clear();
-        engine.scenes().sceneLoaded.add([](Scene& s, LoadMode) { g_trace.push_back("loaded:" + std::string(s.name())); });
+        engine.scenes().sceneLoaded.add(
+            [](Scene& s, LoadMode) { g_trace.push_back("loaded:" + std::string(s.name())); });
         engine.scenes().sceneUnloaded.add([](Scene& s) { g_trace.push_back("unloaded:" + std::string(s.name())); });
     }
     std::string active() {
@@ -59,8 +60,9 @@ TEST_F(Scenes, ASingleLoadAppliesAtTheEndOfTheFrameInTheDocumentedOrder) {
     engine.scenes().load("ScenesGame");
     EXPECT_EQ(active(), "ScenesMenu") << "a load waits for the end of the frame";
     frame();
-    EXPECT_EQ(g_trace, (std::vector<std::string>{"menuA.disable", "menuB.disable", "menuA.destroy", "menuB.destroy",
-                                                 "unloaded:ScenesMenu", "game.wake", "game.enable", "loaded:ScenesGame"}));
+    EXPECT_EQ(g_trace,
+              (std::vector<std::string>{"menuA.disable", "menuB.disable", "menuA.destroy", "menuB.destroy",
+                                        "unloaded:ScenesMenu", "game.wake", "game.enable", "loaded:ScenesGame"}));
     g_trace.clear();
     frame();
     EXPECT_EQ(g_trace, (std::vector<std::string>{"game.start"}));

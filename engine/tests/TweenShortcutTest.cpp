@@ -92,7 +92,7 @@ TEST_F(TweenShortcuts, TypingKeepsRichTags) {
     const std::string line = "<color=#ff0000>Hello</color> you";  // 9 visible characters
     Tween t = tweenTypeText(tweens(), text, line, 0.9f);
     EXPECT_EQ(text.text, "old");  // nothing before the tween starts
-    run(0.35f);                    // floor(9 * 0.35 / 0.9) = 3
+    run(0.35f);                   // floor(9 * 0.35 / 0.9) = 3
     EXPECT_EQ(text.text, "<color=#ff0000>Hel</color>");
     run(0.3f);  // 6: the space
     EXPECT_EQ(text.text, "<color=#ff0000>Hello</color> ");
@@ -100,7 +100,7 @@ TEST_F(TweenShortcuts, TypingKeepsRichTags) {
     EXPECT_EQ(text.text, line);
     EXPECT_FALSE(t.isActive());
 
-    EXPECT_FLOAT_EQ(typingDuration("h\xC3\xA9llo", 0.1f), 0.5f);      // é is one unit
+    EXPECT_FLOAT_EQ(typingDuration("h\xC3\xA9llo", 0.1f), 0.5f);       // é is one unit
     EXPECT_FLOAT_EQ(typingDuration("\xF0\x9F\x98\x80!", 0.1f), 0.3f);  // the emoji is two
     EXPECT_EQ(typingDuration("abc", -1.0f), 0.0f);
     EXPECT_TRUE(log.hasContaining(LogLevel::Warning, "seconds per letter"));

@@ -212,7 +212,8 @@ TEST_F(TweenTest, ATweenReadsInactiveAsSoonAsItsTargetIsGone) {
 TEST_F(TweenTest, ScaledTweensHoldAtTimeScaleZeroRealTimeOnesGoOn) {
     int scaledFired = 0, realFired = 0;
     tweens.delay(6.0f, [&] { ++scaledFired; });
-    tweens.delay(6.0f, [&] { ++realFired; }, true);
+    tweens.delay(
+        6.0f, [&] { ++realFired; }, true);
     Dial dial;
     tweenDial(dial, 1.0f, 1.0f).setUpdate(true).setEase(Ease::Linear);
 
@@ -231,7 +232,9 @@ TEST_F(TweenTest, ScaledTweensHoldAtTimeScaleZeroRealTimeOnesGoOn) {
 TEST_F(TweenTest, SequencePlaysItsPartsInOrder) {
     Dial a, b, c;
     float now = 0.0f;
-    auto mark = [&](const char* what) { return [&, what] { events.push_back(what + std::string("@") + std::to_string(now)); }; };
+    auto mark = [&](const char* what) {
+        return [&, what] { events.push_back(what + std::string("@") + std::to_string(now)); };
+    };
     Sequence s = tweens.sequence();
     s.append(tweenDial(a, 1.0f, 1.0f).setEase(Ease::Linear).onComplete(mark("a")))
         .appendCallback(mark("after a"))
@@ -251,8 +254,8 @@ TEST_F(TweenTest, SequencePlaysItsPartsInOrder) {
             EXPECT_FLOAT_EQ(c.value, 0.5f);
         }
     }
-    EXPECT_EQ(events, (std::vector<std::string>{"a@1.000000", "after a@1.000000", "after gap@1.500000",
-                                                "c@2.000000", "b@2.500000", "done@2.500000"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"a@1.000000", "after a@1.000000", "after gap@1.500000", "c@2.000000",
+                                                "b@2.500000", "done@2.500000"}));
     EXPECT_FALSE(s.isActive());
 }
 
@@ -370,7 +373,8 @@ TEST_F(TweenTest, ThrowingCallbacksAreLoggedAndOthersRunOn) {
 
 TEST_F(TweenTest, BadInputIsRefusedWithALog) {
     LogCapture log;
-    Tween none = tweens.to({}, {}, [](float) {}, 1.0f, 1.0f);
+    Tween none = tweens.to(
+        {}, {}, [](float) {}, 1.0f, 1.0f);
     EXPECT_FALSE(none.isActive());
     none.setEase(Ease::Linear).onComplete([] {});  // no-ops on an empty handle
     EXPECT_EQ(log.count(LogLevel::Error), 1u);

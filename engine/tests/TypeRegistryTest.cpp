@@ -181,10 +181,8 @@ TEST(TypeRegistry, InvokesByNameWithAMatchingArgumentAndRefusesAMismatch) {
         const MethodInfo* m = type.findMethod(c.method);
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->invoke(probe, c.arg), c.accepted);
-        if (c.recorded)
-            EXPECT_EQ(probe.calls, std::vector<std::string>{c.recorded});
-        else
-            EXPECT_TRUE(probe.calls.empty());
+        if (c.recorded) EXPECT_EQ(probe.calls, std::vector<std::string>{c.recorded});
+        else EXPECT_TRUE(probe.calls.empty());
     }
 }
 
@@ -222,8 +220,8 @@ TEST(TypeRegistry, StaticMethodsAreRecordedWithTheirAccessButNotCalledByName) {
         type.forEachMethodNamed(name, [&](const MethodInfo& m) {
             seen.push_back({m.name, m.isPublic, m.isStatic, m.argKind});
         });
-    EXPECT_EQ(seen, (std::vector<Seen>{{"Tally", true, true, 2}, {"Hidden", false, true, 0},
-                                       {"Secret", false, false, 0}}));
+    EXPECT_EQ(seen,
+              (std::vector<Seen>{{"Tally", true, true, 2}, {"Hidden", false, true, 0}, {"Secret", false, false, 0}}));
 
     // Calls by name reach instance methods only.
     EXPECT_EQ(type.findMethod("Tally"), nullptr);

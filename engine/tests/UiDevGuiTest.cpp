@@ -53,10 +53,10 @@ TEST_F(UiDevGui, ThePassRecordsEveryControlInOrder) {
     const std::vector<DevGuiCall>& calls = gui().calls();
     std::vector<std::string> seen;
     for (const DevGuiCall& c : calls) seen.push_back(c.name + "@" + std::to_string(c.windowId) + "/" + c.skin);
-    EXPECT_EQ(seen, (std::vector<std::string>{"Window#0@-1/Orange", "Tuning@0/Orange", "Reset@0/Orange",
-                                              "God mode@0/Orange", "Slider#0@0/Orange", "Name@0/Orange",
-                                              "SelectionGrid#0@0/Orange", "DragWindow#0@0/Orange",
-                                              "Im\na\ntest\nBox@-1/"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"Window#0@-1/Orange", "Tuning@0/Orange", "Reset@0/Orange", "God mode@0/Orange",
+                                        "Slider#0@0/Orange", "Name@0/Orange", "SelectionGrid#0@0/Orange",
+                                        "DragWindow#0@0/Orange", "Im\na\ntest\nBox@-1/"}));
     EXPECT_EQ(calls[0].text, "Debug");
     EXPECT_EQ(calls[1].fontSize, 23);
     EXPECT_FALSE(calls[2].on);

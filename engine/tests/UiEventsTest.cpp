@@ -73,8 +73,8 @@ TEST_F(UiEvents, ATapSendsEnterDownUpClickExitWithItsPointer) {
     EventLog& log = logOn(button);
 
     EXPECT_TRUE(uitest::tap(engine, button, 3));
-    EXPECT_EQ(events, (std::vector<std::string>{"button:enter", "button:down", "button:up", "button:click",
-                                                "button:exit"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"button:enter", "button:down", "button:up", "button:click", "button:exit"}));
     for (const PointerEventData& d : log.seen) {
         EXPECT_EQ(d.pointerId, 3);
         EXPECT_EQ(d.pressPosition, (Vec2{200, 150}));
@@ -94,9 +94,9 @@ TEST_F(UiEvents, ADragBeginsPastTheThresholdAndReportsEachMove) {
     // Centre (200, 150); five-pixel steps to the right: the drag begins at the
     // second step, 10 pixels from the press.
     EXPECT_TRUE(uitest::drag(engine, pad, {0, 0}, {30, 0}, 6, 0));
-    EXPECT_EQ(events, (std::vector<std::string>{"pad:enter", "pad:down", "pad:beginDrag", "pad:drag", "pad:drag",
-                                                "pad:drag", "pad:drag", "pad:drag", "pad:up", "pad:click",
-                                                "pad:endDrag", "pad:exit"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"pad:enter", "pad:down", "pad:beginDrag", "pad:drag", "pad:drag", "pad:drag",
+                                        "pad:drag", "pad:drag", "pad:up", "pad:click", "pad:endDrag", "pad:exit"}));
     ASSERT_EQ(log.seen.size(), events.size());
     EXPECT_EQ(log.seen[2].position, (Vec2{210, 150}));  // begin drag
     EXPECT_EQ(log.seen[3].delta, (Vec2{5, 0}));         // the move that crossed the threshold
@@ -113,8 +113,7 @@ TEST_F(UiEvents, EventsBubbleToTheFirstParentWithAHandler) {
     GameObject& icon = makeBox(panel, "icon", 100, 100, 100, 100);  // an image without handlers
 
     uitest::tap(engine, icon);
-    EXPECT_EQ(events, (std::vector<std::string>{"panel:enter", "panel:down", "panel:up", "panel:click",
-                                                "panel:exit"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"panel:enter", "panel:down", "panel:up", "panel:click", "panel:exit"}));
     EXPECT_EQ(log.seen[2].rawPointerPress.get(), &icon);  // what was hit
     EXPECT_EQ(log.seen[2].pointerPress.get(), &panel);    // who took it
 
@@ -140,8 +139,8 @@ TEST_F(UiEvents, ADragTakesTheGestureOverFromThePress) {
     button.addComponent<ClickOnly>(&events);
 
     uitest::drag(engine, button, {0, 0}, {0, 40}, 2);  // stays on the button
-    EXPECT_EQ(events, (std::vector<std::string>{"area:enter", "button:down", "area:beginDrag", "area:drag",
-                                                "area:drag", "area:drop", "area:endDrag", "area:exit"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"area:enter", "button:down", "area:beginDrag", "area:drag", "area:drag",
+                                                "area:drop", "area:endDrag", "area:exit"}));
     EXPECT_EQ(ui->pointer(0), nullptr);
 
     // Without a drag handler, sliding off the button before lifting gives no click either.
@@ -175,10 +174,9 @@ TEST_F(UiEvents, EachFingerHasItsOwnPressOnAHeldPad) {
     std::vector<std::string> withIds;
     for (std::size_t i = 0; i < events.size(); ++i)
         withIds.push_back(events[i] + "#" + std::to_string(log.seen[i].pointerId));
-    EXPECT_EQ(withIds, (std::vector<std::string>{"pad:enter#0", "pad:down#0", "pad:enter#1", "pad:down#1",
-                                                 "pad:up#0", "pad:click#0", "pad:exit#0", "pad:beginDrag#1",
-                                                 "pad:drag#1", "pad:up#1", "pad:click#1", "pad:endDrag#1",
-                                                 "pad:exit#1"}));
+    EXPECT_EQ(withIds, (std::vector<std::string>{"pad:enter#0", "pad:down#0", "pad:enter#1", "pad:down#1", "pad:up#0",
+                                                 "pad:click#0", "pad:exit#0", "pad:beginDrag#1", "pad:drag#1",
+                                                 "pad:up#1", "pad:click#1", "pad:endDrag#1", "pad:exit#1"}));
 }
 
 TEST_F(UiEvents, LosingFocusReleasesHeldPointersWithoutAClick) {

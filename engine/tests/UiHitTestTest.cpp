@@ -60,8 +60,8 @@ TEST_F(UiHitTest, CanvasesAreTestedBySortingOrderThenEnableOrder) {
 TEST_F(UiHitTest, InsideACanvasTheGraphicDrawnLastIsOnTop) {
     GameObject& canvas = makeCanvas("Canvas");
     GameObject& back = makeBox(canvas, "back", 0, 0, 300, 300);
-    makeBox(back, "child", 0, 0, 100, 100);             // drawn after its parent
-    makeBox(canvas, "front", 200, 200, 300, 300);        // a later sibling: after back's subtree
+    makeBox(back, "child", 0, 0, 100, 100);        // drawn after its parent
+    makeBox(canvas, "front", 200, 200, 300, 300);  // a later sibling: after back's subtree
     GameObject& hidden = makeBox(canvas, "hidden", 0, 0, 500, 500);
     hidden.setActive(false);
 
@@ -92,15 +92,24 @@ TEST_F(UiHitTest, WhatTheHitTestSkips) {
         {"image disabled", [](GameObject& c) { c.get<Image>()->setEnabled(false); }, true},
         {"inactive", [](GameObject& c) { c.setActive(false); }, true},
         {"transparent colour still blocks", [](GameObject& c) { c.get<Image>()->setAlpha(0.0f); }, false},
-        {"group not blocking",
-         [](GameObject& c) { c.addComponent<CanvasGroup>().blocksRaycasts = false; }, true},
+        {"group not blocking", [](GameObject& c) { c.addComponent<CanvasGroup>().blocksRaycasts = false; }, true},
         {"group not interactable still blocks",
          [](GameObject& c) { c.addComponent<CanvasGroup>().interactable = false; }, false},
-        {"zero-sized rect", [](GameObject& c) { rectOf(c).setSizeDelta({0, 0}); }, true},
-        {"NaN size", [](GameObject& c) {
+        {"zero-sized rect",
+         [](GameObject& c) {
+             rectOf(c).setSizeDelta({0, 0});
+         },
+         true},
+        {"NaN size",
+         [](GameObject& c) {
              rectOf(c).setSizeDelta({std::numeric_limits<float>::quiet_NaN(), 10});
-         }, true},
-        {"zero scale", [](GameObject& c) { rectOf(c).setLocalScale({0, 0, 0}); }, true},
+         },
+         true},
+        {"zero scale",
+         [](GameObject& c) {
+             rectOf(c).setLocalScale({0, 0, 0});
+         },
+         true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -157,13 +166,12 @@ TEST_F(UiHitTest, AnAlphaThresholdLetsTouchesThroughClearPixels) {
         const char* expected;
     };
     const Row rows[] = {
-        {0.0f, {50, 50}, "top"},     // threshold 0: the whole rectangle counts
-        {0.1f, {50, 50}, "base"},    // clear pixel
-        {0.1f, {150, 50}, "base"},   // 0.05 is below 0.1
-        {0.04f, {150, 50}, "top"},
-        {0.1f, {50, 150}, "top"},    // opaque
-        {1.0f, {150, 150}, "top"},   // alpha 1 meets a threshold of 1
-        {1.5f, {150, 150}, "base"},  // above 1 nothing counts
+        {0.0f, {50, 50}, "top"},                               // threshold 0: the whole rectangle counts
+        {0.1f, {50, 50}, "base"},                              // clear pixel
+        {0.1f, {150, 50}, "base"},                             // 0.05 is below 0.1
+        {0.04f, {150, 50}, "top"},  {0.1f, {50, 150}, "top"},  // opaque
+        {1.0f, {150, 150}, "top"},                             // alpha 1 meets a threshold of 1
+        {1.5f, {150, 150}, "base"},                            // above 1 nothing counts
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.threshold);
@@ -241,7 +249,7 @@ TEST_F(UiHitTest, WorldCanvasesNeedACameraView) {
     });
     c.worldCamera = Ref<Object>(cameraObject.get());
     EXPECT_EQ(hitName({500, 250}), "board");  // the screen centre looks at the board's centre
-    EXPECT_EQ(hitName({990, 250}), "");        // far to the right misses it
+    EXPECT_EQ(hitName({990, 250}), "");       // far to the right misses it
     const std::optional<RaycastResult> hit = ui->raycast({500, 250});
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->distance, 10.0f, 1e-3f);

@@ -112,8 +112,7 @@ const BadParts kBadParts[] = {
 TEST(WallClockDate, OutOfRangePartsGiveAnInvalidDate) {
     for (const BadParts& b : kBadParts) {
         SCOPED_TRACE(b.what);
-        EXPECT_FALSE(
-            DateTime::fromParts(b.year, b.month, b.day, b.hour, b.minute, b.second, b.millisecond).valid());
+        EXPECT_FALSE(DateTime::fromParts(b.year, b.month, b.day, b.hour, b.minute, b.second, b.millisecond).valid());
     }
     EXPECT_TRUE(DateTime::fromParts(2024, 2, 29).valid());
     EXPECT_TRUE(DateTime::fromParts(2024, 12, 31, 23, 59, 59, 999).valid());

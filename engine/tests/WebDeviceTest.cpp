@@ -38,8 +38,9 @@ TEST_F(DeviceModule, HardwareFactsComeFromTheMachineUnlessSet) {
 TEST_F(DeviceModule, ReachabilityIsWhatTheDeviceIsToldToReport) {
     Device& device = addDevice();
     EXPECT_EQ(device.internetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
-    for (NetworkReachability r : {NetworkReachability::NotReachable, NetworkReachability::ReachableViaCarrierDataNetwork,
-                                  NetworkReachability::ReachableViaLocalAreaNetwork}) {
+    for (NetworkReachability r :
+         {NetworkReachability::NotReachable, NetworkReachability::ReachableViaCarrierDataNetwork,
+          NetworkReachability::ReachableViaLocalAreaNetwork}) {
         device.setInternetReachability(r);
         EXPECT_EQ(device.internetReachability(), r);
     }

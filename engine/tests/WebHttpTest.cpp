@@ -8,8 +8,8 @@
 #include <openssl/x509v3.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <zlib.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <chrono>
@@ -119,7 +119,8 @@ struct Certificate {
         X509_gmtime_adj(X509_getm_notAfter(x), 3600);
         X509_set_pubkey(x, pkey);
         X509_NAME* name = X509_get_subject_name(x);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("web test"), -1, -1, 0);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("web test"), -1, -1,
+                                   0);
         X509_set_issuer_name(x, name);
         X509V3_CTX ctx;
         X509V3_set_ctx_nodb(&ctx);
@@ -216,7 +217,8 @@ TEST_F(WebHttp, HeadersGoOutInTheOrderGiven) {
 }
 
 TEST_F(WebHttp, PostsSendFormsAndBytes) {
-    auto form = run(WebRequest::post(url("/echo"), std::vector<WebFormField>{{"adv_id", "a b"}, {"android_device_id", "x&y"}}));
+    auto form =
+        run(WebRequest::post(url("/echo"), std::vector<WebFormField>{{"adv_id", "a b"}, {"android_device_id", "x&y"}}));
     EXPECT_EQ(form->text(), "application/x-www-form-urlencoded|adv_id=a+b&android_device_id=x%26y");
     auto bytes = run(WebRequest::post(url("/echo"), WebBytes{{'{', '}'}, "application/json"}));
     EXPECT_EQ(bytes->text(), "application/json|{}");
@@ -266,7 +268,8 @@ TEST_F(WebHttp, ARedirectToAnotherHostTakesNoneOfTheRequestsCredentials) {
 }
 
 TEST_F(WebHttp, RedirectsOfAPostFollowTheirStatus) {
-    server->Post("/see-other", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/method", 303); });
+    server->Post("/see-other",
+                 [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/method", 303); });
     server->Post("/temporary", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/echo", 307); });
     server->Get("/method", [](const httplib::Request& req, httplib::Response& res) {
         res.set_content("GET " + req.body, "text/plain");
@@ -362,7 +365,8 @@ TEST_F(WebHttp, DroppingTheOperationAbortsTheTransfer) {
     op.reset();
     EXPECT_TRUE(pump(web, [&] { return transport.active() == 0; }));
     server.release = true;
-    pump(web, [] { return false; }, 100ms);
+    pump(
+        web, [] { return false; }, 100ms);
     EXPECT_FALSE(called);
 }
 

@@ -259,7 +259,8 @@ TEST_F(WebModule, TheLogShowsNoCredentialsPathQueryOrHeaderLineOfARequest) {
              .header("Bad Name", "x")},
         {"a header line given as a name", WebRequest::get("https://api.test/p").header("Auth-Token: " + token, "")},
         {"a scheme that is a token", WebRequest::get(token + "://api.test/p")},
-        {"a body on a GET", [&] {
+        {"a body on a GET",
+         [&] {
              WebRequest r = WebRequest::get("https://u:" + token + "@api.test/" + token);
              r.body = std::vector<WebFormField>{{"a", "1"}};
              return r;

@@ -43,9 +43,8 @@ int daysInMonth(int y, int m) {
 
 DateTime DateTime::fromParts(int year, int month, int day, int hour, int minute, int second, int millisecond,
                              DateKind kind) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) ||
-        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
-        millisecond > 999)
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) || hour < 0 ||
+        hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 || millisecond > 999)
         return DateTime{-1, kind};
     std::int64_t t = daysFromCivil(year, month, day) * kTicksPerDay;
     t += (std::int64_t(hour) * 3600 + minute * 60 + second) * kTicksPerSecond + std::int64_t(millisecond) * 10'000;
@@ -77,9 +76,7 @@ int DateTime::second() const { return static_cast<int>((ticks % (60 * kTicksPerS
 int DateTime::millisecond() const { return static_cast<int>((ticks % kTicksPerSecond) / 10'000); }
 // 0001-01-01 was a Monday.
 int DateTime::dayOfWeek() const { return static_cast<int>((ticks / kTicksPerDay + 1) % 7); }
-int DateTime::dayOfYear() const {
-    return static_cast<int>(ticks / kTicksPerDay - daysFromCivil(year(), 1, 1) + 1);
-}
+int DateTime::dayOfYear() const { return static_cast<int>(ticks / kTicksPerDay - daysFromCivil(year(), 1, 1) + 1); }
 
 DateTime DateTime::addSeconds(double seconds) const {
     if (std::isnan(seconds)) return *this;

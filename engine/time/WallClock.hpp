@@ -88,7 +88,10 @@ public:
     DateTime utcNow() const override { return now_; }
     int utcOffsetMinutes() const override { return offset_; }
     // Takes `utc` as a UTC instant whatever its kind says.
-    void set(DateTime utc) { now_ = utc; now_.kind = DateKind::Utc; }
+    void set(DateTime utc) {
+        now_ = utc;
+        now_.kind = DateKind::Utc;
+    }
     void advance(double seconds) { now_ = now_.addSeconds(seconds); }
     void setOffsetMinutes(int minutes) { offset_ = minutes; }
 

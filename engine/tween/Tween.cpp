@@ -46,8 +46,7 @@ Tween& Tween::setEase(const Curve& curve) {
     if (!r) return *this;
     if (r->kind == Tweens::Kind::Sequence)
         log::warning("Tween: a sequence plays its timeline linearly; set the ease on the tweens inside it");
-    else
-        r->easeCurve = std::make_shared<const Curve>(curve);
+    else r->easeCurve = std::make_shared<const Curve>(curve);
     return *this;
 }
 

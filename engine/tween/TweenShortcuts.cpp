@@ -60,15 +60,14 @@ float axisOf(Vec3 v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
 
 Vec3 positionOf(const Transform& t, bool local) { return local ? t.localPosition() : t.position(); }
 void setPositionOf(Transform& t, bool local, Vec3 p) {
-    if (local)
-        t.setLocalPosition(p);
-    else
-        t.setPosition(p);
+    if (local) t.setLocalPosition(p);
+    else t.setPosition(p);
 }
 
 Tween moveAxis(Tweens& tweens, Transform& transform, int axis, float to, float duration, bool local, bool unscaled) {
     return progressTween<float>(
-        tweens, transform, duration, unscaled, [axis, local](Transform& t) { return axisOf(positionOf(t, local), axis); },
+        tweens, transform, duration, unscaled,
+        [axis, local](Transform& t) { return axisOf(positionOf(t, local), axis); },
         [axis, local, to](Transform& t, float from, float p) {
             setPositionOf(t, local, axisValue(positionOf(t, local), axis, lerpFree(from, to, p)));
         });
@@ -255,15 +254,13 @@ Tween tweenRotate(Tweens& tweens, Transform& transform, Vec3 toEuler, float dura
                 tweens, transform, duration, unscaled,
                 [local](Transform& t) { return local ? t.localEulerAngles() : t.eulerAngles(); },
                 [toEuler, local, shortest](Transform& t, Vec3 from, float p) {
-                    const Vec3 change = shortest ? Vec3{mathf::deltaAngle(from.x, toEuler.x),
-                                                        mathf::deltaAngle(from.y, toEuler.y),
-                                                        mathf::deltaAngle(from.z, toEuler.z)}
-                                                 : toEuler - from;
+                    const Vec3 change =
+                        shortest ? Vec3{mathf::deltaAngle(from.x, toEuler.x), mathf::deltaAngle(from.y, toEuler.y),
+                                        mathf::deltaAngle(from.z, toEuler.z)}
+                                 : toEuler - from;
                     const Quat r = Quat::fromEuler(from + change * p);
-                    if (local)
-                        t.setLocalRotation(r);
-                    else
-                        t.setRotation(r);
+                    if (local) t.setLocalRotation(r);
+                    else t.setRotation(r);
                 });
         }
         case RotateMode::WorldAxisAdd:
@@ -275,10 +272,8 @@ Tween tweenRotate(Tweens& tweens, Transform& transform, Vec3 toEuler, float dura
                 [toEuler, local, world](Transform& t, Quat from, float p) {
                     const Quat add = Quat::fromEuler(toEuler * p);
                     const Quat r = world ? add * from : from * add;
-                    if (local)
-                        t.setLocalRotation(r);
-                    else
-                        t.setRotation(r);
+                    if (local) t.setLocalRotation(r);
+                    else t.setRotation(r);
                 });
         }
     }
@@ -331,7 +326,9 @@ Tween tweenSizeDelta(Tweens& tweens, RectTransform& rect, Vec2 to, float duratio
 Tween tweenSizeDeltaY(Tweens& tweens, RectTransform& rect, float to, float duration, bool unscaled) {
     return progressTween<float>(
         tweens, rect, duration, unscaled, [](RectTransform& r) { return r.sizeDelta().y; },
-        [to](RectTransform& r, float from, float p) { r.setSizeDelta({r.sizeDelta().x, lerpFree(from, to, p)}); });
+        [to](RectTransform& r, float from, float p) {
+            r.setSizeDelta({r.sizeDelta().x, lerpFree(from, to, p)});
+        });
 }
 
 Tween tweenAnchoredPosition(Tweens& tweens, RectTransform& rect, Vec2 to, float duration, bool unscaled) {

@@ -69,8 +69,8 @@ std::uint32_t Tweens::create(Kind kind, Ref<Object> target, float duration) {
     return index;
 }
 
-Tween Tweens::to(Ref<Object> target, std::function<float()> getter, std::function<void(float)> setter,
-                 float endValue, float duration) {
+Tween Tweens::to(Ref<Object> target, std::function<float()> getter, std::function<void(float)> setter, float endValue,
+                 float duration) {
     if (!getter || !setter) {
         log::error("Tween not created: its getter or setter is empty");
         return {};
@@ -261,10 +261,8 @@ void Tweens::end(std::uint32_t index) {
 }
 
 void Tweens::kill(std::uint32_t index, bool complete) {
-    if (complete)
-        advance(index, kForever);
-    else
-        end(index);
+    if (complete) advance(index, kForever);
+    else end(index);
 }
 
 void Tweens::killAll() {

@@ -86,9 +86,9 @@ private:
         Ease ease = kDefaultEase;
         std::shared_ptr<const Curve> easeCurve;  // shapes the tween instead of `ease` when set
         bool unscaled = false;
-        bool touched = false;     // advanced at least once: delay and layout are fixed
-        bool started = false;     // the delay has passed and the start value is known
-        bool fixedStart = false;  // startValue was given, not read
+        bool touched = false;          // advanced at least once: delay and layout are fixed
+        bool started = false;          // the delay has passed and the start value is known
+        bool fixedStart = false;       // startValue was given, not read
         std::uint32_t parent = kNone;  // the sequence playing this tween
         Ref<Object> target;
         float delay = 0.0f;
@@ -118,8 +118,8 @@ private:
     void reclaim(std::uint32_t index);
     bool appendTo(Sequence& sequence, Tween tween, bool join);
 
-    std::deque<Record> records_;       // a deque, so records never move while callbacks add more
-    std::vector<std::uint32_t> free_;  // reclaimed records, reused first
+    std::deque<Record> records_;         // a deque, so records never move while callbacks add more
+    std::vector<std::uint32_t> free_;    // reclaimed records, reused first
     std::vector<std::uint32_t> active_;  // top-level tweens in creation order; ended ones leave at the sweep
     bool updating_ = false;
 };

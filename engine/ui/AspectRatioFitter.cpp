@@ -39,7 +39,8 @@ void AspectRatioFitter::apply() {
             if (const GameObject* p = gameObject().parent())
                 if (auto* pr = componentAs<const RectTransform>(&p->transform())) parent = pr->rect().size();
             const bool fromHeight = (parent.y * aspectRatio < parent.x) == (aspectMode == AspectMode::FitInParent);
-            const Vec2 size = fromHeight ? Vec2{parent.y * aspectRatio, parent.y} : Vec2{parent.x, parent.x / aspectRatio};
+            const Vec2 size =
+                fromHeight ? Vec2{parent.y * aspectRatio, parent.y} : Vec2{parent.x, parent.x / aspectRatio};
             const Vec2 delta = size - parent;
             if (!exactlyEqual(rt->anchorMin(), Vec2{})) rt->setAnchorMin({});
             if (!exactlyEqual(rt->anchorMax(), Vec2{1.0f, 1.0f})) rt->setAnchorMax({1.0f, 1.0f});

@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "engine/math/Vec2.hpp"
-#include "engine/scene/Behaviour.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/scene/Behaviour.hpp"
 
 namespace engine {
 

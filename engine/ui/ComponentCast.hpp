@@ -20,6 +20,8 @@ const T* componentAs(const Component* c) {
 }
 
 // The object's transform as a RectTransform, or nullptr.
-inline RectTransform* rectTransformOf(const GameObject& object) { return componentAs<RectTransform>(&object.transform()); }
+inline RectTransform* rectTransformOf(const GameObject& object) {
+    return componentAs<RectTransform>(&object.transform());
+}
 
 }  // namespace engine

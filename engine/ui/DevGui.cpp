@@ -53,13 +53,11 @@ DevGuiCall& DevGui::record(DevGuiControl control, Rect rect, std::string_view te
     call.control = control;
     call.rect = rect;
     call.text = std::string(text);
-    if (!name.empty())
-        call.name = std::string(name);
+    if (!name.empty()) call.name = std::string(name);
     else if (!text.empty() && (control == DevGuiControl::Button || control == DevGuiControl::Toggle ||
                                control == DevGuiControl::Label || control == DevGuiControl::Box))
         call.name = std::string(text);
-    else
-        call.name = std::string(controlName(control)) + "#" + std::to_string(count(control));
+    else call.name = std::string(controlName(control)) + "#" + std::to_string(count(control));
     call.windowId = window_;
     call.skin = skin_;
     calls_.push_back(std::move(call));
@@ -181,8 +179,7 @@ int DevGui::selectionGrid(Rect rect, int selected, const std::vector<std::string
     DevGuiCall& call = record(DevGuiControl::SelectionGrid, rect, {}, name);
     call.min = static_cast<float>(columns);
     if (const Script* s = takeScript(DevGuiControl::SelectionGrid, call.name)) {
-        if (s->index >= 0 && static_cast<std::size_t>(s->index) < options.size())
-            selected = s->index;
+        if (s->index >= 0 && static_cast<std::size_t>(s->index) < options.size()) selected = s->index;
         else
             log::warning("DevGui: scripted selection " + std::to_string(s->index) + " is outside the " +
                          std::to_string(options.size()) + " options of " + call.name + "; ignored");

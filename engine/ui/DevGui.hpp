@@ -37,10 +37,10 @@ struct DevGuiCall {
     std::string text;
     // The name scripts address it by (see DevGui).
     std::string name;
-    int windowId = -1;  // the window whose body drew it, -1 outside windows
-    int fontSize = 0;   // labels: 0 for the skin's size
-    std::string skin;   // the skin current when it was drawn
-    bool on = false;    // button: clicked this pass; toggle: the returned value
+    int windowId = -1;   // the window whose body drew it, -1 outside windows
+    int fontSize = 0;    // labels: 0 for the skin's size
+    std::string skin;    // the skin current when it was drawn
+    bool on = false;     // button: clicked this pass; toggle: the returned value
     float value = 0.0f;  // slider and selection grid: the returned value
     float min = 0.0f, max = 0.0f;
     bool vertical = false;  // sliders

@@ -64,10 +64,8 @@ void Dropdown::choose(int index) {
 }
 
 void Dropdown::onPointerClick(PointerEventData&) {
-    if (expanded_)
-        hide();
-    else
-        show();
+    if (expanded_) hide();
+    else show();
 }
 
 void Dropdown::onDisable() {

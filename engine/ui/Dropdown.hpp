@@ -5,8 +5,8 @@
 
 #include "engine/core/Ref.hpp"
 #include "engine/event/CallbackList.hpp"
-#include "engine/ui/Selectable.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/ui/Selectable.hpp"
 
 namespace engine {
 

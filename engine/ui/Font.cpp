@@ -23,10 +23,8 @@ void FontRegistry::setFontForLanguage(std::string_view language, Ref<Font> font)
         if (it != byLanguage_.end()) byLanguage_.erase(it);
         return;
     }
-    if (it != byLanguage_.end())
-        it->second = font;
-    else
-        byLanguage_.emplace(std::string(language), font);
+    if (it != byLanguage_.end()) it->second = font;
+    else byLanguage_.emplace(std::string(language), font);
 }
 
 Font& FontRegistry::fontForLanguage(std::string_view language) const {

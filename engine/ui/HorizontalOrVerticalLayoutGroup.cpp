@@ -86,13 +86,12 @@ void HorizontalOrVerticalLayoutGroup::setChildrenAlongAxis(int axis) {
     float flexibleShare = 0.0f;
     const float surplus = size - total.preferred;
     if (surplus > 0.0f) {
-        if (total.flexible == 0.0f)
-            pos = startOffset(axis, total.preferred - pad);
-        else
-            flexibleShare = surplus / total.flexible;
+        if (total.flexible == 0.0f) pos = startOffset(axis, total.preferred - pad);
+        else flexibleShare = surplus / total.flexible;
     }
     float minToPreferred = 0.0f;
-    if (total.min != total.preferred) minToPreferred = mathf::clamp01((size - total.min) / (total.preferred - total.min));
+    if (total.min != total.preferred)
+        minToPreferred = mathf::clamp01((size - total.min) / (total.preferred - total.min));
     forEachChild([&](RectTransform& child) {
         const LayoutSizes s = childSizes(child, axis);
         const float childSize = mathf::lerp(s.min, s.preferred, minToPreferred) + s.flexible * flexibleShare;

@@ -62,7 +62,8 @@ void PageSnapView::refresh() {
     if (!c) return;
     const float width = pageWidth();
     const ScrollRect* s = scrollRect.get();
-    const RectTransform* view = s->viewport.get() ? s->viewport.get() : componentAs<const RectTransform>(&s->transform());
+    const RectTransform* view =
+        s->viewport.get() ? s->viewport.get() : componentAs<const RectTransform>(&s->transform());
     const float height = view ? view->rect().height : 0.0f;
     int i = 0;
     for (const auto& child : c->gameObject().children()) {

@@ -35,13 +35,13 @@ const char* pointerEventTypeName(PointerEventType type);
 struct RaycastResult {
     Ref<GameObject> gameObject;  // the hit graphic's object; empty when nothing was hit
     Ref<Graphic> graphic;
-    Ref<Canvas> canvas;          // the canvas whose sorting placed the graphic
-    int sortingOrder = 0;        // of that canvas
-    int depth = 0;               // draw order inside the canvas: higher is drawn later, on top
-    float distance = 0.0f;       // along the camera ray (world-space canvases), else 0
-    Vec2 screenPosition;         // pixels, origin bottom-left
-    Vec3 worldPosition;          // the hit point on the graphic's plane
-    int index = 0;               // place in the hit list, 0 = topmost
+    Ref<Canvas> canvas;     // the canvas whose sorting placed the graphic
+    int sortingOrder = 0;   // of that canvas
+    int depth = 0;          // draw order inside the canvas: higher is drawn later, on top
+    float distance = 0.0f;  // along the camera ray (world-space canvases), else 0
+    Vec2 screenPosition;    // pixels, origin bottom-left
+    Vec3 worldPosition;     // the hit point on the graphic's plane
+    int index = 0;          // place in the hit list, 0 = topmost
 
     bool isValid() const { return gameObject.alive(); }
 };
@@ -53,9 +53,9 @@ struct RaycastResult {
 // its `pointerId` and read UiSystem::pointer(id).
 struct PointerEventData {
     int pointerId = kMousePointerId;
-    Vec2 position;       // pixels, origin bottom-left
-    Vec2 delta;          // movement made by the event being dispatched
-    Vec2 pressPosition;  // where the current press went down
+    Vec2 position;           // pixels, origin bottom-left
+    Vec2 delta;              // movement made by the event being dispatched
+    Vec2 pressPosition;      // where the current press went down
     float clickTime = 0.0f;  // unscaled time of the last press
     int clickCount = 0;      // presses in quick succession on the same object
 
@@ -74,7 +74,7 @@ struct PointerEventData {
     RaycastResult pointerCurrentRaycast;  // what is under the pointer now
     RaycastResult pointerPressRaycast;    // what was under it at the press
 
-    Ref<GameObject> pointerEnter;     // the object the pointer is over
+    Ref<GameObject> pointerEnter;  // the object the pointer is over
     // The object that took the press (a down handler, else a click handler).
     // A handler that forwards a press may set it to hand the release over.
     Ref<GameObject> pointerPress;

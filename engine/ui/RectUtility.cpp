@@ -22,7 +22,7 @@ std::optional<Ray> screenPointToRay(const CameraView& camera, Vec2 screen) {
 }
 
 std::optional<Vec3> screenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen,
-                                                        const CameraView* camera) {
+                                                       const CameraView* camera) {
     const Vec3 origin = rect.position();
     const Vec3 normal = rect.forward();
     Vec3 hit;
@@ -45,7 +45,7 @@ std::optional<Vec3> screenPointToWorldPointInRectangle(const RectTransform& rect
 }
 
 std::optional<Vec2> screenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen,
-                                                        const CameraView* camera) {
+                                                       const CameraView* camera) {
     const std::optional<Vec3> world = screenPointToWorldPointInRectangle(rect, screen, camera);
     if (!world) return std::nullopt;
     const Vec3 local = rect.inverseTransformPoint(*world);

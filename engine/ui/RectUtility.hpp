@@ -33,10 +33,10 @@ std::optional<Ray> screenPointToRay(const CameraView& camera, Vec2 screen);
 // Where the screen point meets the rectangle's plane, in world space; nullopt
 // when the plane is edge-on, behind the camera, or the result is not finite.
 std::optional<Vec3> screenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen,
-                                                        const CameraView* camera = nullptr);
+                                                       const CameraView* camera = nullptr);
 // The same point in the rectangle's local space (x, y; the pivot is the origin).
 std::optional<Vec2> screenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen,
-                                                        const CameraView* camera = nullptr);
+                                                       const CameraView* camera = nullptr);
 // Whether the point falls inside rect() (min edges in, max edges out); false
 // for an empty rectangle.
 bool rectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen, const CameraView* camera = nullptr);

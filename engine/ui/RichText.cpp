@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-
 namespace engine {
 namespace {
 
@@ -14,12 +13,12 @@ struct NamedColor {
 };
 
 constexpr std::array<NamedColor, 23> kNamedColors{{
-    {"aqua", 0x00ffffff},      {"black", 0x000000ff},   {"blue", 0x0000ffff},     {"brown", 0xa52a2aff},
-    {"cyan", 0x00ffffff},      {"darkblue", 0x0000a0ff}, {"fuchsia", 0xff00ffff}, {"green", 0x008000ff},
-    {"grey", 0x808080ff},      {"gray", 0x808080ff},    {"lightblue", 0xadd8e6ff}, {"lime", 0x00ff00ff},
-    {"magenta", 0xff00ffff},   {"maroon", 0x800000ff},  {"navy", 0x000080ff},     {"olive", 0x808000ff},
-    {"orange", 0xffa500ff},    {"purple", 0x800080ff},  {"red", 0xff0000ff},      {"silver", 0xc0c0c0ff},
-    {"teal", 0x008080ff},      {"white", 0xffffffff},   {"yellow", 0xffff00ff},
+    {"aqua", 0x00ffffff},    {"black", 0x000000ff},    {"blue", 0x0000ffff},      {"brown", 0xa52a2aff},
+    {"cyan", 0x00ffffff},    {"darkblue", 0x0000a0ff}, {"fuchsia", 0xff00ffff},   {"green", 0x008000ff},
+    {"grey", 0x808080ff},    {"gray", 0x808080ff},     {"lightblue", 0xadd8e6ff}, {"lime", 0x00ff00ff},
+    {"magenta", 0xff00ffff}, {"maroon", 0x800000ff},   {"navy", 0x000080ff},      {"olive", 0x808000ff},
+    {"orange", 0xffa500ff},  {"purple", 0x800080ff},   {"red", 0xff0000ff},       {"silver", 0xc0c0c0ff},
+    {"teal", 0x008080ff},    {"white", 0xffffffff},    {"yellow", 0xffff00ff},
 }};
 
 Color fromRgba(std::uint32_t v) {
@@ -40,10 +39,8 @@ bool isNumber(std::string_view v) {
     bool digit = false;
     for (std::size_t i = 0; i < v.size(); ++i) {
         const char c = v[i];
-        if (c >= '0' && c <= '9')
-            digit = true;
-        else if (!(c == '.' || (i == 0 && (c == '+' || c == '-'))))
-            return false;
+        if (c >= '0' && c <= '9') digit = true;
+        else if (!(c == '.' || (i == 0 && (c == '+' || c == '-')))) return false;
     }
     return digit;
 }
@@ -162,10 +159,8 @@ std::string richTextPrefix(std::string_view text, int count) {
                 return true;
             }
             open.pop_back();
-            if (!deferred.empty())
-                deferred.pop_back();  // opened and closed around nothing shown: drop both
-            else
-                out.append(text.substr(at, tag.length));
+            if (!deferred.empty()) deferred.pop_back();  // opened and closed around nothing shown: drop both
+            else out.append(text.substr(at, tag.length));
             return true;
         },
         [&](std::size_t at, std::size_t n) {

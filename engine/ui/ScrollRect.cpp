@@ -82,19 +82,15 @@ Vec2 ScrollRect::calculateOffset(Vec2 delta) const {
     if (horizontal) {
         const float minOffset = viewBounds_.min.x - min.x;
         const float maxOffset = viewBounds_.max.x - max.x;
-        if (minOffset < -kEdgeSlack)
-            offset.x = minOffset;
-        else if (maxOffset > kEdgeSlack)
-            offset.x = maxOffset;
+        if (minOffset < -kEdgeSlack) offset.x = minOffset;
+        else if (maxOffset > kEdgeSlack) offset.x = maxOffset;
     }
     if (vertical) {
         // Content shorter than the view sticks to the top.
         const float maxOffset = viewBounds_.max.y - max.y;
         const float minOffset = viewBounds_.min.y - min.y;
-        if (maxOffset > kEdgeSlack)
-            offset.y = maxOffset;
-        else if (minOffset < -kEdgeSlack)
-            offset.y = minOffset;
+        if (maxOffset > kEdgeSlack) offset.y = maxOffset;
+        else if (minOffset < -kEdgeSlack) offset.y = minOffset;
     }
     return offset;
 }
@@ -120,10 +116,8 @@ Vec2 ScrollRect::normalizedPosition() {
         const float viewSize = at(viewBounds_.size(), axis);
         const float contentMin = at(contentBounds_.min, axis);
         const float viewMin = at(viewBounds_.min, axis);
-        if (contentSize <= viewSize)
-            setAt(result, axis, viewMin > contentMin ? 1.0f : 0.0f);
-        else
-            setAt(result, axis, (viewMin - contentMin) / (contentSize - viewSize));
+        if (contentSize <= viewSize) setAt(result, axis, viewMin > contentMin ? 1.0f : 0.0f);
+        else setAt(result, axis, (viewMin - contentMin) / (contentSize - viewSize));
     }
     return result;
 }

@@ -201,7 +201,8 @@ void UiSystem::collectGraphics(GameObject& object, bool groupRoot, bool screenSp
     if (!object.activeInHierarchy()) return;
     for (const auto& c : object.components()) {
         if (!groupRoot)
-            if (auto* canvas = componentAs<const Canvas>(c.get()); canvas && canvas->enabled() && canvas->overrideSorting)
+            if (auto* canvas = componentAs<const Canvas>(c.get());
+                canvas && canvas->enabled() && canvas->overrideSorting)
                 return;  // sorted on its own
     }
     for (const auto& c : object.components()) {
@@ -474,10 +475,8 @@ void UiSystem::press(PointerEventData& d) {
     const Ref<GameObject> handedDrag = d.pointerDrag;
 
     const float now = unscaledNow();
-    if (pressed && pressed == d.lastPress.get() && now - d.clickTime < kMultiClickSeconds)
-        ++d.clickCount;
-    else
-        d.clickCount = 1;
+    if (pressed && pressed == d.lastPress.get() && now - d.clickTime < kMultiClickSeconds) ++d.clickCount;
+    else d.clickCount = 1;
     d.clickTime = now;
 
     d.pointerPress = handedPress.alive() ? handedPress : Ref<GameObject>(pressed);

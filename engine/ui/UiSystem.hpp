@@ -9,12 +9,12 @@
 #include "engine/event/ListenerId.hpp"
 #include "engine/host/EngineModule.hpp"
 #include "engine/input/PointerEvent.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/DevGui.hpp"
 #include "engine/ui/Font.hpp"
 #include "engine/ui/PointerEventData.hpp"
 #include "engine/ui/RectUtility.hpp"
-#include "engine/render/Screen.hpp"
 
 namespace engine {
 

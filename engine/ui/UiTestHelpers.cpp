@@ -18,24 +18,18 @@ UiSystem* moduleOf(Engine& engine) {
 }
 
 void down(Engine& engine, int id, Vec2 at) {
-    if (id == kMousePointerId)
-        engine.device().pointerDown(at);
-    else
-        engine.device().touchBegin(id, at);
+    if (id == kMousePointerId) engine.device().pointerDown(at);
+    else engine.device().touchBegin(id, at);
 }
 
 void move(Engine& engine, int id, Vec2 at) {
-    if (id == kMousePointerId)
-        engine.device().pointerMove(at);
-    else
-        engine.device().touchMove(id, at);
+    if (id == kMousePointerId) engine.device().pointerMove(at);
+    else engine.device().touchMove(id, at);
 }
 
 void up(Engine& engine, int id) {
-    if (id == kMousePointerId)
-        engine.device().pointerUp();
-    else
-        engine.device().touchEnd(id);
+    if (id == kMousePointerId) engine.device().pointerUp();
+    else engine.device().touchEnd(id);
 }
 
 }  // namespace

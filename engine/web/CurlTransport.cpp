@@ -44,7 +44,7 @@ using Clock = std::chrono::steady_clock;
 // request's deadline, its redirect count and what it may still send.
 struct Transfer {
     std::uint64_t id = 0;
-    WebRequest request;        // what this hop sends (after a redirect: the new address and method)
+    WebRequest request;  // what this hop sends (after a redirect: the new address and method)
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string body;  // the POST body; curl reads it in place
@@ -55,11 +55,11 @@ struct Transfer {
     float lastDownload = -1.0f;
     float lastUpload = -1.0f;
     std::optional<Clock::time_point> deadline;  // none: no time-out
-    bool secure = false;       // the request was asked over https: it never goes on over http
+    bool secure = false;                        // the request was asked over https: it never goes on over http
     int redirects = 0;
-    std::uint64_t limit = 0;   // the most body bytes taken
-    bool tooLarge = false;     // the body passed the limit and the transfer was stopped
-    std::string failure;       // set when a redirect could not be followed
+    std::uint64_t limit = 0;  // the most body bytes taken
+    bool tooLarge = false;    // the body passed the limit and the transfer was stopped
+    std::string failure;      // set when a redirect could not be followed
 
     Transfer() = default;
     Transfer(const Transfer&) = delete;
@@ -102,7 +102,8 @@ std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user
 
 int onProgress(void* user, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal, curl_off_t upNow) {
     auto* t = static_cast<Transfer*>(user);
-    const float down = downTotal > 0 ? static_cast<float>(static_cast<double>(downNow) / static_cast<double>(downTotal)) : 0.0f;
+    const float down =
+        downTotal > 0 ? static_cast<float>(static_cast<double>(downNow) / static_cast<double>(downTotal)) : 0.0f;
     const float up = upTotal > 0 ? static_cast<float>(static_cast<double>(upNow) / static_cast<double>(upTotal)) : 0.0f;
     if (down != t->lastDownload || up != t->lastUpload) {
         t->lastDownload = down;
@@ -162,22 +163,12 @@ bool isRedirectStatus(long status) {
 void describeFailure(CURLcode code, const char* detail, WebResponse& out) {
     out.result = WebResult::ConnectionError;
     switch (code) {
-        case CURLE_OPERATION_TIMEDOUT:
-            out.error = std::string(webErrors::kTimeout);
-            return;
+        case CURLE_OPERATION_TIMEDOUT: out.error = std::string(webErrors::kTimeout); return;
         case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_RESOLVE_PROXY:
-            out.error = std::string(webErrors::kCannotResolve);
-            return;
-        case CURLE_COULDNT_CONNECT:
-            out.error = std::string(webErrors::kCannotConnect);
-            return;
-        case CURLE_UNSUPPORTED_PROTOCOL:
-            out.error = withDetail(webErrors::kUnsupportedProtocol, detail);
-            return;
-        case CURLE_URL_MALFORMAT:
-            out.error = std::string(webErrors::kMalformedUrl);
-            return;
+        case CURLE_COULDNT_RESOLVE_PROXY: out.error = std::string(webErrors::kCannotResolve); return;
+        case CURLE_COULDNT_CONNECT: out.error = std::string(webErrors::kCannotConnect); return;
+        case CURLE_UNSUPPORTED_PROTOCOL: out.error = withDetail(webErrors::kUnsupportedProtocol, detail); return;
+        case CURLE_URL_MALFORMAT: out.error = std::string(webErrors::kMalformedUrl); return;
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CERTPROBLEM:
@@ -185,18 +176,14 @@ void describeFailure(CURLcode code, const char* detail, WebResponse& out) {
         case CURLE_SSL_CACERT_BADFILE:
         case CURLE_SSL_ISSUER_ERROR:
         case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-        case CURLE_SSL_INVALIDCERTSTATUS:
-            out.error = withDetail(webErrors::kTls, detail);
-            return;
+        case CURLE_SSL_INVALIDCERTSTATUS: out.error = withDetail(webErrors::kTls, detail); return;
         case CURLE_BAD_CONTENT_ENCODING:
         case CURLE_WRITE_ERROR:
         case CURLE_FILESIZE_EXCEEDED:
             out.result = WebResult::DataProcessingError;
             out.error = withDetail(curl_easy_strerror(code), detail);
             return;
-        default:
-            out.error = withDetail(curl_easy_strerror(code), detail);
-            return;
+        default: out.error = withDetail(curl_easy_strerror(code), detail); return;
     }
 }
 
@@ -233,8 +220,8 @@ public:
         // The web module always sets the limit; a caller of the transport itself gets that of data.
         t->limit = request.maxBodyBytes.value_or(Web::kDefaultDataLimit);
         if (timeoutSeconds > 0.0)
-            t->deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                             std::chrono::duration<double>(timeoutSeconds));
+            t->deadline = Clock::now() +
+                          std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
         if (!setUp(*t)) {
             // Cannot happen for a checked request short of running out of memory;
             // report it on the worker so nothing is reported inside begin().
@@ -288,8 +275,9 @@ private:
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
         // A declared size past the limit ends the transfer before the body comes.
-        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::uint64_t>(
-                                                           t.limit, static_cast<std::uint64_t>(INT64_MAX))));
+        curl_easy_setopt(
+            e, CURLOPT_MAXFILESIZE_LARGE,
+            static_cast<curl_off_t>(std::min<std::uint64_t>(t.limit, static_cast<std::uint64_t>(INT64_MAX))));
         long timeoutMs = 0;
         if (t.deadline) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*t.deadline - Clock::now());
@@ -324,7 +312,8 @@ private:
         } else {
             curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
         }
-        if (!hasUserAgent && !options_.userAgent.empty()) curl_easy_setopt(e, CURLOPT_USERAGENT, options_.userAgent.c_str());
+        if (!hasUserAgent && !options_.userAgent.empty())
+            curl_easy_setopt(e, CURLOPT_USERAGENT, options_.userAgent.c_str());
         for (const WebHeader& h : request.headers) addHeader(h.name, h.value);
         if (t.headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
         return true;

@@ -64,7 +64,8 @@ public:
     // Asks for the advertising identifier; the answer (identifier, whether
     // tracking is allowed, error text) comes on the main thread at the start of
     // a later frame. Returns true: the platform supports the request.
-    using AdvertisingCallback = std::function<void(const std::string& id, bool trackingEnabled, const std::string& error)>;
+    using AdvertisingCallback =
+        std::function<void(const std::string& id, bool trackingEnabled, const std::string& error)>;
     bool requestAdvertisingIdentifier(AdvertisingCallback callback);
     void setAdvertisingIdentifier(std::string id, bool trackingEnabled = true);
 

@@ -53,8 +53,8 @@ FakeWebReply FakeWebTransport::pick(const std::string& url) {
     for (Rule& rule : rules_) {
         if (rule.times == 0) continue;
         const bool prefix = !rule.url.empty() && rule.url.back() == '*';
-        const bool match = prefix ? url.compare(0, rule.url.size() - 1, rule.url, 0, rule.url.size() - 1) == 0
-                                  : url == rule.url;
+        const bool match =
+            prefix ? url.compare(0, rule.url.size() - 1, rule.url, 0, rule.url.size() - 1) == 0 : url == rule.url;
         if (!match) continue;
         if (rule.times > 0) --rule.times;
         return rule.reply;
@@ -74,7 +74,8 @@ void FakeWebTransport::begin(std::uint64_t id, const WebRequest& request, double
 }
 
 void FakeWebTransport::cancel(std::uint64_t id) {
-    auto it = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return sent_[p.sentIndex].id == id; });
+    auto it =
+        std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return sent_[p.sentIndex].id == id; });
     if (it == pending_.end()) return;
     sent_[it->sentIndex].state = State::Cancelled;
     pending_.erase(it);
@@ -91,7 +92,8 @@ void FakeWebTransport::onFrame(float unscaledDelta) {
         const FakeWebReply& r = p.reply;
         const std::uint64_t framesWaited = frames_ - p.frame;
         const double waited = seconds_ - p.second;
-        const bool ready = !r.hang && framesWaited >= static_cast<std::uint64_t>(std::max(1, r.frames)) && waited >= r.seconds;
+        const bool ready =
+            !r.hang && framesWaited >= static_cast<std::uint64_t>(std::max(1, r.frames)) && waited >= r.seconds;
         const bool timedOut = sent.timeoutSeconds > 0.0 && waited >= sent.timeoutSeconds;
         if (ready && (!timedOut || r.seconds < sent.timeoutSeconds)) {
             WebResponse response;

@@ -236,7 +236,9 @@ void Web::setDefaultTimeout(double seconds) { core_->defaultTimeout = seconds > 
 
 std::uint64_t Web::bodyLimit(WebBodyKind kind) const { return core_->bodyLimits[static_cast<std::size_t>(kind)]; }
 
-void Web::setBodyLimit(WebBodyKind kind, std::uint64_t bytes) { core_->bodyLimits[static_cast<std::size_t>(kind)] = bytes; }
+void Web::setBodyLimit(WebBodyKind kind, std::uint64_t bytes) {
+    core_->bodyLimits[static_cast<std::size_t>(kind)] = bytes;
+}
 
 std::size_t Web::inFlight() const { return core_->inFlight(); }
 

@@ -15,8 +15,8 @@ bool isScheme(std::string_view s) {
 }
 
 bool endsAddress(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) || c == '"' || c == '\'' || c == '<' || c == '>' ||
-           c == '(' || c == ')' || c == ',' || c == ';';
+    return std::isspace(static_cast<unsigned char>(c)) || c == '"' || c == '\'' || c == '<' || c == '>' || c == '(' ||
+           c == ')' || c == ',' || c == ';';
 }
 
 }  // namespace

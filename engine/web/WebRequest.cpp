@@ -19,11 +19,22 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 bool isTokenChar(unsigned char c) {
     if (std::isalnum(c)) return true;
     switch (c) {
-        case '!': case '#': case '$': case '%': case '&': case '\'': case '*': case '+':
-        case '-': case '.': case '^': case '_': case '`': case '|': case '~':
-            return true;
-        default:
-            return false;
+        case '!':
+        case '#':
+        case '$':
+        case '%':
+        case '&':
+        case '\'':
+        case '*':
+        case '+':
+        case '-':
+        case '.':
+        case '^':
+        case '_':
+        case '`':
+        case '|':
+        case '~': return true;
+        default: return false;
     }
 }
 
@@ -126,25 +137,29 @@ std::optional<std::string_view> checkRequest(const WebRequest& request, std::str
         schemeEnd = 7;
     } else {
         const std::size_t colon = url.find("://");
-        if (url.empty() || colon == std::string_view::npos) return fail(webErrors::kMalformedUrl, "the address is not a URL");
+        if (url.empty() || colon == std::string_view::npos)
+            return fail(webErrors::kMalformedUrl, "the address is not a URL");
         // The scheme is named only when it is one; anything else may be a credential.
         const std::string_view scheme = url.substr(0, colon);
         const bool plain = !scheme.empty() && scheme.size() <= 16 &&
                            std::all_of(scheme.begin(), scheme.end(), [](unsigned char c) { return std::isalpha(c); });
-        return fail(webErrors::kUnsupportedProtocol, "only http and https are allowed, not " +
-                                                         (plain ? "'" + std::string(scheme) + "'" : std::string("that")));
+        return fail(
+            webErrors::kUnsupportedProtocol,
+            "only http and https are allowed, not " + (plain ? "'" + std::string(scheme) + "'" : std::string("that")));
     }
     const std::size_t hostEnd = url.find_first_of("/?#", schemeEnd);
     if (url.substr(schemeEnd, hostEnd == std::string_view::npos ? url.size() - schemeEnd : hostEnd - schemeEnd).empty())
         return fail(webErrors::kMalformedUrl, "the address has no host");
     for (unsigned char c : url)
-        if (c <= 0x20 || c == 0x7F) return fail(webErrors::kMalformedUrl, "the address holds a space or control character");
+        if (c <= 0x20 || c == 0x7F)
+            return fail(webErrors::kMalformedUrl, "the address holds a space or control character");
 
     for (const WebHeader& h : request.headers) {
         if (h.name.empty()) return fail(webErrors::kInvalidHeader, "a header has no name");
         // A bad name is never echoed: it may be a whole header line, value included.
         for (unsigned char c : h.name)
-            if (!isTokenChar(c)) return fail(webErrors::kInvalidHeader, "a header name holds a character that is not allowed");
+            if (!isTokenChar(c))
+                return fail(webErrors::kInvalidHeader, "a header name holds a character that is not allowed");
         for (unsigned char c : h.value)
             if (c == '\r' || c == '\n' || c == '\0')
                 return fail(webErrors::kInvalidHeader, "the value of header '" + h.name + "' holds a line break");

@@ -22,7 +22,7 @@ public:
     // a holder never receives a configuration.
     struct RemoteConfigSource {
         engine::Event<>& (*onFetchComplete)();  // raised after every completed fetch attempt
-        const std::string* (*customConfig)();  // the live service's "custom_config"; nullptr without one
+        const std::string* (*customConfig)();   // the live service's "custom_config"; nullptr without one
     };
     static void SetRemoteConfigSource(RemoteConfigSource source) { _source = source; }
 

@@ -28,9 +28,8 @@ void GameplayUtils::ResumeGame() {
 void GameplayUtils::PerformScreenshot(int superSize) {
     engine::Engine& engine = engine::Engine::current();
     const engine::Screen& screen = engine::screen();
-    const std::string file =
-        ScreenshotFileName(engine.files().persistentDataPath().string(), superSize, screen.width(), screen.height(),
-                           engine.wallClock().localNow());
+    const std::string file = ScreenshotFileName(engine.files().persistentDataPath().string(), superSize, screen.width(),
+                                                screen.height(), engine.wallClock().localNow());
     if (!engine::render().captureScreenshot(file, superSize < 2 ? 1 : superSize)) return;
     engine::log::info("Screenshot saved to location: " + file);
 }

@@ -33,7 +33,8 @@ public:
     // The element at index; throws engine::Error for an index outside [0, Count()).
     const T& Item(int index) const {
         if (!m_Details.items || index < 0 || index >= Count())
-            throw engine::Error("Index was out of range. Must be non-negative and less than the size of the collection.");
+            throw engine::Error(
+                "Index was out of range. Must be non-negative and less than the size of the collection.");
         return (*m_Details.items)[static_cast<std::size_t>(index)];
     }
     T& Item(int index) { return const_cast<T&>(std::as_const(*this).Item(index)); }

@@ -32,7 +32,9 @@ struct EnumDescription {
 };
 
 template <class E>
-concept DescribedEnum = std::is_enum_v<E> && requires { DescribeEnum(E{}); };
+concept DescribedEnum = std::is_enum_v<E> && requires {
+    DescribeEnum(E{});
+};
 
 // The member name of a value; empty when no member has it.
 template <DescribedEnum E>

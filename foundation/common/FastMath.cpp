@@ -2,7 +2,8 @@
 
 namespace Game::Tools {
 
-bool FastMath::Intersects(engine::Vec3& intersection, engine::Vec3 a1, engine::Vec3 a2, engine::Vec3 b1, engine::Vec3 b2) {
+bool FastMath::Intersects(engine::Vec3& intersection, engine::Vec3 a1, engine::Vec3 a2, engine::Vec3 b1,
+                          engine::Vec3 b2) {
     intersection = engine::Vec3::zero();
     const engine::Vec3 d = a2 - a1;
     const engine::Vec3 e = b2 - b1;

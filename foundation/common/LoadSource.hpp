@@ -11,9 +11,9 @@
 #include "engine/core/Ref.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/io/Resources.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
-#include "engine/render/Sprite.hpp"
 
 namespace KX_Library::Common {
 

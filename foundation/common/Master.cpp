@@ -77,7 +77,8 @@ std::string Master::ConvertSecond(int seconds) {
     if (s < 60) return twoDigits(s);
     if (s < 3600) return twoDigits(s / 60) + ":" + twoDigits(s % 60);
     const std::int64_t inDay = s % 86400;
-    const std::string clock = twoDigits(inDay / 3600) + ":" + twoDigits(inDay % 3600 / 60) + ":" + twoDigits(inDay % 60);
+    const std::string clock =
+        twoDigits(inDay / 3600) + ":" + twoDigits(inDay % 3600 / 60) + ":" + twoDigits(inDay % 60);
     if (s < 86400) return clock;
     return std::to_string(s / 86400) + "d " + clock;
 }
@@ -123,7 +124,8 @@ void Master::SetPivot(engine::RectTransform& rect, engine::Vec2 pivot) {
     const engine::Vec2 size = rect.rect().size();
     const engine::Vec2 shift = rect.pivot() - pivot;
     const engine::Vec3 scale = rect.localScale();
-    const engine::Vec3 offset = rect.localRotation() * engine::Vec3{shift.x * size.x * scale.x, shift.y * size.y * scale.y, 0.0f};
+    const engine::Vec3 offset =
+        rect.localRotation() * engine::Vec3{shift.x * size.x * scale.x, shift.y * size.y * scale.y, 0.0f};
     rect.setPivot(pivot);
     rect.setLocalPosition(rect.localPosition() - offset);
 }

@@ -30,7 +30,8 @@ std::string formatDecimals(double value, int decimals) {
         whole = mantissa.substr(0, static_cast<std::size_t>(point));
         fraction = mantissa.substr(static_cast<std::size_t>(point));
     }
-    const bool roundUp = static_cast<int>(fraction.size()) > decimals && fraction[static_cast<std::size_t>(decimals)] >= '5';
+    const bool roundUp =
+        static_cast<int>(fraction.size()) > decimals && fraction[static_cast<std::size_t>(decimals)] >= '5';
     if (static_cast<int>(fraction.size()) > decimals) fraction.resize(static_cast<std::size_t>(decimals));
     std::string number = whole + fraction;
     if (roundUp) {

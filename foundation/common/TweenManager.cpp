@@ -91,8 +91,7 @@ TweenManager::Tween TweenManager::TweenFillImageVelocity(engine::Image& image, f
     image.setFillAmount(start);
     return TweenFillImageVelocity(image, to, velocity, unscaled);
 }
-TweenManager::Tween TweenManager::TweenChangeAlphaImage(engine::Image& image, float to, float duration,
-                                                        bool unscaled) {
+TweenManager::Tween TweenManager::TweenChangeAlphaImage(engine::Image& image, float to, float duration, bool unscaled) {
     return engine::tweenGraphicAlpha(tweens(), image, to, duration, unscaled);
 }
 TweenManager::Tween TweenManager::TweenChangeAlphaImage(engine::Image& image, float start, float to, float duration,
@@ -127,8 +126,7 @@ TweenManager::Tween TweenManager::TweenChangeAlphaText(engine::Text& text, float
     text.setAlpha(start);
     return TweenChangeAlphaText(text, to, duration, unscaled);
 }
-TweenManager::Tween TweenManager::TweenChangeAlphaText(engine::SdfText& text, float to, float duration,
-                                                       bool unscaled) {
+TweenManager::Tween TweenManager::TweenChangeAlphaText(engine::SdfText& text, float to, float duration, bool unscaled) {
     return engine::tweenGraphicAlpha(tweens(), text, to, duration, unscaled);
 }
 TweenManager::Tween TweenManager::TweenChangeAlphaText(engine::SdfText& text, float start, float to, float duration,
@@ -136,8 +134,7 @@ TweenManager::Tween TweenManager::TweenChangeAlphaText(engine::SdfText& text, fl
     text.setAlpha(start);
     return TweenChangeAlphaText(text, to, duration, unscaled);
 }
-TweenManager::Tween TweenManager::TweenRunTextTime(engine::Text& text, std::string st, float duration,
-                                                   bool unscaled) {
+TweenManager::Tween TweenManager::TweenRunTextTime(engine::Text& text, std::string st, float duration, bool unscaled) {
     return engine::tweenTypeText(tweens(), text, std::move(st), duration, unscaled);
 }
 TweenManager::Tween TweenManager::TweenRunTextVelocity(engine::Text& text, std::string st, float secondPerLetter,
@@ -247,8 +244,7 @@ TweenManager::Tween TweenManager::TweenMoveAnchorTime(RectTransform& rect, Vec2 
     rect.setAnchoredPosition(start);
     return TweenMoveAnchorTime(rect, to, duration, unscaled);
 }
-TweenManager::Tween TweenManager::TweenMoveAnchorVelocity(RectTransform& rect, Vec2 to, float velocity,
-                                                          bool unscaled) {
+TweenManager::Tween TweenManager::TweenMoveAnchorVelocity(RectTransform& rect, Vec2 to, float velocity, bool unscaled) {
     const float distance = engine::distance(rect.anchoredPosition(), to);
     return TweenMoveAnchorTime(rect, to, durationForSpeed(distance, velocity), unscaled);
 }
@@ -306,8 +302,8 @@ TweenManager::Tween TweenManager::TweenMoveTime(Transform& transform, Vec3 to, f
                                                 bool unscaled) {
     return engine::tweenMove(tweens(), transform, to, duration, isLocal, unscaled);
 }
-TweenManager::Tween TweenManager::TweenMoveTime(Transform& transform, Vec3 start, Vec3 to, float duration,
-                                                bool isLocal, bool unscaled) {
+TweenManager::Tween TweenManager::TweenMoveTime(Transform& transform, Vec3 start, Vec3 to, float duration, bool isLocal,
+                                                bool unscaled) {
     setPositionIn(transform, isLocal, start);
     return TweenMoveTime(transform, to, duration, isLocal, unscaled);
 }

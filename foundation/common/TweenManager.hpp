@@ -76,7 +76,8 @@ public:
     static Tween TweenFillImageTime(engine::Image& image, float to, float duration, bool isUsingUnscaleTime = false);
     static Tween TweenFillImageTime(engine::Image& image, float start, float to, float duration,
                                     bool isUsingUnscaleTime = false);
-    static Tween TweenFillImageVelocity(engine::Image& image, float to, float velocity, bool isUsingUnscaleTime = false);
+    static Tween TweenFillImageVelocity(engine::Image& image, float to, float velocity,
+                                        bool isUsingUnscaleTime = false);
     static Tween TweenFillImageVelocity(engine::Image& image, float start, float to, float velocity,
                                         bool isUsingUnscaleTime = false);
     static Tween TweenChangeAlphaImage(engine::Image& image, float to, float duration, bool isUsingUnscaleTime = false);

@@ -10,7 +10,8 @@ ENGINE_REGISTER_TYPE(Game::CheckInternet, "Game.CheckInternet", engine::Behaviou
 }
 
 namespace {
-void setActive(const engine::Ref<engine::GameObject>& object, bool active, const char* field, const CheckInternet& owner) {
+void setActive(const engine::Ref<engine::GameObject>& object, bool active, const char* field,
+               const CheckInternet& owner) {
     if (engine::GameObject* o = object.get()) {
         o->setActive(active);
     } else {

@@ -1,11 +1,11 @@
 #include "foundation/net/FileLib.hpp"
 
-#include "engine/routine/RoutineScheduler.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/io/Files.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Texture2D.hpp"
+#include "engine/routine/RoutineScheduler.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "engine/web/Web.hpp"
 #include "engine/web/WebLogText.hpp"
@@ -56,7 +56,8 @@ std::shared_ptr<engine::Object> decodeTexture(std::span<const std::uint8_t> body
 
 }  // namespace
 
-void FileLib::DownloadText(engine::Behaviour& component, std::string URL, OnComplete onComplete, OnProgress onProgress) {
+void FileLib::DownloadText(engine::Behaviour& component, std::string URL, OnComplete onComplete,
+                           OnProgress onProgress) {
     component.startRoutine(DownloadTextIE(std::move(URL), std::move(onComplete), std::move(onProgress)));
 }
 
@@ -101,7 +102,8 @@ engine::Routine FileLib::DownloadTextureIE(std::string imageURL, OnSprite onComp
     std::shared_ptr<engine::Sprite> sprite =
         request->succeeded() && texture ? engine::Sprite::create(texture, engine::Vec2{0.0f, 0.0f}) : nullptr;
     if (!sprite) {
-        engine::log::error("Error: " + (request->error().empty() ? std::string("no image was made") : request->error()));
+        engine::log::error("Error: " +
+                           (request->error().empty() ? std::string("no image was made") : request->error()));
         if (onComplete) onComplete(false, nullptr);
         co_return;
     }
@@ -110,8 +112,8 @@ engine::Routine FileLib::DownloadTextureIE(std::string imageURL, OnSprite onComp
 
 void FileLib::DownloadAndSaveVideo(engine::Behaviour& component, std::string videoURL, std::string shortPath,
                                    OnComplete onComplete, OnProgress onProgress) {
-    component.startRoutine(
-        DownloadAndSaveVideoIE(std::move(videoURL), std::move(shortPath), std::move(onComplete), std::move(onProgress)));
+    component.startRoutine(DownloadAndSaveVideoIE(std::move(videoURL), std::move(shortPath), std::move(onComplete),
+                                                  std::move(onProgress)));
 }
 
 engine::Routine FileLib::DownloadAndSaveVideoIE(std::string videoURL, std::string shortPath, OnComplete onComplete,
@@ -134,7 +136,8 @@ engine::Routine FileLib::DownloadAndSaveVideoIE(std::string videoURL, std::strin
         co_return;
     }
     const std::string fullPath = ConvertShortPathToFullPath(shortPath);
-    engine::Task<bool> write = fullPath.empty() ? engine::Task<bool>() : SaveFileOnDiskAsync(shortPath, request->bytes());
+    engine::Task<bool> write =
+        fullPath.empty() ? engine::Task<bool>() : SaveFileOnDiskAsync(shortPath, request->bytes());
     request.reset();  // the body now lives in the write task
     if (!write.valid()) {
         engine::log::error("Error: the video could not be saved under " + shortPath);

@@ -14,7 +14,7 @@
 namespace engine {
 class Behaviour;
 class Sprite;
-}
+}  // namespace engine
 
 namespace KX_Library::Common {
 

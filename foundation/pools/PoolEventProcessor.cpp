@@ -58,7 +58,8 @@ void PoolEventProcessor::InvokeBeforeReturnToPoolEvents(engine::GameObject& game
 }
 
 std::size_t PoolEventProcessor::CountFor(const engine::GameObject& gameObject) const {
-    const auto it = beforeReturnToPoolEvent.find(engine::Ref<engine::GameObject>(const_cast<engine::GameObject*>(&gameObject)).key());
+    const auto it = beforeReturnToPoolEvent.find(
+        engine::Ref<engine::GameObject>(const_cast<engine::GameObject*>(&gameObject)).key());
     return it == beforeReturnToPoolEvent.end() ? 0 : it->second.size();
 }
 

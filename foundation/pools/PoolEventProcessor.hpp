@@ -28,8 +28,7 @@ public:
 
         // target.*operation(poolingObject)
         template <class T>
-            requires std::is_base_of_v<engine::Object, T>
-        PoolEvent(T& target, void (T::*operation)(engine::GameObject&)) {
+        requires std::is_base_of_v<engine::Object, T> PoolEvent(T& target, void (T::*operation)(engine::GameObject&)) {
             static_assert(sizeof(operation) <= kOperationSize, "member function pointer too large to store");
             invoke_ = &callMember<T>;
             same_ = &sameMember<T>;
@@ -45,11 +44,11 @@ public:
         }
         // Any other callable.
         template <class F>
-            requires(!std::is_same_v<std::decay_t<F>, PoolEvent> &&
-                     !std::is_same_v<std::decay_t<F>, void (*)(engine::GameObject&)> &&
-                     !std::is_function_v<std::remove_reference_t<F>> &&
-                     std::is_invocable_v<std::decay_t<F>&, engine::GameObject&>)
-        PoolEvent(F&& callable) : callable_(std::forward<F>(callable)) {
+        requires(!std::is_same_v<std::decay_t<F>, PoolEvent> &&
+                 !std::is_same_v<std::decay_t<F>, void (*)(engine::GameObject&)> &&
+                 !std::is_function_v<std::remove_reference_t<F>> &&
+                 std::is_invocable_v<std::decay_t<F>&, engine::GameObject&>) PoolEvent(F&& callable)
+            : callable_(std::forward<F>(callable)) {
             if (!callable_) return;
             invoke_ = &callCallable;
             identity_ = nextIdentity();
@@ -64,7 +63,7 @@ public:
         friend bool operator==(const PoolEvent& a, const PoolEvent& b);
 
     private:
-        static constexpr std::size_t kOperationSize = sizeof(void (engine::Object::*)());
+        static constexpr std::size_t kOperationSize = sizeof(void(engine::Object::*)());
         using Invoke = void (*)(const PoolEvent&, engine::GameObject&);
         using Same = bool (*)(const PoolEvent&, const PoolEvent&);
 

@@ -23,7 +23,9 @@ constexpr float kDebugPassPeriod = 10.0f;
 constexpr float kAutoFillPeriod = 0.6f;
 constexpr int kRefillCount = 3;
 
-bool isRect(const engine::GameObject& o) { return dynamic_cast<const engine::RectTransform*>(&o.transform()) != nullptr; }
+bool isRect(const engine::GameObject& o) {
+    return dynamic_cast<const engine::RectTransform*>(&o.transform()) != nullptr;
+}
 
 // Interface elements are moved without keeping their world pose, so their
 // layout follows the new parent; other objects keep it (and are then placed).

@@ -18,10 +18,10 @@
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "foundation/common/SceneInstance.hpp"
 #include "foundation/pools/IInitable.hpp"
 #include "foundation/pools/PoolEventProcessor.hpp"
 #include "foundation/update/SlowUpdateProc.hpp"
-#include "foundation/common/SceneInstance.hpp"
 
 namespace Game::GlobalComponent {
 
@@ -46,7 +46,7 @@ public:
     // What a pool was made from and how full it is.
     struct PoolConfig {
         engine::Ref<engine::GameObject> Prefab;
-        int InitialCount = 2;   // objects created when the pool is made
+        int InitialCount = 2;    // objects created when the pool is made
         int MaximumCount = 100;  // no object is created while this many are in use
         // One entry per initialisable component on the template's root (a type
         // appears twice when the template carries two components of that type).
@@ -92,13 +92,12 @@ public:
     engine::GameObject& GetFromPool(const engine::GameObject& prefab, engine::Vec3 position, engine::Quat rotation);
     // Typed forms: the T of the taken object (nullptr when it has none).
     template <class T>
-        requires std::derived_from<T, engine::Component>
-    T* GetFromPool(const T& prefab) {
+    requires std::derived_from<T, engine::Component> T* GetFromPool(const T& prefab) {
         return GetFromPool(prefab.gameObject()).template get<T>();
     }
     template <class T>
-        requires std::derived_from<T, engine::Component>
-    T* GetFromPool(const T& prefab, engine::Vec3 position, engine::Quat rotation) {
+    requires std::derived_from<T, engine::Component> T* GetFromPool(const T& prefab, engine::Vec3 position,
+                                                                    engine::Quat rotation) {
         return GetFromPool(prefab.gameObject(), position, rotation).template get<T>();
     }
     template <class T>
@@ -120,13 +119,13 @@ public:
     // not in use, true only when it is already a vacant object of this manager
     // (nothing else happens then).
     bool ReturnToPool(const engine::Ref<engine::GameObject>& o);
-    bool ReturnToPool(const engine::Component& o) { return ReturnToPool(engine::Ref<engine::GameObject>(&o.gameObject())); }
+    bool ReturnToPool(const engine::Component& o) {
+        return ReturnToPool(engine::Ref<engine::GameObject>(&o.gameObject()));
+    }
     bool ReturnToPool(const engine::Component* o) { return o ? ReturnToPool(*o) : false; }
     template <class T>
-        requires std::derived_from<T, engine::Component>
-    bool ReturnToPool(const engine::Ref<T>& o) {
-        return o.alive() ? ReturnToPool(*o.get()) : false;
-    }
+    requires std::derived_from<T, engine::Component>
+    bool ReturnToPool(const engine::Ref<T>& o) { return o.alive() ? ReturnToPool(*o.get()) : false; }
 
     // False when the object is not in use; otherwise gives it back after
     // timeDelay seconds of scaled time and returns true. The give-back happens
@@ -221,7 +220,7 @@ private:
     std::pmr::unsynchronized_pool_resource memory_;
     std::unordered_map<std::string, std::unique_ptr<Pool>, StringHash, std::equal_to<>> storage;
     std::pmr::unordered_map<std::uint64_t, Pool*> itemsInUse;  // by handle key
-    std::vector<engine::Ref<engine::GameObject>> activeItems;   // in take order
+    std::vector<engine::Ref<engine::GameObject>> activeItems;  // in take order
     std::vector<DebugEntry> debugItemsInUse;
     std::vector<PoolFillRequest> fillRequests;
     PoolEventProcessor eventProcessor;

@@ -7,8 +7,8 @@
 
 #include "engine/core/Error.hpp"
 #include "engine/crypto/Cipher.hpp"
-#include "foundation/profile/AESSettings.hpp"
 #include "foundation/common/LoadSource.hpp"
+#include "foundation/profile/AESSettings.hpp"
 
 namespace Game {
 
@@ -166,8 +166,7 @@ Bytes runCipher(std::span<const std::uint8_t> data, std::string_view password, c
 
 }  // namespace
 
-std::string AES::Encrypt(std::span<const std::uint8_t> value, std::string_view password,
-                         const AESSettings& settings) {
+std::string AES::Encrypt(std::span<const std::uint8_t> value, std::string_view password, const AESSettings& settings) {
     Bytes padded(value.begin(), value.end());
     padded.resize((padded.size() + kBlock - 1) / kBlock * kBlock, 0);
     return toBase64(runCipher(padded, password, settings, true));

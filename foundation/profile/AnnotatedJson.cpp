@@ -356,7 +356,8 @@ private:
                     break;
                 }
                 default:
-                    return fail("Bad escape sequence \\" + std::string(1, e) + " at position " + std::to_string(pos_ - 2));
+                    return fail("Bad escape sequence \\" + std::string(1, e) + " at position " +
+                                std::to_string(pos_ - 2));
             }
         }
     }
@@ -390,8 +391,8 @@ private:
                 const char c = text_[pos_++];
                 if (c == '}') break;
                 if (c != ',')
-                    return fail("Unexpected character " + describeChar(c) + " at position " +
-                                std::to_string(pos_ - 1) + ", expected ',' or '}'");
+                    return fail("Unexpected character " + describeChar(c) + " at position " + std::to_string(pos_ - 1) +
+                                ", expected ',' or '}'");
             }
         }
         out = AnnotatedJson::object();

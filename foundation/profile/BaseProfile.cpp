@@ -6,8 +6,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/io/Preferences.hpp"
-#include "foundation/time/RoundTripDate.hpp"
 #include "foundation/profile/SystemSettingsList.hpp"
+#include "foundation/time/RoundTripDate.hpp"
 
 namespace Game {
 
@@ -101,8 +101,7 @@ std::optional<std::int64_t> ToInt64(const AnyValue& value) {
         case BrelmKind::Double: return rounded(s->number, -9223372036854775808.0, 9223372036854775808.0);
         case BrelmKind::String: {
             std::int64_t v = 0;
-            if (GlobalComponent::detail::ParseDecimalInteger(GlobalComponent::detail::TrimSpaces(s->text), v))
-                return v;
+            if (GlobalComponent::detail::ParseDecimalInteger(GlobalComponent::detail::TrimSpaces(s->text), v)) return v;
             return std::nullopt;
         }
         default: return std::nullopt;
@@ -188,7 +187,9 @@ void BaseProfile::WriteText(std::string_view key, const std::string& text) {
     Save();
 }
 
-void BaseProfile::PutText(std::string_view key, const std::string& text) { Prefs().setString(PreferencesKey(key), text); }
+void BaseProfile::PutText(std::string_view key, const std::string& text) {
+    Prefs().setString(PreferencesKey(key), text);
+}
 
 void BaseProfile::Save() { Prefs().flush(); }
 
@@ -239,8 +240,7 @@ void BaseProfile::ClearArray(std::string_view key) {
     if (n == 0) return;
     if (n < 0 || n > kMaxArrayLength)
         engine::log::warning("BaseProfile: The stored count of the array " + std::string(key) + " is " +
-                             std::to_string(n) + "; clearing at most " + std::to_string(kMaxArrayLength) +
-                             " elements");
+                             std::to_string(n) + "; clearing at most " + std::to_string(kMaxArrayLength) + " elements");
     const std::int32_t count = n < 0 ? 0 : std::min(n, kMaxArrayLength);
     for (std::int32_t i = 0; i < count; ++i) ClearValue(ElementKey(key, static_cast<std::size_t>(i)));
     StoreValue(std::int32_t{0}, LengthKey(key));
@@ -251,7 +251,8 @@ void BaseProfile::LogLoadError(std::string_view key) {
 }
 
 void BaseProfile::LogUnreadable(std::string_view key, const std::string& reason, bool defaultStored) {
-    std::string text = "BaseProfile: The stored value with key = " + PreferencesKey(key) + " is unreadable (" + reason + ")";
+    std::string text =
+        "BaseProfile: The stored value with key = " + PreferencesKey(key) + " is unreadable (" + reason + ")";
     if (defaultStored) text += "; the default is stored in its place";
     engine::log::warning(text);
 }

@@ -24,10 +24,9 @@ template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 
 template <class T>
-concept PlainConvertible =
-    std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t> ||
-    std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
-    std::is_same_v<T, engine::DateTime> || GlobalComponent::DescribedEnum<T>;
+concept PlainConvertible = std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> ||
+    std::is_same_v<T, std::int64_t> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
+    std::is_same_v<T, std::string> || std::is_same_v<T, engine::DateTime> || GlobalComponent::DescribedEnum<T>;
 
 template <class T>
 struct OptionalConvertible : std::false_type {};
@@ -136,7 +135,8 @@ public:
     // the store.
     template <class T>
     static void StoreArray(const std::vector<T>& values, std::string_view key) {
-        PutText(LengthKey(key), GlobalComponent::BrelmSerializier::JSONSerialize(static_cast<std::int32_t>(values.size())));
+        PutText(LengthKey(key),
+                GlobalComponent::BrelmSerializier::JSONSerialize(static_cast<std::int32_t>(values.size())));
         for (std::size_t i = 0; i < values.size(); ++i)
             PutText(ElementKey(key, i), GlobalComponent::BrelmSerializier::JSONSerialize(static_cast<T>(values[i])));
         Save();
@@ -181,7 +181,7 @@ public:
     // is only made from itself. For a nullable T, null gives T's empty value.
     // Empty when the conversion fails.
     template <class T>
-        requires profile_detail::Convertible<T>
+    requires profile_detail::Convertible<T>
     static std::optional<T> To(const GlobalComponent::AnyValue& obj);
 
     // The new-game reset: deletes the progress (upgrade levels, weapon entries,
@@ -232,8 +232,7 @@ private:
 // ---- templates ---------------------------------------------------------------
 
 template <class T>
-    requires profile_detail::Convertible<T>
-std::optional<T> BaseProfile::To(const GlobalComponent::AnyValue& obj) {
+requires profile_detail::Convertible<T> std::optional<T> BaseProfile::To(const GlobalComponent::AnyValue& obj) {
     using namespace profile_detail;
     if constexpr (std::is_same_v<T, GlobalComponent::AnyValue>) {
         return obj;
@@ -331,8 +330,7 @@ T BaseProfile::ResolveValue(std::string_view key, const T& defaultValue) {
     using profile_detail::StoredRead;
     profile_detail::Stored<T> r = ReadStored<T>(key);
     if (r.outcome == StoredRead::Value) return std::move(*r.value);
-    if (r.outcome == StoredRead::BadText || r.outcome == StoredRead::UnknownType ||
-        r.outcome == StoredRead::WrongType)
+    if (r.outcome == StoredRead::BadText || r.outcome == StoredRead::UnknownType || r.outcome == StoredRead::WrongType)
         LogUnreadable(key, r.reason, true);
     StoreValue(defaultValue, key);
     return defaultValue;
@@ -361,8 +359,7 @@ T BaseProfile::GetValue(std::string_view key) {
     using profile_detail::StoredRead;
     profile_detail::Stored<T> r = ReadStored<T>(key);
     if (r.outcome == StoredRead::Value) return std::move(*r.value);
-    if (r.outcome == StoredRead::BadText || r.outcome == StoredRead::UnknownType ||
-        r.outcome == StoredRead::WrongType)
+    if (r.outcome == StoredRead::BadText || r.outcome == StoredRead::UnknownType || r.outcome == StoredRead::WrongType)
         LogUnreadable(key, r.reason, false);
     throw NullValueStoredExeption();
 }

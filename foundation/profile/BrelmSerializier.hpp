@@ -11,9 +11,9 @@ namespace Game::GlobalComponent {
 
 // What reading a text as "any value" gave.
 struct BrelmReadResult {
-    bool ok = false;     // false: the text is not readable, see `error`
-    AnyValue value;      // null for the text "null" and when "$type" names no registered type
-    std::string error;   // "No input", "Bad double format with x", "Bad Int64 format with x", ...
+    bool ok = false;                    // false: the text is not readable, see `error`
+    AnyValue value;                     // null for the text "null" and when "$type" names no registered type
+    std::string error;                  // "No input", "Bad double format with x", "Bad Int64 format with x", ...
     std::string unknownType;            // the unregistered "$type" that made the value null
     std::vector<std::string> warnings;  // fields and entries that kept their defaults
     std::size_t droppedWarnings = 0;

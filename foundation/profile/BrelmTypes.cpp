@@ -116,7 +116,8 @@ const BrelmType& BrelmTypes::Add(std::unique_ptr<BrelmType> type) {
 }
 
 const BrelmType* BrelmTypes::Find(std::string_view fullName) {
-    const std::string canonical = fullName.find('[') == std::string_view::npos ? std::string() : CanonicalName(fullName);
+    const std::string canonical =
+        fullName.find('[') == std::string_view::npos ? std::string() : CanonicalName(fullName);
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     if (auto it = r.byName.find(std::string(fullName)); it != r.byName.end()) return it->second;
@@ -136,8 +137,7 @@ std::string BrelmTypes::QualifiedName(std::string_view fullName) {
     std::string out(fullName);
     if (fullName.rfind("System.", 0) == 0)
         out += ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
-    else
-        out += ", Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    else out += ", Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
     return out;
 }
 
@@ -175,7 +175,8 @@ bool BrelmCodec<std::int64_t>::Read(const AnnotatedJson& json, std::int64_t& out
         out = json.get<std::int64_t>();
         return true;
     }
-    if (json.is_number_float() && roundedInteger(json.get<double>(), -9223372036854775808.0, 9223372036854775808.0, out))
+    if (json.is_number_float() &&
+        roundedInteger(json.get<double>(), -9223372036854775808.0, 9223372036854775808.0, out))
         return true;
     error = "System.Int64 expects an integer, not " + describe(json);
     return false;
@@ -213,8 +214,7 @@ bool BrelmCodec<double>::Read(const AnnotatedJson& json, double& out, BrelmReadC
     return false;
 }
 
-bool BrelmCodec<std::string>::Read(const AnnotatedJson& json, std::string& out, BrelmReadContext&,
-                                   std::string& error) {
+bool BrelmCodec<std::string>::Read(const AnnotatedJson& json, std::string& out, BrelmReadContext&, std::string& error) {
     if (json.is_string()) {
         out = json.get_ref<const std::string&>();
         return true;
@@ -336,7 +336,8 @@ constexpr const char* kVectorMembers[] = {"x", "y", "z", "w"};
 AnnotatedJson writeFloatMembers(const float* values, std::size_t count) {
     AnnotatedJson json = AnnotatedJson::object();
     auto& members = json.get_ref<AnnotatedJson::object_t&>();
-    for (std::size_t i = 0; i < count; ++i) members.emplace_back(kVectorMembers[i], BrelmCodec<float>::Write(values[i]));
+    for (std::size_t i = 0; i < count; ++i)
+        members.emplace_back(kVectorMembers[i], BrelmCodec<float>::Write(values[i]));
     return json;
 }
 

@@ -23,9 +23,9 @@
 #include "engine/math/Quat.hpp"
 #include "engine/math/Vec3.hpp"
 #include "engine/time/WallClock.hpp"
-#include "foundation/profile/AnnotatedJson.hpp"
 #include "foundation/common/EnumDescription.hpp"
 #include "foundation/common/OrderedMap.hpp"
+#include "foundation/profile/AnnotatedJson.hpp"
 
 // The values of the annotated JSON and the registry of the types it can name.
 //
@@ -93,9 +93,9 @@ struct BrelmReadContext {
 
     // A shared record read so far under its "$id".
     struct SharedObject {
-        std::shared_ptr<void> object;       // points at the most-derived object
+        std::shared_ptr<void> object;         // points at the most-derived object
         std::type_index type = typeid(void);  // its most-derived C++ type
-        std::string typeName;               // and that type's full name
+        std::string typeName;                 // and that type's full name
     };
     // The shared records of this read, by "$id". They stay alive until the
     // read ends, so a "$ref" to an object that only a weak field held still
@@ -117,8 +117,17 @@ struct BrelmWriteContext {
 
 enum class BrelmKind : std::uint8_t {
     // The convertible kinds first.
-    Boolean, Int32, Int64, Single, Double, String, DateTime, Enum,
-    Record, Array, Dictionary,
+    Boolean,
+    Int32,
+    Int64,
+    Single,
+    Double,
+    String,
+    DateTime,
+    Enum,
+    Record,
+    Array,
+    Dictionary,
 };
 
 // What the annotated JSON knows of one C++ type.
@@ -350,7 +359,8 @@ bool EnumFromText(std::string_view text, E& out) {
                 number > static_cast<std::int64_t>(std::numeric_limits<U>::max()))
                 return false;
         } else {
-            if (number < 0 || static_cast<std::uint64_t>(number) > static_cast<std::uint64_t>(std::numeric_limits<U>::max()))
+            if (number < 0 ||
+                static_cast<std::uint64_t>(number) > static_cast<std::uint64_t>(std::numeric_limits<U>::max()))
                 return false;
         }
         out = static_cast<E>(static_cast<U>(number));
@@ -383,7 +393,7 @@ struct IsStdArray<std::array<T, N>> : std::true_type {};
 }  // namespace detail
 
 template <class E>
-    requires DescribedEnum<E>
+requires DescribedEnum<E>
 struct BrelmCodec<E, void> {
     static constexpr BrelmKind Kind = BrelmKind::Enum;
     static std::string TypeName() { return std::string(DescribeEnum(E{}).fullName); }
@@ -400,7 +410,7 @@ struct BrelmCodec<E, void> {
 };
 
 template <class T>
-    requires BrelmRecord<T>
+requires BrelmRecord<T>
 struct BrelmCodec<T, void> {
     static constexpr BrelmKind Kind = BrelmKind::Record;
     static std::string TypeName() { return std::string(T::TypeFullName); }
@@ -447,8 +457,7 @@ struct BrelmCodec<std::vector<T>, void> {
     static std::string TypeName() {
         if constexpr (std::is_same_v<T, AnyValue>)
             return "System.Collections.Generic.List`1[[" + BrelmTypes::QualifiedName("System.Object") + "]]";
-        else
-            return BrelmCodec<T>::TypeName() + "[]";
+        else return BrelmCodec<T>::TypeName() + "[]";
     }
     static AnnotatedJson Write(const std::vector<T>& values, BrelmWriteContext& ctx) {
         AnnotatedJson json = AnnotatedJson::array();
@@ -551,8 +560,7 @@ struct BrelmMapCodec {
                 std::string entryError;
                 if (ReadTyped(AnnotatedJson(name), key, ctx, entryError) && ReadTyped(item, value, ctx, entryError))
                     Assign(out, std::move(key), std::move(value));
-                else
-                    ctx.Warn(TypeName() + " skips the entry " + name + ": " + entryError);
+                else ctx.Warn(TypeName() + " skips the entry " + name + ": " + entryError);
             }
             return true;
         }
@@ -566,8 +574,7 @@ struct BrelmMapCodec {
             V value{};
             std::string entryError;
             const bool isPair = item.is_object() && item.contains("Key") && item.contains("Value");
-            if (!isPair)
-                entryError = "an entry is an object with \"Key\" and \"Value\"";
+            if (!isPair) entryError = "an entry is an object with \"Key\" and \"Value\"";
             else if (ReadTyped(item["Key"], key, ctx, entryError) && ReadTyped(item["Value"], value, ctx, entryError)) {
                 Assign(out, std::move(key), std::move(value));
                 continue;
@@ -649,7 +656,7 @@ concept BrelmSharedRecord = BrelmRecord<T> && std::is_polymorphic_v<T> && std::d
 // derived in several steps is registered with every base a field may be
 // declared as.
 template <class Base>
-    requires BrelmSharedRecord<Base>
+requires BrelmSharedRecord<Base>
 class BrelmSubtypes {
 public:
     struct Entry {
@@ -666,7 +673,7 @@ public:
     };
 
     template <class Derived>
-        requires BrelmRecord<Derived> && std::derived_from<Derived, Base> && std::default_initializable<Derived>
+    requires BrelmRecord<Derived> && std::derived_from<Derived, Base> && std::default_initializable<Derived>
     static void Add() {
         Entry e;
         e.fullName = std::string(Derived::TypeFullName);
@@ -821,7 +828,10 @@ bool ReadShared(const AnnotatedJson& json, std::shared_ptr<Base>& out, BrelmRead
     if (const auto id = json.find("$id"); id != json.end()) {
         if (!id->is_string())
             ctx.Warn(baseName + " \"$id\" holds " + DescribeJson(*id) + ", not an identifier; no \"$ref\" can name it");
-        else if (!ctx.shared.try_emplace(id->template get<std::string>(), BrelmReadContext::SharedObject{object, entry->cppType, entry->fullName}).second)
+        else if (!ctx.shared
+                      .try_emplace(id->template get<std::string>(),
+                                   BrelmReadContext::SharedObject{object, entry->cppType, entry->fullName})
+                      .second)
             ctx.Warn(baseName + " \"$id\" " + id->template get<std::string>() +
                      " is given twice; later \"$ref\"s name the first object");
     }
@@ -834,7 +844,7 @@ bool ReadShared(const AnnotatedJson& json, std::shared_ptr<Base>& out, BrelmRead
 
 // An owning field of a shared record (see the top of this file).
 template <class T>
-    requires BrelmSharedRecord<T>
+requires BrelmSharedRecord<T>
 struct BrelmCodec<std::shared_ptr<T>, void> {
     static constexpr BrelmKind Kind = BrelmKind::Record;
     static std::string TypeName() { return std::string(T::TypeFullName); }
@@ -850,7 +860,7 @@ struct BrelmCodec<std::shared_ptr<T>, void> {
 // field (null once the object is gone); read, it names the object that the
 // text builds, which lives as long as an owning field holds it.
 template <class T>
-    requires BrelmSharedRecord<T>
+requires BrelmSharedRecord<T>
 struct BrelmCodec<std::weak_ptr<T>, void> {
     static constexpr BrelmKind Kind = BrelmKind::Record;
     static std::string TypeName() { return std::string(T::TypeFullName); }
@@ -889,7 +899,6 @@ struct Comparable<OrderedMap<K, V>> : std::bool_constant<Comparable<K>::value &&
 template <class K, class V, class C, class A>
 struct Comparable<std::map<K, V, C, A>> : std::bool_constant<Comparable<K>::value && Comparable<V>::value> {};
 }  // namespace detail
-
 
 template <class T>
 const BrelmType& BrelmTypes::Of() {
@@ -983,12 +992,12 @@ bool ReadTyped(const AnnotatedJson& json, T& out, BrelmReadContext& ctx, std::st
 // Registers T at start-up so that "$type" can name it before anything was
 // written in this run. Use an alias for a type with commas in its name.
 #define BRELM_REGISTER_TYPE(T) BRELM_REGISTER_TYPE_(T, __COUNTER__)
-#define BRELM_REGISTER_TYPE_(T, N)                                     \
+#define BRELM_REGISTER_TYPE_(T, N)                                       \
     [[maybe_unused]] static const bool ENGINE_CAT(brelmRegistered_, N) = \
         (::Game::GlobalComponent::BrelmTypes::Of<T>(), true)
 
 // Registers Derived as a record that fields declared as Base may hold.
 #define BRELM_REGISTER_DERIVED(Base, Derived) BRELM_REGISTER_DERIVED_(Base, Derived, __COUNTER__)
-#define BRELM_REGISTER_DERIVED_(Base, Derived, N)                                     \
-    [[maybe_unused]] static const bool ENGINE_CAT(brelmDerived_, N) =                 \
+#define BRELM_REGISTER_DERIVED_(Base, Derived, N)                     \
+    [[maybe_unused]] static const bool ENGINE_CAT(brelmDerived_, N) = \
         (::Game::GlobalComponent::BrelmSubtypes<Base>::template Add<Derived>(), true)

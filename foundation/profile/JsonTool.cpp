@@ -95,9 +95,7 @@ std::string JsonTool::FormatJson(std::string_view text) {
                 out.push_back(c);
                 if (!inString) out.push_back(' ');
                 break;
-            default:
-                out.push_back(c);
-                break;
+            default: out.push_back(c); break;
         }
     }
     return out;

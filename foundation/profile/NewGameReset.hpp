@@ -6,16 +6,16 @@ namespace Game {
 // owns stored progress registers the action of its step at start-up, so the
 // profile never has to know the classes that own the progress.
 enum class NewGameResetStep : int {
-    StatLevels = 0,      // the stored upgrade level of every stat
-    WeaponEntries,       // the stored entry of every weapon name
-    QuestState,          // the quest status and the quest arrow
-    Training,            // "SkipTraining"
-    BoughtItems,         // the bought-item lists (money and gems)
-    Loadout,             // the equipped items
-    FactionRelations,    // the player's relation to each faction
-    PlayerCounters,      // money, gems, experience, levels and totals
-    Garage,              // the main vehicle
-    PropertyTimes,       // the income times of bought properties
+    StatLevels = 0,    // the stored upgrade level of every stat
+    WeaponEntries,     // the stored entry of every weapon name
+    QuestState,        // the quest status and the quest arrow
+    Training,          // "SkipTraining"
+    BoughtItems,       // the bought-item lists (money and gems)
+    Loadout,           // the equipped items
+    FactionRelations,  // the player's relation to each faction
+    PlayerCounters,    // money, gems, experience, levels and totals
+    Garage,            // the main vehicle
+    PropertyTimes,     // the income times of bought properties
     Count
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Ref.hpp"
 #include "engine/scene/Behaviour.hpp"
-#include "foundation/scenes/AsyncSceneLoader.hpp"
 #include "foundation/app/Constants.hpp"
+#include "foundation/scenes/AsyncSceneLoader.hpp"
 
 namespace Game {
 

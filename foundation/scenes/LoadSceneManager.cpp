@@ -64,7 +64,8 @@ void LoadSceneManager::Setup() {
     }
     _instance = engine::Ref<LoadSceneManager>(manager);
 
-    manager->setting = engine::Ref<LoadSceneSettings>(LoadSource::LoadObject<LoadSceneSettings>(LoadSceneSettings::AssetName));
+    manager->setting =
+        engine::Ref<LoadSceneSettings>(LoadSource::LoadObject<LoadSceneSettings>(LoadSceneSettings::AssetName));
     if (!manager->setting)
         engine::log::error("LoadSceneManager: the settings asset '" + std::string(LoadSceneSettings::AssetName) +
                            "' is missing; loads run without a transition");
@@ -113,7 +114,8 @@ AnimLoadSceneBase* LoadSceneManager::LoadScene(const std::string& sceneName, con
     engine::Ref<LoadSceneManager> self(this);
     engine::Ref<AnimLoadSceneBase> animRef(anim);
     anim->BeforeLoad(sceneName, [self, animRef, sceneName, onDone = std::move(onDone)] {
-        if (LoadSceneManager* loader = self.get()) loader->startRoutine(loader->LoadSceneAnimIE(sceneName, animRef, onDone));
+        if (LoadSceneManager* loader = self.get())
+            loader->startRoutine(loader->LoadSceneAnimIE(sceneName, animRef, onDone));
     });
     return anim;
 }

@@ -1,7 +1,7 @@
 #include "foundation/scenes/LoadSceneSettings.hpp"
 
-#include "foundation/scenes/LoadSceneManager.hpp"
 #include "foundation/common/LoadSource.hpp"
+#include "foundation/scenes/LoadSceneManager.hpp"
 
 namespace KX_Library::Common {
 

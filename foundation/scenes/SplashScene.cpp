@@ -11,7 +11,8 @@ namespace Game {
 
 void SplashScene::onStart() {
     KX_Library::Common::TweenManager::TweenDelay(kSeconds, [] {
-        engine::Engine::current().scenes().load(Constants::SceneName(Constants::Scenes::Menu), engine::LoadMode::Single);
+        engine::Engine::current().scenes().load(Constants::SceneName(Constants::Scenes::Menu),
+                                                engine::LoadMode::Single);
     });
 }
 

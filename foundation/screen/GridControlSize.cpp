@@ -68,11 +68,10 @@ void GridControlSize::ResetAllItems() {
 
     const int k = ItemsPerLine();
     if (!mainParent)
-        engine::log::warning("GridControlSize " + std::string(gameObject().name()) +
-                                 ": mainParent is not set; its size counts as 0",
-                             this);
-    const float parentSize =
-        mainParent ? (isVertical ? mainParent->sizeDelta().x : mainParent->sizeDelta().y) : 0.0f;
+        engine::log::warning(
+            "GridControlSize " + std::string(gameObject().name()) + ": mainParent is not set; its size counts as 0",
+            this);
+    const float parentSize = mainParent ? (isVertical ? mainParent->sizeDelta().x : mainParent->sizeDelta().y) : 0.0f;
     const float content = isVertical ? widthOfContent : heighOfContent;
     const float item = isVertical ? widthItem : heightItem;
     const bool constant = isVertical ? isConstWidth : isConstHeigh;
@@ -106,7 +105,8 @@ void GridControlSize::SetAnchors(engine::GameObject& item, int order) {
     engine::RectTransform* own = RectTrans();
     engine::RectTransform* rect = engine::rectTransformOf(item);
     if (!own || !rect) {
-        engine::log::error("GridControlSize: " + std::string(item.name()) + " is not laid out (no RectTransform)", this);
+        engine::log::error("GridControlSize: " + std::string(item.name()) + " is not laid out (no RectTransform)",
+                           this);
         return;
     }
     const int k = ItemsPerLine();
@@ -129,9 +129,9 @@ void GridControlSize::SetAnchors(engine::GameObject& item, int order) {
         const float y = 1.0f - (anchorsSpace * place + first);
         rect->setAnchorMin({0.0f, y});
         rect->setAnchorMax({0.0f, y});
-        rect->setAnchoredPosition({0.5f * widthItem + (widthItem + spaceOfCol) * static_cast<float>(line) +
-                                       static_cast<float>(leftDistance),
-                                   0.0f});
+        rect->setAnchoredPosition(
+            {0.5f * widthItem + (widthItem + spaceOfCol) * static_cast<float>(line) + static_cast<float>(leftDistance),
+             0.0f});
     }
 }
 

@@ -36,8 +36,8 @@ bool KeepRatio::Usable() {
         engine::log::warning(who + ": there is no sample rectangle to fit", this);
         return false;
     }
-    const bool ratioOk = std::isfinite(sampleRatio.x) && std::isfinite(sampleRatio.y) && sampleRatio.x != 0.0f &&
-                         sampleRatio.y != 0.0f;
+    const bool ratioOk =
+        std::isfinite(sampleRatio.x) && std::isfinite(sampleRatio.y) && sampleRatio.x != 0.0f && sampleRatio.y != 0.0f;
     if (!ratioOk) {
         engine::log::warning(who + ": the sample ratio has a zero side; the size stays", this);
         return false;
@@ -72,19 +72,15 @@ void KeepRatio::DoFullHeight() {
 void KeepRatio::DoFullSample() {
     if (!Usable()) return;
     const engine::Rect sample = sampleRect->rect();
-    if (sampleRatio.y / sampleRatio.x > sample.height / sample.width)
-        DoFullWidth();
-    else
-        DoFullHeight();
+    if (sampleRatio.y / sampleRatio.x > sample.height / sample.width) DoFullWidth();
+    else DoFullHeight();
 }
 
 void KeepRatio::DoFullObject() {
     if (!Usable()) return;
     const engine::Rect sample = sampleRect->rect();
-    if (sampleRatio.x / sampleRatio.y > sample.width / sample.height)
-        DoFullWidth();
-    else
-        DoFullHeight();
+    if (sampleRatio.x / sampleRatio.y > sample.width / sample.height) DoFullWidth();
+    else DoFullHeight();
 }
 
 }  // namespace KX_Library::Common

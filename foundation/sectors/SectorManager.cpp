@@ -94,12 +94,14 @@ int SectorManager::GetSector(engine::Vec3 pos) const {
     const engine::Vec3 start = StartCorner();
     const engine::Vec3 end = EndCorner();
     if (pos.x < start.x || pos.x > end.x || pos.z < start.z || pos.z > end.z) {
-        engine::log::error(fmt::format("Out of sector net for Position: ({:.2f}, {:.2f}, {:.2f})", pos.x, pos.y, pos.z), this);
+        engine::log::error(fmt::format("Out of sector net for Position: ({:.2f}, {:.2f}, {:.2f})", pos.x, pos.y, pos.z),
+                           this);
         return -1;
     }
     const int column = engine::toInt((pos.x - start.x) / SectorSize);
     const int row = engine::toInt((pos.z - start.z) / SectorSize);
-    if (column >= 0 && column < SectorLineCount && row >= 0 && row < SectorLineCount) return column + row * SectorLineCount;
+    if (column >= 0 && column < SectorLineCount && row >= 0 && row < SectorLineCount)
+        return column + row * SectorLineCount;
     return -1;
 }
 

@@ -8,8 +8,8 @@
 #include "engine/math/Vec3.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "engine/scene/Transform.hpp"
-#include "foundation/update/SlowUpdateProc.hpp"
 #include "foundation/common/SceneInstance.hpp"
+#include "foundation/update/SlowUpdateProc.hpp"
 
 namespace Game::GlobalComponent {
 
@@ -29,7 +29,7 @@ namespace Game::GlobalComponent {
 // allocates nothing.
 class SectorManager final : public engine::Behaviour {
 public:
-    static constexpr float VelocityEpsilon = 0.1f;        // m/s; slower counts as standing
+    static constexpr float VelocityEpsilon = 0.1f;          // m/s; slower counts as standing
     static constexpr float ExtraSectorsAtVelocity = 15.0f;  // m/s; faster looks ahead
 
     // Listeners get the sector indices that changed.

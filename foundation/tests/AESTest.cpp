@@ -50,7 +50,9 @@ TEST_F(TextCipher, EncryptsToTheKnownCipherTextsAndBack) {
 }
 
 TEST_F(TextCipher, SixteenBytesMakeOneBlockAndBytesEncryptLikeTheirText) {
-    const std::string sixteen = "ab\xD0\x96" "cdefghijklmn";  // 16 bytes, one two-byte letter
+    const std::string sixteen =
+        "ab\xD0\x96"
+        "cdefghijklmn";  // 16 bytes, one two-byte letter
     ASSERT_EQ(sixteen.size(), 16u);
     const std::string cipher = AES::Encrypt(std::string_view(sixteen), "key");
     EXPECT_EQ(cipher.size(), 24u);

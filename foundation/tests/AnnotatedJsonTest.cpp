@@ -110,8 +110,8 @@ TEST(AnnotatedJsonReading, WhiteSpaceAndCommentsAreSkipped) {
 }
 
 TEST(AnnotatedJsonReading, TruncatedAndMalformedTextsFailWithAReason) {
-    for (const char* text : {"{", "{\"a\"", "{\"a\":", "{\"a\":1", "{\"a\":1,", "[1,", "\"abc", "tru", "nul",
-                             "{a:1}", "[1 2]", "{\"a\" 1}", "5 6", "{}x", "\"bad \\q escape\"", "\"\\u12\"", "]"}) {
+    for (const char* text : {"{", "{\"a\"", "{\"a\":", "{\"a\":1", "{\"a\":1,", "[1,", "\"abc", "tru", "nul", "{a:1}",
+                             "[1 2]", "{\"a\" 1}", "5 6", "{}x", "\"bad \\q escape\"", "\"\\u12\"", "]"}) {
         const std::string error = parseError(text);
         EXPECT_FALSE(error.empty()) << text;
         EXPECT_NE(error, "No input") << text;

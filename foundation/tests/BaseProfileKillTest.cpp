@@ -162,8 +162,7 @@ TEST(BaseProfileKill, AStoreKilledAtAnyMomentKeepsEveryFinishedStoreAndNoArrayIs
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended by itself";
-        while (receive()) {
-        }
+        while (receive()) {}
         ::close(fds[0]);
         ++f.kills;
         const std::int32_t phase = shared->phase;
@@ -199,11 +198,12 @@ TEST(BaseProfileKill, AStoreKilledAtAnyMomentKeepsEveryFinishedStoreAndNoArrayIs
         }
     }
 
-    std::printf("kills %d (during value stores %d, during array stores %d, between stores %d); "
-                "stores finished %d values, %d arrays; torn arrays %d, lost values %d, lost arrays %d, "
-                "stores that did not open cleanly %d\n",
-                f.kills, f.duringValue, f.duringArray, f.between, lastValue.generation, lastArray.generation,
-                f.tornArrays, f.lostValues, f.lostArrays, f.openFailures);
+    std::printf(
+        "kills %d (during value stores %d, during array stores %d, between stores %d); "
+        "stores finished %d values, %d arrays; torn arrays %d, lost values %d, lost arrays %d, "
+        "stores that did not open cleanly %d\n",
+        f.kills, f.duringValue, f.duringArray, f.between, lastValue.generation, lastArray.generation, f.tornArrays,
+        f.lostValues, f.lostArrays, f.openFailures);
     EXPECT_GE(f.kills, rounds);
     EXPECT_GT(f.duringArray, 0) << "no kill landed inside an array store";
     shared->~Shared();

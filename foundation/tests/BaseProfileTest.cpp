@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -7,19 +8,18 @@
 #include <optional>
 #include <string>
 #include <tuple>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/io/Preferences.hpp"
 #include "engine/testing/EngineFixture.hpp"
 #include "foundation/profile/BaseProfile.hpp"
 
-using Game::BaseProfile;
-using Game::OrderedMap;
-using Game::GlobalComponent::AnyValue;
 using engine::DateKind;
 using engine::DateTime;
 using engine::LogLevel;
+using Game::BaseProfile;
+using Game::OrderedMap;
+using Game::GlobalComponent::AnyValue;
 
 namespace ProfileProbe {
 

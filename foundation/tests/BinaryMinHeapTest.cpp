@@ -43,14 +43,13 @@ TEST_P(HeapTies, EqualKeysComeOutInTheOrderOfTheTieRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HeapTies,
-    ::testing::Values(
-        TieCase{{{1, 'a'}, {1, 'b'}}, "ab"},
-        // [a b c]: a goes, c moves to the root and stays (its one child b is not smaller).
-        TieCase{{{1, 'a'}, {1, 'b'}, {1, 'c'}}, "acb"},
-        // [x b c d]: x goes, d sinks to the right child c on the b/c tie.
-        TieCase{{{0, 'x'}, {1, 'b'}, {1, 'c'}, {2, 'd'}}, "xcbd"},
-        TieCase{{{3, 'c'}, {1, 'a'}, {2, 'b'}}, "abc"},
-        TieCase{{{2, 'p'}, {2, 'q'}, {1, 'r'}, {2, 's'}, {2, 't'}}, "rtspq"}));
+    ::testing::Values(TieCase{{{1, 'a'}, {1, 'b'}}, "ab"},
+                      // [a b c]: a goes, c moves to the root and stays (its one child b is not smaller).
+                      TieCase{{{1, 'a'}, {1, 'b'}, {1, 'c'}}, "acb"},
+                      // [x b c d]: x goes, d sinks to the right child c on the b/c tie.
+                      TieCase{{{0, 'x'}, {1, 'b'}, {1, 'c'}, {2, 'd'}}, "xcbd"},
+                      TieCase{{{3, 'c'}, {1, 'a'}, {2, 'b'}}, "abc"},
+                      TieCase{{{2, 'p'}, {2, 'q'}, {1, 'r'}, {2, 's'}, {2, 't'}}, "rtspq"}));
 
 TEST(BinaryMinHeap, RandomPushesAndPopsMatchASort) {
     engine::Random random(7);

@@ -11,14 +11,14 @@
 #include "engine/testing/EngineFixture.hpp"
 #include "foundation/profile/BrelmSerializier.hpp"
 
+using engine::DateKind;
+using engine::DateTime;
 using Game::OrderedMap;
 using Game::GlobalComponent::AnyList;
 using Game::GlobalComponent::AnyTable;
 using Game::GlobalComponent::AnyValue;
 using Game::GlobalComponent::BrelmSerializier;
 using Game::GlobalComponent::BrelmTypes;
-using engine::DateKind;
-using engine::DateTime;
 
 namespace SerializerProbe {
 
@@ -29,7 +29,9 @@ constexpr auto DescribeEnum(Mood) {
 }
 
 enum class Powers : int { None = 0, Fly = 1, Rope = 2, Kick = 4 };
-constexpr Powers operator|(Powers a, Powers b) { return static_cast<Powers>(static_cast<int>(a) | static_cast<int>(b)); }
+constexpr Powers operator|(Powers a, Powers b) {
+    return static_cast<Powers>(static_cast<int>(a) | static_cast<int>(b));
+}
 constexpr auto DescribeEnum(Powers) {
     return Game::GlobalComponent::EnumDescription<Powers, 4>{
         "Game.Probe.Outer+Powers",
@@ -57,9 +59,9 @@ struct Outer {
     AnyValue extra;
     static constexpr std::string_view TypeFullName = "Game.Probe.Outer";
     static constexpr auto fields() {
-        return std::tuple{ENGINE_FIELD(Outer, count), ENGINE_FIELD(Outer, speed),   ENGINE_FIELD(Outer, name),
-                          ENGINE_FIELD(Outer, on),    ENGINE_FIELD(Outer, slots),   ENGINE_FIELD(Outer, weapons),
-                          ENGINE_FIELD(Outer, inner), ENGINE_FIELD(Outer, mood),    ENGINE_FIELD(Outer, extra)};
+        return std::tuple{ENGINE_FIELD(Outer, count), ENGINE_FIELD(Outer, speed), ENGINE_FIELD(Outer, name),
+                          ENGINE_FIELD(Outer, on),    ENGINE_FIELD(Outer, slots), ENGINE_FIELD(Outer, weapons),
+                          ENGINE_FIELD(Outer, inner), ENGINE_FIELD(Outer, mood),  ENGINE_FIELD(Outer, extra)};
     }
     bool operator==(const Outer&) const = default;
 };
@@ -131,7 +133,8 @@ TEST_F(Brelm, TheStoredKindsAreWrittenExactly) {
         {BrelmSerializier::JSONSerialize(5), R"({"$content":5,"$type":"System.Int32"})"},
         {BrelmSerializier::JSONSerialize(1), R"({"$content":1,"$type":"System.Int32"})"},
         {BrelmSerializier::JSONSerialize(-2147483647 - 1), R"({"$content":-2147483648,"$type":"System.Int32"})"},
-        {BrelmSerializier::JSONSerialize(std::int64_t{1} << 40), R"({"$content":1099511627776,"$type":"System.Int64"})"},
+        {BrelmSerializier::JSONSerialize(std::int64_t{1} << 40),
+         R"({"$content":1099511627776,"$type":"System.Int64"})"},
         {BrelmSerializier::JSONSerialize(0.5f), R"({"$content":0.5,"$type":"System.Single"})"},
         {BrelmSerializier::JSONSerialize(1.0f), R"({"$content":1.0,"$type":"System.Single"})"},
         {BrelmSerializier::JSONSerialize(0.1f), R"({"$content":0.1,"$type":"System.Single"})"},
@@ -147,7 +150,8 @@ TEST_F(Brelm, TheStoredKindsAreWrittenExactly) {
          R"({"$content":0.800000011920929,"$type":"System.Double"})"},
         {BrelmSerializier::JSONSerialize(2.0), R"({"$content":2.0,"$type":"System.Double"})"},
         {BrelmSerializier::JSONSerialize(true), R"({"$content":true,"$type":"System.Boolean"})"},
-        {BrelmSerializier::JSONSerialize(std::string("say \"hi\"")), R"({"$content":"say \"hi\"","$type":"System.String"})"},
+        {BrelmSerializier::JSONSerialize(std::string("say \"hi\"")),
+         R"({"$content":"say \"hi\"","$type":"System.String"})"},
         {BrelmSerializier::JSONSerialize("Привет"),
          "{\"$content\":\"\\u041f \\u0440 \\u0438 \\u0432 \\u0435 \\u0442 \",\"$type\":\"System.String\"}"},
         {BrelmSerializier::JSONSerialize(DateTime::fromParts(2025, 1, 2, 3, 4, 5, 678, DateKind::Utc)),
@@ -180,9 +184,11 @@ TEST_F(Brelm, TheStoredKindsAreWrittenExactly) {
 }
 
 TEST_F(Brelm, EveryStoredKindRoundTrips) {
-    for (std::int32_t v : {0, -1, 1, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()})
+    for (std::int32_t v :
+         {0, -1, 1, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()})
         expectRoundTrip(v, "int32");
-    for (std::int64_t v : {std::int64_t{0}, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()})
+    for (std::int64_t v :
+         {std::int64_t{0}, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()})
         expectRoundTrip(v, "int64");
     const float fmax = std::numeric_limits<float>::max();
     const float finf = std::numeric_limits<float>::infinity();
@@ -194,12 +200,13 @@ TEST_F(Brelm, EveryStoredKindRoundTrips) {
                      -std::numeric_limits<double>::max(), dinf, -dinf, std::numeric_limits<double>::quiet_NaN()})
         expectRoundTrip(v, "double");
     for (bool v : {true, false}) expectRoundTrip(v, "bool");
-    for (const std::string& v : {std::string(), std::string("say \"hi\" \\ / \t\n\r\b\f\a"), std::string("\0\x01\x1f", 3),
-                                 std::string("Привет, мир "), std::string("\xf0\x9f\x98\x80\xe2\x82\xac"),
-                                 std::string("\xff not utf-8 \xc3")})
+    for (const std::string& v :
+         {std::string(), std::string("say \"hi\" \\ / \t\n\r\b\f\a"), std::string("\0\x01\x1f", 3),
+          std::string("Привет, мир "), std::string("\xf0\x9f\x98\x80\xe2\x82\xac"), std::string("\xff not utf-8 \xc3")})
         expectRoundTrip(v, "text");
-    expectRoundTrip(DateTime{DateTime::fromParts(2031, 12, 31, 23, 59, 59, 0, DateKind::Utc).ticks + 9'999'999, DateKind::Utc},
-                    "utc date");
+    expectRoundTrip(
+        DateTime{DateTime::fromParts(2031, 12, 31, 23, 59, 59, 0, DateKind::Utc).ticks + 9'999'999, DateKind::Utc},
+        "utc date");
     expectRoundTrip(DateTime::fromParts(1999, 6, 1, 0, 30, 0, 5, DateKind::Local), "local date");
     expectRoundTrip(DateTime::fromParts(1, 1, 1, 0, 0, 0, 0, DateKind::Unspecified), "unspecified date");
     expectRoundTrip(Mood::Gloomy, "enum");
@@ -296,7 +303,8 @@ TEST_F(Brelm, IntegersAcceptIntegralDoublesRoundedHalfToEven) {
     EXPECT_EQ(*read(R"({"$content":2.5,"$type":"System.Int32"})").As<std::int32_t>(), 2);
     EXPECT_EQ(*read(R"({"$content":3.5,"$type":"System.Int32"})").As<std::int32_t>(), 4);
     EXPECT_EQ(*read(R"({"$content":7,"$type":"System.Single"})").As<float>(), 7.0f);
-    EXPECT_EQ(*read(R"({"$content":1e39,"$type":"System.Single"})").As<float>(), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(*read(R"({"$content":1e39,"$type":"System.Single"})").As<float>(),
+              std::numeric_limits<float>::infinity());
 }
 
 TEST_F(Brelm, GenericNamesMatchWhateverAssemblyDetailsTheyCarry) {
@@ -307,9 +315,11 @@ TEST_F(Brelm, GenericNamesMatchWhateverAssemblyDetailsTheyCarry) {
     using Counts = OrderedMap<std::int32_t, std::int32_t>;
     ASSERT_TRUE(v.Is<Counts>());
     EXPECT_EQ(*v.As<Counts>()->Find(1), 10);
-    EXPECT_EQ(BrelmTypes::CanonicalName(other), "System.Collections.Generic.Dictionary`2[[System.Int32],[System.Int32]]");
+    EXPECT_EQ(BrelmTypes::CanonicalName(other),
+              "System.Collections.Generic.Dictionary`2[[System.Int32],[System.Int32]]");
     EXPECT_EQ(BrelmTypes::CanonicalName("A`1[[B`1[[C, x]], y]][]"), "A`1[[B`1[[C]]]][]");
-    for (const char* bad : {"A`1[[B, x]", "A[[B, x]]]", "A`1[x]", "A`1[[B, x],]"}) EXPECT_EQ(BrelmTypes::CanonicalName(bad), "") << bad;
+    for (const char* bad : {"A`1[[B, x]", "A[[B, x]]]", "A`1[x]", "A`1[[B, x],]"})
+        EXPECT_EQ(BrelmTypes::CanonicalName(bad), "") << bad;
     std::string deep = "A";
     for (int i = 0; i < 5000; ++i) deep += "`1[[A";
     EXPECT_EQ(BrelmTypes::CanonicalName(deep), "");
@@ -340,8 +350,8 @@ TEST_F(Brelm, DictionariesReadEitherFormAndSkipEntriesThatDoNotFit) {
     ASSERT_TRUE(ints.has_value());
     EXPECT_EQ(*ints, (OrderedMap<std::int32_t, std::int32_t>{{1, 9}, {6, 7}}));
     EXPECT_TRUE(log.hasContaining(engine::LogLevel::Warning, "skips entry 1"));
-    const auto texts = BrelmSerializier::JSONDeserialize<OrderedMap<std::string, bool>>(
-        R"([{"Key":"a","Value":true}])");
+    const auto texts =
+        BrelmSerializier::JSONDeserialize<OrderedMap<std::string, bool>>(R"([{"Key":"a","Value":true}])");
     EXPECT_EQ(*texts, (OrderedMap<std::string, bool>{{"a", true}}));
     const auto fromObject =
         BrelmSerializier::JSONDeserialize<OrderedMap<std::string, bool>>(R"({"a":true,"b":1,"c":false})");
@@ -366,7 +376,8 @@ TEST_F(Brelm, TheTypedReadTakesUntaggedTextAndRefusesOtherTypes) {
 
 TEST_F(Brelm, DatesKeepTheirKindAndOffsetsBecomeLocalTime) {
     const auto utc = read(R"({"$content":"2025-03-04T05:06:07.1234567Z","$type":"System.DateTime"})");
-    const DateTime expectedUtc{DateTime::fromParts(2025, 3, 4, 5, 6, 7, 0, DateKind::Utc).ticks + 1'234'567, DateKind::Utc};
+    const DateTime expectedUtc{DateTime::fromParts(2025, 3, 4, 5, 6, 7, 0, DateKind::Utc).ticks + 1'234'567,
+                               DateKind::Utc};
     EXPECT_EQ(*utc.As<DateTime>(), expectedUtc);
     EXPECT_EQ(utc.As<DateTime>()->kind, DateKind::Utc);
     // Written in UTC+1, read on a device in UTC+3: the same instant, two hours later on the clock.
@@ -376,8 +387,9 @@ TEST_F(Brelm, DatesKeepTheirKindAndOffsetsBecomeLocalTime) {
               (DateTime{DateTime::fromParts(2025, 3, 4, 7, 6, 7, 500, DateKind::Local).ticks, DateKind::Local}));
     const auto plain = read(R"({"$content":"2025-03-04T05:06:07","$type":"System.DateTime"})");
     EXPECT_EQ(plain.As<DateTime>()->kind, DateKind::Unspecified);
-    for (const char* bad : {"2025-03-04", "2025-13-01T00:00:00Z", "2025-03-04T24:00:00Z", "2025-03-04T05:06:07.12345678Z",
-                            "2025-03-04T05:06:07+15:00", "9999-12-31T23:00:00-05:00", "2025-03-04T05:06:07Zjunk"})
+    for (const char* bad :
+         {"2025-03-04", "2025-13-01T00:00:00Z", "2025-03-04T24:00:00Z", "2025-03-04T05:06:07.12345678Z",
+          "2025-03-04T05:06:07+15:00", "9999-12-31T23:00:00-05:00", "2025-03-04T05:06:07Zjunk"})
         EXPECT_FALSE(BrelmSerializier::TryJSONDeserialize(std::string(R"({"$content":")") + bad +
                                                           R"(","$type":"System.DateTime"})")
                          .ok)

@@ -177,7 +177,8 @@ struct BadCase {
 
 TEST_F(BrelmShared, DamagedReferencesKeepDefaultsWithAWarningAndTheRestReads) {
     const BadCase cases[] = {
-        {"a $ref to no id", R"([{"Name":"A","Steps":[{"$ref":"9"},{"Text":"ok"}]}])", "names no object written before it"},
+        {"a $ref to no id", R"([{"Name":"A","Steps":[{"$ref":"9"},{"Text":"ok"}]}])",
+         "names no object written before it"},
         {"a $ref ahead of its $id", R"([{"Name":"A","Steps":[{"$ref":"1"},{"$id":"1","Text":"ok"}]}])",
          "names no object written before it"},
         {"a $type that is no step", R"([{"Name":"A","Steps":[{"$type":"Game.Probe.Chain"},{"Text":"ok"}]}])",

@@ -13,9 +13,8 @@ using KX_Library::Common::DDOL;
 namespace {
 
 // A scene that carries its own DDOL, as a scene made in the editor might.
-const bool kRegistered = engine::SceneBuilders::add("DdolCarrier", [](engine::Scene& scene) {
-    scene.createObject("Carried root").addComponent<DDOL>();
-});
+const bool kRegistered = engine::SceneBuilders::add(
+    "DdolCarrier", [](engine::Scene& scene) { scene.createObject("Carried root").addComponent<DDOL>(); });
 
 class PersistentRoot : public engine::testkit::EngineTest {
 protected:
@@ -84,7 +83,9 @@ TEST_F(PersistentRoot, PausesResumesAndEarlyUnpausesRaiseTheirEventsInOrder) {
          {true, false, false},
          {"paused", "pause(true)", "resumed", "pause(false)", "resumed", "pause(false)"},
          AppState::ResumeApp},
-        {"early un-pause, then a pause", {false, true}, {"back", "pause(false)", "paused", "pause(true)"},
+        {"early un-pause, then a pause",
+         {false, true},
+         {"back", "pause(false)", "paused", "pause(true)"},
          AppState::PauseApp},
     };
     for (const Case& c : cases) {

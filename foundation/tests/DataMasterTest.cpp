@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
 #include "engine/io/Preferences.hpp"
 #include "engine/io/Resources.hpp"
 #include "foundation/profile/BaseProfile.hpp"
+#include "foundation/tests/OnlineTest.hpp"
 #include "foundation/time/DataMaster.hpp"
 #include "foundation/time/TimeServiceSettings.hpp"
-#include "foundation/tests/OnlineTest.hpp"
 
 using namespace engine;
 using Game::DataMaster;
@@ -70,7 +70,8 @@ TEST_F(DataMasterTest, ThePurchaseTimeComesFromTheServiceAndIsStoredUnderTheProp
     EXPECT_FALSE(Profile::HasKey("Bank"));
     frame();
     // The instant in 100 ns ticks with the local-time bit set: a negative number.
-    EXPECT_EQ(engine.prefs().getString("v1_3_Bank"), "{\"$content\":\"-8584975396854775808\",\"$type\":\"System.String\"}");
+    EXPECT_EQ(engine.prefs().getString("v1_3_Bank"),
+              "{\"$content\":\"-8584975396854775808\",\"$type\":\"System.String\"}");
     const std::optional<DateTime> recorded = DataMaster::LoadRecordedTime("Bank");
     ASSERT_TRUE(recorded.has_value());
     EXPECT_EQ(recorded->kind, DateKind::Local);

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/tests/OnlineTest.hpp"
 #include "foundation/time/DataMaster.hpp"
 #include "foundation/time/DateMaster.hpp"
-#include "foundation/tests/OnlineTest.hpp"
 
 using namespace engine;
 using namespace std::chrono_literals;

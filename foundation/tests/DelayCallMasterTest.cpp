@@ -44,8 +44,9 @@ struct Call {
 
 TEST_F(DelayCalls, CountedRepeatCallsAtOnceThenEveryIntervalAndEndsOneIntervalAfterTheLast) {
     std::vector<Call> calls;
-    engine::RoutineHandle h = runner().startRoutine(
-        DelayCallMaster::RepeatCall(1.0f, 3, [&](int i) { calls.push_back({i, time().now()}); }));
+    engine::RoutineHandle h = runner().startRoutine(DelayCallMaster::RepeatCall(1.0f, 3, [&](int i) {
+        calls.push_back({i, time().now()});
+    }));
     EXPECT_EQ(calls, (std::vector<Call>{{0, 0.0f}})) << "the first call is made inside startRoutine";
     quarterSeconds(8);
     EXPECT_EQ(calls, (std::vector<Call>{{0, 0.0f}, {1, 1.0f}, {2, 2.0f}}));
@@ -59,7 +60,8 @@ TEST_F(DelayCalls, CountedRepeatCallsAtOnceThenEveryIntervalAndEndsOneIntervalAf
 TEST_F(DelayCalls, CountedRepeatWithNoCallsEndsInItsFirstStep) {
     for (int callTimes : {0, -2}) {
         int calls = 0;
-        engine::RoutineHandle h = runner().startRoutine(DelayCallMaster::RepeatCall(1.0f, callTimes, [&](int) { ++calls; }));
+        engine::RoutineHandle h =
+            runner().startRoutine(DelayCallMaster::RepeatCall(1.0f, callTimes, [&](int) { ++calls; }));
         EXPECT_FALSE(h.isRunning()) << callTimes;
         EXPECT_EQ(calls, 0) << callTimes;
     }
@@ -95,7 +97,8 @@ TEST_F(DelayCalls, ScaledWaitsHoldAtTimeScaleZeroAndRealTimeWaitsDoNot) {
     };
     for (Case c : {Case{false, false}, Case{true, true}}) {
         bool done = false;
-        runner().startRoutine(DelayCallMaster::WaitAndDoIE(1.0f, [&] { done = true; }, c.unscaled));
+        runner().startRoutine(DelayCallMaster::WaitAndDoIE(
+            1.0f, [&] { done = true; }, c.unscaled));
         time().setScale(0.0f);
         quarterSeconds(8);
         EXPECT_EQ(done, c.expectDone) << "unscaled " << c.unscaled;

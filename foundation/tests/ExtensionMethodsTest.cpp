@@ -4,8 +4,8 @@
 
 #include "engine/scene/Transform.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/common/Extensions.hpp"
 #include "foundation/common/ExtensionMethods.hpp"
+#include "foundation/common/Extensions.hpp"
 
 using namespace engine;
 using Game::ExtensionMethods;

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/testing/EngineFixture.hpp"
 #include "engine/io/Files.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/testing/EngineFixture.hpp"
 #include "foundation/app/GameplayUtils.hpp"
 #include "foundation/screen/ScreenUtils.hpp"
 
@@ -44,7 +44,7 @@ TEST_F(Screenshots, AScreenshotIsWrittenUnderTheDataFolderAtTheEndOfTheFrame) {
     EXPECT_FALSE(engine.files().exists(name)) << "written at the end of the frame";
     frame();
     EXPECT_TRUE(engine.files().exists(name));
-    EXPECT_TRUE(log.has(LogLevel::Info, "Screenshot saved to location: " +
-                                                    (engine.files().persistentDataPath() / name).string()));
+    EXPECT_TRUE(log.has(LogLevel::Info,
+                        "Screenshot saved to location: " + (engine.files().persistentDataPath() / name).string()));
     EXPECT_FLOAT_EQ(ScreenUtils::ScaleRatio(), (300.0f + 400.0f) / 3000.0f);
 }

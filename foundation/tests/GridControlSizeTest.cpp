@@ -7,9 +7,9 @@
 #include "engine/testing/MathAssertions.hpp"
 #include "foundation/screen/GridControlSize.hpp"
 
-using KX_Library::Common::GridControlSize;
 using engine::Vec2;
 using engine::testkit::nearVec;
+using KX_Library::Common::GridControlSize;
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "engine/core/Error.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
-#include "engine/web/WebTransport.hpp"
 #include "engine/io/JsonFields.hpp"
+#include "engine/web/WebTransport.hpp"
 #include "foundation/profile/JsonTool.hpp"
 
 using KX_Library::Common::JsonTool;
@@ -40,9 +40,9 @@ struct Config {
     std::vector<Part> parts;
     std::map<std::string, float> weights;
     static constexpr auto fields() {
-        return std::tuple{ENGINE_FIELD(Config, temp),   ENGINE_FIELD(Config, rate),  ENGINE_FIELD(Config, enabled),
-                          ENGINE_FIELD(Config, mode),   ENGINE_FIELD(Config, title), ENGINE_FIELD(Config, levels),
-                          ENGINE_FIELD(Config, parts),  ENGINE_FIELD(Config, weights)};
+        return std::tuple{ENGINE_FIELD(Config, temp),  ENGINE_FIELD(Config, rate),   ENGINE_FIELD(Config, enabled),
+                          ENGINE_FIELD(Config, mode),  ENGINE_FIELD(Config, title),  ENGINE_FIELD(Config, levels),
+                          ENGINE_FIELD(Config, parts), ENGINE_FIELD(Config, weights)};
     }
     bool operator==(const Config&) const = default;
 };
@@ -106,7 +106,8 @@ TEST(JsonToolRecords, SerializeThenDeserializeGivesBackEqualFields) {
 
 TEST(JsonToolRecords, MissingMembersKeepDefaultsAndWrongOnesAreWarnedAbout) {
     engine::LogCapture log;
-    const Config c = JsonTool::DeserializeObject<Config>(R"({"temp":5,"rate":"fast","unknown":[1],"levels":[1,"x"]})").value();
+    const Config c =
+        JsonTool::DeserializeObject<Config>(R"({"temp":5,"rate":"fast","unknown":[1],"levels":[1,"x"]})").value();
     EXPECT_EQ(c.temp, 5);
     EXPECT_EQ(c.rate, 1.5f);
     EXPECT_TRUE(c.levels.empty());

@@ -5,9 +5,9 @@
 #include "engine/testing/MathAssertions.hpp"
 #include "foundation/screen/KeepRatio.hpp"
 
-using KX_Library::Common::KeepRatio;
 using engine::Vec2;
 using engine::testkit::nearVec;
+using KX_Library::Common::KeepRatio;
 
 namespace {
 
@@ -48,14 +48,13 @@ TEST_P(KeepRatioModes, SizesTheElementByItsMode) {
     EXPECT_EQ(keep.RectTrans()->anchorMax(), (Vec2{0.5f, 0.5f}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, KeepRatioModes,
-    ::testing::Values(Case{{100, 100}, {2, 1}, KeepRatio::Mode::FullObject, {100, 50}},
-                      Case{{100, 100}, {2, 1}, KeepRatio::Mode::FullSample, {200, 100}},
-                      Case{{100, 100}, {1, 2}, KeepRatio::Mode::FullObject, {50, 100}},
-                      Case{{100, 100}, {1, 2}, KeepRatio::Mode::FullSample, {100, 200}},
-                      Case{{300, 100}, {4, 3}, KeepRatio::Mode::FullWidth, {300, 225}},
-                      Case{{300, 100}, {4, 3}, KeepRatio::Mode::FullHeight, {133.33333f, 100}}));
+INSTANTIATE_TEST_SUITE_P(Table, KeepRatioModes,
+                         ::testing::Values(Case{{100, 100}, {2, 1}, KeepRatio::Mode::FullObject, {100, 50}},
+                                           Case{{100, 100}, {2, 1}, KeepRatio::Mode::FullSample, {200, 100}},
+                                           Case{{100, 100}, {1, 2}, KeepRatio::Mode::FullObject, {50, 100}},
+                                           Case{{100, 100}, {1, 2}, KeepRatio::Mode::FullSample, {100, 200}},
+                                           Case{{300, 100}, {4, 3}, KeepRatio::Mode::FullWidth, {300, 225}},
+                                           Case{{300, 100}, {4, 3}, KeepRatio::Mode::FullHeight, {133.33333f, 100}}));
 
 TEST_F(KeepRatioTest, AZeroRatioOrNoSampleLeavesTheSizeAndPlayAwakeOffWaits) {
     KeepRatio& zero = make({100, 100}, {0, 1}, KeepRatio::Mode::FullWidth);

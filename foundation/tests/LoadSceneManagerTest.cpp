@@ -8,13 +8,13 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
-#include "engine/web/WebTransport.hpp"
 #include "engine/input/ScriptedInput.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "foundation/scenes/AnimLoadSceneDemo.hpp"
+#include "engine/web/WebTransport.hpp"
 #include "foundation/app/DDOL.hpp"
+#include "foundation/scenes/AnimLoadSceneDemo.hpp"
 #include "foundation/scenes/LoadSceneDemo.hpp"
 #include "foundation/scenes/LoadSceneManager.hpp"
 
@@ -161,9 +161,9 @@ TEST_F(SceneLoader, AnAnimatedLoadRunsItsStepsInOrderAndIsOverOnlyWhenUncovered)
     static_cast<RecordingFade*>(anim)->finish();
     EXPECT_FALSE(LoadSceneManager::IsLoading());
     EXPECT_EQ(doneCalls, 1);
-    EXPECT_EQ(events, (std::vector<std::string>{"cover", "start Next", "before exit", "update", "half way", "update",
-                                                "loaded Next (loading)", "on done", "end Next",
-                                                "ready Next (not loading)"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"cover", "start Next", "before exit", "update", "half way", "update",
+                                        "loaded Next (loading)", "on done", "end Next", "ready Next (not loading)"}));
 }
 
 TEST_F(SceneLoader, ADefaultLoadStartsNoTransitionAndIsOverWhenTheSceneIsIn) {

@@ -16,9 +16,8 @@ using Game::MainThreadExecuter;
 
 namespace {
 
-const bool g_scenes = SceneBuilders::add("ExecuterNextScene", [](Scene& scene) {
-    scene.createObject("LaterExecuter").addComponent<MainThreadExecuter>();
-});
+const bool g_scenes = SceneBuilders::add(
+    "ExecuterNextScene", [](Scene& scene) { scene.createObject("LaterExecuter").addComponent<MainThreadExecuter>(); });
 
 class Executer : public testkit::EngineTest {
 protected:

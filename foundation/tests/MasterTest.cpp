@@ -15,8 +15,8 @@
 #include "engine/ui/Text.hpp"
 #include "foundation/common/Master.hpp"
 
-using KX_Library::Common::Master;
 using engine::PointerEventType;
+using KX_Library::Common::Master;
 
 namespace {
 

@@ -98,10 +98,9 @@ TEST_F(Pools, TheFirstTakeMakesThePoolWithTwoObjectsAndTakesOne) {
 
 TEST_F(Pools, InitRunsAfterActivationAndDeInitAfterDeactivation) {
     GameObject& taken = manager->GetFromPool(*crate);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{
-                           "crate.enable", "crate.disable",  // first copy: made, then parked
-                           "crate.enable", "crate.disable",  // second copy
-                           "crate.enable", "crate.init(active=1)"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"crate.enable", "crate.disable",  // first copy: made, then parked
+                                                 "crate.enable", "crate.disable",  // second copy
+                                                 "crate.enable", "crate.init(active=1)"}));
     g_calls.clear();
     EXPECT_TRUE(manager->ReturnToPool(taken));
     EXPECT_EQ(g_calls, (std::vector<std::string>{"crate.disable", "crate.deinit(active=0)"}));

@@ -28,9 +28,8 @@ TEST(RandomPick, EachDrawFallsInTheIntervalOfItsRateOrPastTheEnd) {
         int pick;
     };
     const Case cases[] = {
-        {{50, 50}, 0.0f, 0},   {{50, 50}, 49.99f, 0}, {{50, 50}, 50.0f, 1}, {{50, 50}, 99.99f, 1},
-        {{50, 50}, 100.0f, 2}, {{10, 20}, 45.0f, 2},  {{10, 20}, 10.0f, 1}, {{0, 100}, 0.0f, 1},
-        {{}, 30.0f, 0},        {{100}, 100.0f, 1},
+        {{50, 50}, 0.0f, 0},  {{50, 50}, 49.99f, 0}, {{50, 50}, 50.0f, 1}, {{50, 50}, 99.99f, 1}, {{50, 50}, 100.0f, 2},
+        {{10, 20}, 45.0f, 2}, {{10, 20}, 10.0f, 1},  {{0, 100}, 0.0f, 1},  {{}, 30.0f, 0},        {{100}, 100.0f, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RandomMaster::PickByRate(c.rates, c.draw), c.pick) << "draw " << c.draw << " over " << c.rates.size();

@@ -11,10 +11,10 @@
 #include "engine/render/RenderSystem.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/scenes/AsyncSceneLoader.hpp"
 #include "foundation/app/Constants.hpp"
-#include "foundation/scenes/LoadSceneController.hpp"
 #include "foundation/app/MApplication.hpp"
+#include "foundation/scenes/AsyncSceneLoader.hpp"
+#include "foundation/scenes/LoadSceneController.hpp"
 #include "foundation/scenes/SplashScene.hpp"
 
 using Game::AsyncSceneLoader;
@@ -25,9 +25,8 @@ using Game::SplashScene;
 
 namespace {
 
-const bool kSplash = engine::SceneBuilders::add("FlowSplash", [](engine::Scene& scene) {
-    scene.createObject("Splash").addComponent<SplashScene>();
-});
+const bool kSplash = engine::SceneBuilders::add(
+    "FlowSplash", [](engine::Scene& scene) { scene.createObject("Splash").addComponent<SplashScene>(); });
 
 class SceneFlow : public engine::testkit::EngineTest {
 protected:
@@ -69,7 +68,8 @@ TEST(ApplicationStateDeathTest, AFreshRunStartsAtLevelOneOnTheFirstPageWithTheSc
             engine::Engine host;
             host.addModule(std::make_unique<engine::RenderSystem>(host));
             const bool awakeBefore = engine::screen().neverSleeps();
-            const bool fresh = MApplication::CurrentLevel() == 1 && MApplication::MenuState() == Constants::MenuState::None;
+            const bool fresh =
+                MApplication::CurrentLevel() == 1 && MApplication::MenuState() == Constants::MenuState::None;
             std::exit(!awakeBefore && fresh && engine::screen().neverSleeps() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");

@@ -53,8 +53,10 @@ protected:
             grid.setActive(true);
         }
         mover = &viewer->addComponent<Mover>();
-        manager->AddOnActivateListener([this](std::span<const int> s) { activations.emplace_back(s.begin(), s.end()); });
-        manager->AddOnDeactivateListener([this](std::span<const int> s) { deactivations.emplace_back(s.begin(), s.end()); });
+        manager->AddOnActivateListener(
+            [this](std::span<const int> s) { activations.emplace_back(s.begin(), s.end()); });
+        manager->AddOnDeactivateListener(
+            [this](std::span<const int> s) { deactivations.emplace_back(s.begin(), s.end()); });
     }
     void clearEvents() {
         activations.clear();
@@ -83,14 +85,10 @@ TEST_F(SectorGrid, PositionsMapToSectorsAndBack) {
         int sector;
     };
     const Row rows[] = {
-        {{-500, 0, -500}, 0},  // the start corner is inside
-        {{-450, 30, -450}, 0}, // height is ignored
-        {{0, 0, 0}, 55},
-        {{-1, 0, -1}, 44},
-        {{-401, 0, -499}, 0},
-        {{-399, 0, -499}, 1},
-        {{499.9f, 0, 499.9f}, 99},
-        {{-500, 0, 499}, 90},
+        {{-500, 0, -500}, 0},   // the start corner is inside
+        {{-450, 30, -450}, 0},  // height is ignored
+        {{0, 0, 0}, 55},       {{-1, 0, -1}, 44},         {{-401, 0, -499}, 0},
+        {{-399, 0, -499}, 1},  {{499.9f, 0, 499.9f}, 99}, {{-500, 0, 499}, 90},
     };
     for (const Row& r : rows) EXPECT_EQ(manager->GetSector(r.pos), r.sector) << r.pos.x << ", " << r.pos.z;
     EXPECT_EQ(log.count(LogLevel::Error), 0u);

@@ -28,9 +28,8 @@ ENGINE_REGISTER_TYPE(TemplatedService, "Game.Tests.TemplatedService", engine::Be
 
 namespace {
 
-const bool g_template = Templates::add("TemplatedService", [](GameObject& root) {
-    root.addComponent<TemplatedService>().fromTemplate = 7;
-});
+const bool g_template = Templates::add(
+    "TemplatedService", [](GameObject& root) { root.addComponent<TemplatedService>().fromTemplate = 7; });
 
 class Singletons : public testkit::EngineTest {};
 

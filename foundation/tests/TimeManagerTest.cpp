@@ -4,10 +4,10 @@
 #include <limits>
 #include <string>
 
-#include "foundation/profile/BaseProfile.hpp"
-#include "foundation/time/TimeManager.hpp"
 #include "engine/io/Preferences.hpp"
 #include "engine/testing/EngineFixture.hpp"
+#include "foundation/profile/BaseProfile.hpp"
+#include "foundation/time/TimeManager.hpp"
 
 using namespace engine;
 using Game::TimeManager;

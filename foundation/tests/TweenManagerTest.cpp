@@ -15,9 +15,9 @@
 #include "engine/ui/Text.hpp"
 #include "foundation/common/TweenManager.hpp"
 
-using KX_Library::Common::TweenManager;
 using engine::Vec2;
 using engine::Vec3;
+using KX_Library::Common::TweenManager;
 
 namespace {
 
@@ -65,7 +65,8 @@ TEST(TweenShortcutsWithoutAsset, AMissingAssetIsReportedAtEveryAccessAndTheShort
 TEST_F(TweenShortcuts, AScaledDelayHoldsAtTimeScaleZeroAndARealTimeOneDoesNot) {
     bool scaled = false, real = false;
     TweenManager::TweenDelay(6.0f, [&] { scaled = true; });
-    TweenManager::TweenDelay(6.0f, [&] { real = true; }, true);
+    TweenManager::TweenDelay(
+        6.0f, [&] { real = true; }, true);
     time().setScale(0.0f);
     quarterSeconds(23);
     EXPECT_FALSE(real);
@@ -201,7 +202,8 @@ TEST_F(TweenShortcuts, KilledTweensStopWhereTheyAreWithoutTheirCompletion) {
 
     bool a = false, b = false;
     TweenManager::TweenDelay(0.5f, [&] { a = true; });
-    TweenManager::TweenDelay(0.5f, [&] { b = true; }, true);
+    TweenManager::TweenDelay(
+        0.5f, [&] { b = true; }, true);
     TweenManager::KillAllTween();
     quarterSeconds(4);
     EXPECT_FALSE(a || b);

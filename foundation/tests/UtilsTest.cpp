@@ -30,10 +30,10 @@ TEST_F(CopyingTransforms, MatchingChildrenAreCopiedByIndexOrByName) {
     pose(ref.createChild("Spoiler"), {9, 9, 9}, 40, 1);
 
     GameObject& car = object("Car");
-    GameObject& door = car.createChild("Door");     // index 0 here, 1 in the reference: found by name
+    GameObject& door = car.createChild("Door");  // index 0 here, 1 in the reference: found by name
     GameObject& hips = car.createChild("Hips");
     GameObject& spine = hips.createChild("Spine");
-    GameObject& extra = car.createChild("Extra");   // no reference: left alone
+    GameObject& extra = car.createChild("Extra");  // no reference: left alone
     pose(extra, {5, 5, 5}, 0, 1);
 
     Utils::CopyTransforms(ref.transform(), car.transform());

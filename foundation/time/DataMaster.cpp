@@ -107,9 +107,11 @@ std::optional<engine::DateTime> DataMaster::UnixTimeStampToDateTime(double unixT
     if (!std::isfinite(unixTimeStamp)) return std::nullopt;
     const double ms = unixTimeStamp < 0 ? std::ceil(unixTimeStamp - 0.5) : std::floor(unixTimeStamp + 0.5);
     constexpr double kMinMs = -static_cast<double>(engine::DateTime::kTicksTo1970 / 10'000);
-    constexpr double kMaxMs = static_cast<double>((engine::DateTime::kMaxTicks - engine::DateTime::kTicksTo1970) / 10'000);
+    constexpr double kMaxMs =
+        static_cast<double>((engine::DateTime::kMaxTicks - engine::DateTime::kTicksTo1970) / 10'000);
     if (ms < kMinMs || ms > kMaxMs) return std::nullopt;
-    const engine::DateTime utc{engine::DateTime::kTicksTo1970 + static_cast<std::int64_t>(ms) * 10'000, engine::DateKind::Utc};
+    const engine::DateTime utc{engine::DateTime::kTicksTo1970 + static_cast<std::int64_t>(ms) * 10'000,
+                               engine::DateKind::Utc};
     return clock().toLocal(utc);
 }
 
@@ -160,10 +162,8 @@ std::int64_t DataMaster::ToBinary(const engine::DateTime& date) {
             if (ticks < 0) ticks += kTicksCeiling;
             return ticks | kLocalMask;
         }
-        case engine::DateKind::Utc:
-            return date.ticks | kUtcMask;
-        case engine::DateKind::Unspecified:
-            break;
+        case engine::DateKind::Utc: return date.ticks | kUtcMask;
+        case engine::DateKind::Unspecified: break;
     }
     return date.ticks;
 }
@@ -179,7 +179,8 @@ std::optional<engine::DateTime> DataMaster::FromBinary(std::int64_t data) {
     }
     const engine::DateTime date{ticks, kind};
     if (!date.valid()) return std::nullopt;
-    return kind == engine::DateKind::Unspecified ? engine::DateTime{ticks, engine::DateKind::Local} : clock().toLocal(date);
+    return kind == engine::DateKind::Unspecified ? engine::DateTime{ticks, engine::DateKind::Local}
+                                                 : clock().toLocal(date);
 }
 
 std::optional<engine::DateTime> DataMaster::LoadRecordedTime(const std::string& propertyName) {

@@ -5,9 +5,9 @@
 #include <mutex>
 #include <set>
 
-#include "engine/routine/RoutineScheduler.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
+#include "engine/routine/RoutineScheduler.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/web/WebOperation.hpp"
@@ -119,7 +119,8 @@ void DateMaster::onUpdate() {
     if (!utcNow()) return;
     const float milliseconds = engine::Engine::current().time().unscaledDelta() * 1000.0f;
     const auto whole = static_cast<std::int64_t>(std::round(static_cast<double>(milliseconds)));
-    const std::int64_t ticks = std::clamp<std::int64_t>(utcNow_->ticks + whole * 10'000, 0, engine::DateTime::kMaxTicks);
+    const std::int64_t ticks =
+        std::clamp<std::int64_t>(utcNow_->ticks + whole * 10'000, 0, engine::DateTime::kMaxTicks);
     show({ticks, engine::DateKind::Utc});
 }
 

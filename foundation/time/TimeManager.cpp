@@ -91,7 +91,8 @@ engine::DateTime TimeManager::GetDateOfTheFirstGame() {
 void TimeManager::SaveDateOfTheFirstGame(const engine::DateTime& date) { storeFirstGameDate(date); }
 
 engine::DateTime TimeManager::LoadDateOfTheFirstGame() {
-    if (std::optional<engine::DateTime> stored = readFirstGameDate(); stored && stored->valid()) return asLocal(*stored);
+    if (std::optional<engine::DateTime> stored = readFirstGameDate(); stored && stored->valid())
+        return asLocal(*stored);
     return clock().localNow();
 }
 

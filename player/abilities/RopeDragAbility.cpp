@@ -29,9 +29,9 @@ engine::Vec3 RopeDragAbility::MovingTargetOffset(const engine::RaycastHit& hit) 
 void RopeDragAbility::Push(engine::Rigidbody& target, float directionMultiplier, float upMultiplier,
                            engine::Vec3 offset, const engine::RaycastHit& hit, const engine::Rigidbody& source) {
     target.setVelocity(engine::Vec3::zero());
-    const engine::Vec3 force = engine::Vec3::up() * 5.0f * upMultiplier -
-                               TargetDirection(hit, source) * ForceScale(TargetDistance(hit, source)) *
-                                   directionMultiplier;
+    const engine::Vec3 force = engine::Vec3::up() * 5.0f * upMultiplier - TargetDirection(hit, source) *
+                                                                              ForceScale(TargetDistance(hit, source)) *
+                                                                              directionMultiplier;
     target.addForceAtPosition(force, target.position() + offset, engine::ForceMode::VelocityChange);
 }
 

@@ -5,8 +5,8 @@
 #include "engine/host/Engine.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/World.hpp"
-#include "player/locomotion/AnimatorParameters.hpp"
 #include "player/locomotion/AnimationController.hpp"
+#include "player/locomotion/AnimatorParameters.hpp"
 
 namespace Game {
 namespace {
@@ -38,14 +38,16 @@ bool SuperLandingAbility::IsEnabled() {
     return f.value && f.host.get() == currentHost() && f.host.alive();
 }
 
-void SuperLandingAbility::SetEnabled(bool value, Character::CharacterController::AnimationController* animationController) {
+void SuperLandingAbility::SetEnabled(bool value,
+                                     Character::CharacterController::AnimationController* animationController) {
     Flag& f = flag();
     f.value = value;
     f.host = engine::Ref<engine::Scene>(currentHost());
     RunAbility(value, animationController);
 }
 
-void SuperLandingAbility::RunAbility(bool value, Character::CharacterController::AnimationController* animationController) {
+void SuperLandingAbility::RunAbility(bool value,
+                                     Character::CharacterController::AnimationController* animationController) {
     if (animationController) animationController->SetAnimation(UseSuperheroLandingsHash, value);
 }
 

@@ -46,10 +46,8 @@ engine::Transform* ragdollHips(const engine::GameObject& ragdoll) {
 }
 
 void count(int& counter, bool value) {
-    if (value)
-        ++counter;
-    else if (counter > 0)
-        --counter;
+    if (value) ++counter;
+    else if (counter > 0) --counter;
 }
 
 }  // namespace
@@ -159,9 +157,7 @@ void Human::onPhysicsStep() {
 
 void Human::SlowUpdate() { VelocityCheck(); }
 
-float Human::speedCheckInterval() const {
-    return slowUpdateProc ? slowUpdateProc->DeltaTime() : gameTime().delta();
-}
+float Human::speedCheckInterval() const { return slowUpdateProc ? slowUpdateProc->DeltaTime() : gameTime().delta(); }
 
 const AttackState& Human::UpdateAttackState(bool attack) {
     (void)attack;  // without a weapon there is nothing to attack with
@@ -198,7 +194,8 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, engine::GameObject*& initRagdoll, b
     initRagdoll = nullptr;
     if (!canWakeUp && !IsTransformer) {
         const PlayerDieManager* dieManager = PlayerDieManager::Instance();
-        specificRagdoll = engine::Ref<engine::GameObject>(dieManager ? dieManager->GetSpecificRagdoll(LastDamageType) : nullptr);
+        specificRagdoll =
+            engine::Ref<engine::GameObject>(dieManager ? dieManager->GetSpecificRagdoll(LastDamageType) : nullptr);
     }
 
     engine::GameObject* ragdoll = currentRagdoll.get();
@@ -210,8 +207,8 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, engine::GameObject*& initRagdoll, b
         }
     }
     if (!ragdoll) {
-        engine::log::warning("Human " + std::string(gameObject().name()) + ": there is no ragdoll to replace the body with",
-                             this);
+        engine::log::warning(
+            "Human " + std::string(gameObject().name()) + ": there is no ragdoll to replace the body with", this);
         return;
     }
     currentRagdoll = engine::Ref<engine::GameObject>(ragdoll);

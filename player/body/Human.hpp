@@ -38,10 +38,7 @@ class Transformer;
 // standing again through the wake-up component; standing -> corpse ragdoll at
 // death, removed after DestroyTime or kept. Pooled bodies pass Init when taken
 // and DeInit when given back.
-class Human : public HitEntity,
-              public GlobalComponent::IInitable,
-              public IDraggable,
-              public engine::ContactListener {
+class Human : public HitEntity, public GlobalComponent::IInitable, public IDraggable, public engine::ContactListener {
     ENGINE_TYPE(Human)
 
     using AnimationController = Character::CharacterController::AnimationController;

@@ -5,9 +5,9 @@
 #include "camera/input/InputManager.hpp"
 #include "city/EntityManager.hpp"
 #include "economy/PlayerStoreProfile.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
-#include "engine/audio/AudioSource.hpp"
 #include "engine/navigation/NavMeshAgent.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -91,12 +91,11 @@ void Player::Initialization(bool setUpHealth, bool reg) {
     playerProfile = engine::Ref<PlayerStoreProfile>(body.get<PlayerStoreProfile>());
     if (!rigidbody) rigidbody = engine::Ref<engine::Rigidbody>(body.get<engine::Rigidbody>());
     if (!collider) collider = engine::Ref<engine::Collider>(body.get<engine::Collider>());
-    if (!CharacterSensor) CharacterSensor = engine::Ref<Game::CharacterSensor>(body.getInChildren<Game::CharacterSensor>(true));
+    if (!CharacterSensor)
+        CharacterSensor = engine::Ref<Game::CharacterSensor>(body.getInChildren<Game::CharacterSensor>(true));
     if (!agent) agent = engine::Ref<engine::NavMeshAgent>(body.get<engine::NavMeshAgent>());
-    if (engine::NavMeshAgent* a = agent.get())
-        a->setEnabled(false);
-    else
-        engine::log::error("Can't find agent", this);
+    if (engine::NavMeshAgent* a = agent.get()) a->setEnabled(false);
+    else engine::log::error("Can't find agent", this);
     inputManager = engine::Ref<Character::Input::InputManager>(&Character::Input::InputManager::Instance());
     UpdateOnFallImpact();
     state = MoveState::Default;
@@ -175,7 +174,8 @@ void Player::LandingExplosion() {
 void Player::AddHealth(float amount) { Health.Change(amount); }
 
 void Player::LostCurrentWeapon() {
-    if (DebugLog && Managers::GameManager::ShowDebugs) engine::log::info("Need implement this function in weapon controlle", this);
+    if (DebugLog && Managers::GameManager::ShowDebugs)
+        engine::log::info("Need implement this function in weapon controlle", this);
 }
 
 void Player::BakeRootModelOnPose(engine::GameObject& newPose) {
@@ -200,7 +200,8 @@ bool Player::CheckDrowning() {
     const bool inVehicle = interactions && interactions->inVehicle;
     if (!IsTransformer && !inVehicle && !(IsSwiming && stats.stamina.Current <= 0.0f)) return false;
     const float dt = gameTime().delta();
-    OnHit(DamageType::Water, nullptr, Health.Max / DamagePerDrow * dt, engine::Vec3::zero(), engine::Vec3::zero(), 0.0f);
+    OnHit(DamageType::Water, nullptr, Health.Max / DamagePerDrow * dt, engine::Vec3::zero(), engine::Vec3::zero(),
+          0.0f);
     return true;
 }
 

@@ -60,10 +60,8 @@ void PlayerEquipmentItemDisplay::UseEquipmentItem() {
             engine::log::warning("PlayerEquipmentItemDisplay: there is no BodyArmorManager in the scene", this);
             return;
         }
-        if (item->Type == ItemsTypes::BodyArmor)
-            manager->ResurrectBodyArmor();
-        else
-            manager->ResurrectHealth();
+        if (item->Type == ItemsTypes::BodyArmor) manager->ResurrectBodyArmor();
+        else manager->ResurrectHealth();
         return;
     }
     if (engine::Button* button = shopButton.get()) button->onClick.invoke();

@@ -29,18 +29,12 @@ void PlayerInitializer::Initialaize() {
     auto missing = [&](const char* part) {
         engine::log::warning("PlayerInitializer " + std::string(body.name()) + ": no " + part + " to set up", this);
     };
-    if (AnimationController* driver = PlayerAm.get())
-        driver->Initialization();
-    else
-        missing("AnimationController");
-    if (Player* player = PlayerStatus.get())
-        player->Initialization(true, true);
-    else
-        missing("Player");
-    if (SurfaceSensor* sensor = WaterSensor.get())
-        sensor->Init();
-    else
-        missing("SurfaceSensor");
+    if (AnimationController* driver = PlayerAm.get()) driver->Initialization();
+    else missing("AnimationController");
+    if (Player* player = PlayerStatus.get()) player->Initialization(true, true);
+    else missing("Player");
+    if (SurfaceSensor* sensor = WaterSensor.get()) sensor->Init();
+    else missing("SurfaceSensor");
 }
 
 }  // namespace Game

@@ -170,20 +170,16 @@ void PlayerManager::SwitchPlayer(const engine::GameObject& bodyTemplate) {
     if (old) {
         position = old->transform().position();
         rotation = old->transform().rotation();
-        if (IsOriginalPlayer())
-            old->setActive(false);
-        else
-            sceneWorld().destroy(*old);
+        if (IsOriginalPlayer()) old->setActive(false);
+        else sceneWorld().destroy(*old);
     }
 
     engine::GameObject& body = sceneWorld().instantiate(bodyTemplate, position, rotation);
     takeParts(body);
 
     if (engine::GameObject* ragdoll = playerRagdollInstance.get()) {
-        if (playerRagdollInstance == defaultRagdollInstance)
-            ragdoll->setActive(false);
-        else
-            sceneWorld().destroy(*ragdoll);
+        if (playerRagdollInstance == defaultRagdollInstance) ragdoll->setActive(false);
+        else sceneWorld().destroy(*ragdoll);
     }
     playerRagdollInstance = nullptr;
     if (const Game::Player* p = Player.get()) playerRagdollInstance = engine::Ref<engine::GameObject>(makeRagdoll(*p));
@@ -211,7 +207,8 @@ void PlayerManager::ResetPlayer() {
 
     const PlayerSetuperHelper* helper = defaultHelper.get();
     Player = helper && helper->PlayerScript ? helper->PlayerScript : defaultPlayer;
-    AnimationController = helper && helper->AnimationController ? helper->AnimationController : defaultAnimationController;
+    AnimationController =
+        helper && helper->AnimationController ? helper->AnimationController : defaultAnimationController;
     CurrentActionController = defaultActionController;
 
     if (engine::GameObject* ragdoll = playerRagdollInstance.get())

@@ -50,7 +50,9 @@ BodyArmorManager* BodyArmorManager::Instance() {
     return found;
 }
 
-int BodyArmorManager::PlatesInStock() { return stockOf(PickUpManager::Instance().BodyArmorGameItem.get(), "body-armour"); }
+int BodyArmorManager::PlatesInStock() {
+    return stockOf(PickUpManager::Instance().BodyArmorGameItem.get(), "body-armour");
+}
 
 int BodyArmorManager::KitsInStock() { return stockOf(PickUpManager::Instance().HealthKitGameItem.get(), "health-kit"); }
 
@@ -59,8 +61,8 @@ void BodyArmorManager::onWake() { instance = engine::Ref<BodyArmorManager>(this)
 void BodyArmorManager::onEnable() {
     const float stored = BaseProfile::ResolveValue<float>(StoredKey, 0.0f);
     if (!std::isfinite(stored) || stored < 0.0f) {
-        engine::log::warning("BodyArmorManager: the stored armour " + std::to_string(stored) + " is unusable; 0 is used",
-                             this);
+        engine::log::warning(
+            "BodyArmorManager: the stored armour " + std::to_string(stored) + " is unusable; 0 is used", this);
         BodyArmor.Current = 0.0f;
     } else {
         BodyArmor.Current = stored;
@@ -102,20 +104,16 @@ void BodyArmorManager::EnableSlider(bool value) {
 void BodyArmorManager::Change(float amount) {
     BodyArmor.Change(amount);
     if (BodyArmor.Current > 0.0f) return;
-    if (PlatesInStock() > 0)
-        TakePlate();
-    else
-        EnableSlider(false);
+    if (PlatesInStock() > 0) TakePlate();
+    else EnableSlider(false);
 }
 
 void BodyArmorManager::ResurrectBodyArmor() {
     if (BodyArmor.Current >= BodyArmor.Max || PlatesInStock() <= 0) return;
     // A hidden slider is shown by the same step, so the refilled bar is seen
     // and the next armour pickup does not spend a second plate.
-    if (!SliderShown())
-        EnableSlider(true);
-    else
-        TakePlate();
+    if (!SliderShown()) EnableSlider(true);
+    else TakePlate();
 }
 
 void BodyArmorManager::ResurrectHealth() {

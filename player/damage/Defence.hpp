@@ -22,7 +22,8 @@ public:
         DefencePrimitive(Game::DamageType type, float multiplier) : DamageType(type), DefenceMultiplier(multiplier) {}
 
         static constexpr auto fields() {
-            return std::tuple{ENGINE_FIELD(DefencePrimitive, DamageType), ENGINE_FIELD(DefencePrimitive, DefenceMultiplier)};
+            return std::tuple{ENGINE_FIELD(DefencePrimitive, DamageType),
+                              ENGINE_FIELD(DefencePrimitive, DefenceMultiplier)};
         }
     };
 

@@ -1,14 +1,14 @@
 #pragma once
-#include "player/damage/Faction.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/event/Event.hpp"
 #include "engine/math/Vec3.hpp"
 #include "engine/scene/Behaviour.hpp"
-#include "player/stats/CharacterStat.hpp"
 #include "player/damage/DamageType.hpp"
 #include "player/damage/Defence.hpp"
+#include "player/damage/Faction.hpp"
 #include "player/damage/HitEffectType.hpp"
 #include "player/damage/WeaponNameList.hpp"
+#include "player/stats/CharacterStat.hpp"
 
 namespace engine {
 class Collider;

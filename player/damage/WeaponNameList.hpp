@@ -40,19 +40,38 @@ enum class WeaponNameList : int {
 
 constexpr auto DescribeEnum(WeaponNameList) {
     using W = WeaponNameList;
-    return GlobalComponent::EnumDescription<W, 30>{
-        "Game.WeaponNameList",
-        false,
-        {{{"SuperKick", W::SuperKick},       {"Ability", W::Ability},   {"Any", W::Any},
-          {"None", W::None},                 {"Fists", W::Fists},       {"Baton", W::Baton},
-          {"Bat", W::Bat},                   {"SmallKnife", W::SmallKnife}, {"Crowbar", W::Crowbar},
-          {"GolfClub", W::GolfClub},         {"Knife", W::Knife},       {"Axe", W::Axe},
-          {"Glock", W::Glock},               {"Magnum", W::Magnum},     {"DesertEagle", W::DesertEagle},
-          {"Ak74", W::Ak74},                 {"M4A1", W::M4A1},         {"PKM", W::PKM},
-          {"Shotgun", W::Shotgun},           {"ShortShotgun", W::ShortShotgun}, {"SPAS", W::SPAS},
-          {"Uzi", W::Uzi},                   {"Launcher", W::Launcher}, {"Blaster", W::Blaster},
-          {"Lasergun", W::Lasergun},         {"Railgun", W::Railgun},   {"FLASH", W::FLASH},
-          {"RPG", W::RPG},                   {"Minigun", W::Minigun},   {"PlasmaBlades", W::PlasmaBlades}}}};
+    return GlobalComponent::EnumDescription<W, 30>{"Game.WeaponNameList",
+                                                   false,
+                                                   {{{"SuperKick", W::SuperKick},
+                                                     {"Ability", W::Ability},
+                                                     {"Any", W::Any},
+                                                     {"None", W::None},
+                                                     {"Fists", W::Fists},
+                                                     {"Baton", W::Baton},
+                                                     {"Bat", W::Bat},
+                                                     {"SmallKnife", W::SmallKnife},
+                                                     {"Crowbar", W::Crowbar},
+                                                     {"GolfClub", W::GolfClub},
+                                                     {"Knife", W::Knife},
+                                                     {"Axe", W::Axe},
+                                                     {"Glock", W::Glock},
+                                                     {"Magnum", W::Magnum},
+                                                     {"DesertEagle", W::DesertEagle},
+                                                     {"Ak74", W::Ak74},
+                                                     {"M4A1", W::M4A1},
+                                                     {"PKM", W::PKM},
+                                                     {"Shotgun", W::Shotgun},
+                                                     {"ShortShotgun", W::ShortShotgun},
+                                                     {"SPAS", W::SPAS},
+                                                     {"Uzi", W::Uzi},
+                                                     {"Launcher", W::Launcher},
+                                                     {"Blaster", W::Blaster},
+                                                     {"Lasergun", W::Lasergun},
+                                                     {"Railgun", W::Railgun},
+                                                     {"FLASH", W::FLASH},
+                                                     {"RPG", W::RPG},
+                                                     {"Minigun", W::Minigun},
+                                                     {"PlasmaBlades", W::PlasmaBlades}}}};
 }
 
 }  // namespace Game

@@ -43,7 +43,8 @@ void AnimationController::Initialization() {
     ComponentInitialize();
     SetUpAnimator();
     if (engine::RenderSystem* render = engine::renderOrNull())
-        if (engine::Camera* camera = render->mainCamera()) cameraTransform = engine::Ref<engine::Transform>(&camera->transform());
+        if (engine::Camera* camera = render->mainCamera())
+            cameraTransform = engine::Ref<engine::Transform>(&camera->transform());
     const engine::ProjectSettings& settings = engine::Engine::current().settings();
     SimpleObjectsLH = settings.layerFromName("SimpleStaticObject");
     ComplexObjectsLH = settings.layerFromName("ComplexStaticObject");

@@ -160,15 +160,14 @@ class AnimationController : public engine::Behaviour, public engine::RootMotionH
     Jumping JumpEvent;
 
     // The animator parameter ids, computed at set-up.
-    int ForwardHash = 0, TurnHash = 0, CrouchHash = 0, OnGroundHash = 0, JumpHash = 0, JumpLegHash = 0,
-        StrafeHash = 0, StrafeDirHash = 0, SprintHash = 0, ResetHash = 0, DieHash = 0, ClimbLowHash = 0,
-        ClimbMediumHash = 0, ClimbHighHash = 0, DoMeleeHash = 0, MeleeHash = 0, RangedWeaponTypeHash = 0,
-        RangedWeaponShootHash = 0, RangedWeaponRechargeHash = 0, GetInVehicleHash = 0, GetOutVehicleHash = 0,
-        JumpOutVehicleHash = 0, ForceGetVehicleHash = 0, MeleeWeaponTypeHash = 0, IsMovingHash = 0,
-        MeleeWeaponAttackSpeedHash = 0, StartInCarHash = 0, DeadInCarHash = 0, VehicleTypeHash = 0,
-        CharacterLeftFromVehicleHash = 0, NearWallHash = 0, IsOnWaterHash = 0, ShootRopeFlyHash = 0,
-        ShootRopeDragHash = 0, FlyingHash = 0, RopeFailHash = 0, GlidingHash = 0, IsFlyingHash = 0,
-        GroundedSpeedMultiplierHash = 0;
+    int ForwardHash = 0, TurnHash = 0, CrouchHash = 0, OnGroundHash = 0, JumpHash = 0, JumpLegHash = 0, StrafeHash = 0,
+        StrafeDirHash = 0, SprintHash = 0, ResetHash = 0, DieHash = 0, ClimbLowHash = 0, ClimbMediumHash = 0,
+        ClimbHighHash = 0, DoMeleeHash = 0, MeleeHash = 0, RangedWeaponTypeHash = 0, RangedWeaponShootHash = 0,
+        RangedWeaponRechargeHash = 0, GetInVehicleHash = 0, GetOutVehicleHash = 0, JumpOutVehicleHash = 0,
+        ForceGetVehicleHash = 0, MeleeWeaponTypeHash = 0, IsMovingHash = 0, MeleeWeaponAttackSpeedHash = 0,
+        StartInCarHash = 0, DeadInCarHash = 0, VehicleTypeHash = 0, CharacterLeftFromVehicleHash = 0, NearWallHash = 0,
+        IsOnWaterHash = 0, ShootRopeFlyHash = 0, ShootRopeDragHash = 0, FlyingHash = 0, RopeFailHash = 0,
+        GlidingHash = 0, IsFlyingHash = 0, GroundedSpeedMultiplierHash = 0;
 
     AnimationController() = default;
     AnimationController(const AnimationController&) = default;

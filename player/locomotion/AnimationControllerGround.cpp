@@ -6,7 +6,6 @@
 #include "camera/manager/CameraManager.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/host/Engine.hpp"
-#include "engine/time/Time.hpp"
 #include "engine/math/Color.hpp"
 #include "engine/math/Mathf.hpp"
 #include "engine/physics/Collider.hpp"
@@ -15,6 +14,7 @@
 #include "engine/render/DebugDraw.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/time/Time.hpp"
 #include "player/body/Player.hpp"
 #include "player/locomotion/AnimationController.hpp"
 #include "player/sensors/SurfaceSensor.hpp"
@@ -158,10 +158,9 @@ void AnimationController::HandleAirborneVelocities() {
 bool AnimationController::EnoughHeightForGlide() const {
     if (_gliding) return true;
     std::array<engine::RaycastHit, kGlideHits> hits;
-    const int n = engine::physics().raycastInto(std::span<engine::RaycastHit>(hits),
-                                                transform().position() + engine::Vec3::up() * 0.1f,
-                                                engine::Vec3::down(), MinHeightForGlide,
-                                                advancedSettings.GroundLayerMask, engine::TriggerPolicy::Collide);
+    const int n = engine::physics().raycastInto(
+        std::span<engine::RaycastHit>(hits), transform().position() + engine::Vec3::up() * 0.1f, engine::Vec3::down(),
+        MinHeightForGlide, advancedSettings.GroundLayerMask, engine::TriggerPolicy::Collide);
     for (int i = 0; i < n; ++i) {
         const engine::Collider* c = hits[static_cast<std::size_t>(i)].collider.get();
         if (c && !c->isTrigger()) return false;

@@ -7,13 +7,13 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
-#include "engine/time/Time.hpp"
 #include "engine/math/Mathf.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/time/Time.hpp"
 #include "player/body/Player.hpp"
 #include "player/locomotion/AnimationController.hpp"
 #include "player/locomotion/AnimatorParameters.hpp"
@@ -84,14 +84,10 @@ void AnimationController::UpdateAnimState() {
         case AnimState::Fly:
         case AnimState::FlyAim: {
             const bool flying = animState == AnimState::Fly || animState == AnimState::FlyAim;
-            if (input.die)
-                animState = AnimState::Death;
-            else if (input.crouch && !flying)
-                animState = AnimState::Crouch;
-            else if (input.AttackState.Aim)
-                animState = flying ? AnimState::FlyAim : AnimState::MoveAim;
-            else
-                animState = def;
+            if (input.die) animState = AnimState::Death;
+            else if (input.crouch && !flying) animState = AnimState::Crouch;
+            else if (input.AttackState.Aim) animState = flying ? AnimState::FlyAim : AnimState::MoveAim;
+            else animState = def;
             break;
         }
         case AnimState::Death:
@@ -102,8 +98,7 @@ void AnimationController::UpdateAnimState() {
             break;
         case AnimState::Obstacle:
         case AnimState::WallClimb:
-        case AnimState::GetInOutVehicle:
-            break;
+        case AnimState::GetInOutVehicle: break;
     }
 }
 
@@ -128,22 +123,22 @@ void AnimationController::TurnTowardsCameraForward() {
     if (std::fabs(forwardAmount) >= 0.01f) return;
     const engine::Vec3 local = transform().inverseTransformDirection(lookPos - transform().position());
     const float a = std::atan2(local.x, local.z) * engine::kRad2Deg;
-    if (std::fabs(a) > advancedSettings.autoTurnThresholdAngle) turnAmount += a * advancedSettings.autoTurnSpeed * 0.001f;
+    if (std::fabs(a) > advancedSettings.autoTurnThresholdAngle)
+        turnAmount += a * advancedSettings.autoTurnSpeed * 0.001f;
 }
 
 void AnimationController::ScaleCapsule() {
     engine::CapsuleCollider* c = capsule.get();
     if (!c) return;
     float factor = 1.0f;
-    if (animState == AnimState::Crouch && AnimOnGround)
-        factor = advancedSettings.crouchHeightFactor;
-    else if (animState == AnimState::Fly || animState == AnimState::FlyAim)
-        factor = advancedSettings.FlyHeightFactor;
+    if (animState == AnimState::Crouch && AnimOnGround) factor = advancedSettings.crouchHeightFactor;
+    else if (animState == AnimState::Fly || animState == AnimState::FlyAim) factor = advancedSettings.FlyHeightFactor;
     const float dt = frameTime();
     const float target = factor * originalHeight;
     if (std::fabs(c->height() - target) > 0.01f) c->setHeight(mathf::moveTowards(c->height(), target, 4.0f * dt));
     const engine::Vec3 centre = engine::Vec3::up() * (factor * originalHeight * 0.5f);
-    if (engine::distance(c->center(), centre) > 0.00001f) c->setCenter(engine::moveTowards(c->center(), centre, 2.0f * dt));
+    if (engine::distance(c->center(), centre) > 0.00001f)
+        c->setCenter(engine::moveTowards(c->center(), centre, 2.0f * dt));
 }
 
 void AnimationController::ApplyExtraTurnRotation() {
@@ -162,7 +157,8 @@ void AnimationController::SetFriction() {
     }
     if (c) c->setMaterial(advancedSettings.zeroFrictionMaterial);
     if (engine::Rigidbody* rb = rbody.get())
-        rb->setConstraints(engine::RigidbodyConstraints::FreezeRotationX | engine::RigidbodyConstraints::FreezeRotationZ);
+        rb->setConstraints(engine::RigidbodyConstraints::FreezeRotationX |
+                           engine::RigidbodyConstraints::FreezeRotationZ);
 }
 
 void AnimationController::UpdateAnimator() {
@@ -209,7 +205,8 @@ void AnimationController::UpdateAnimator() {
     if (!AnimOnGround && !swims) a->setFloat(JumpHash, velocity.y);
 
     if (AnimOnGround) {
-        const float t = mathf::repeat(a->currentStateInfo(BaseLayer).normalizedTime + advancedSettings.runCycleLegOffset, 1.0f);
+        const float t =
+            mathf::repeat(a->currentStateInfo(BaseLayer).normalizedTime + advancedSettings.runCycleLegOffset, 1.0f);
         a->setFloat(JumpLegHash, mathf::clamp(t, 0.0f, 1.0f) < 0.5f ? forwardAmount : -forwardAmount);
     }
     if (animSpeedMultiplier >= 1.0f && input.camMove.sqrMagnitude() > 0.0f)

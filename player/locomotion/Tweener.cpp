@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/host/Engine.hpp"
-#include "engine/time/Time.hpp"
 #include "engine/math/Mathf.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/time/Time.hpp"
 
 namespace Game::Character::CharacterController {
 
@@ -33,7 +33,8 @@ void Tweener::TweenPos::Update(float dt) {
 
 void Tweener::TweenRot::Update(float dt) {
     Timeout += dt;
-    if (engine::Transform* tr = transform.get()) tr->setRotation(engine::slerp(StartRot, TargetRot, share(Timeout, Time)));
+    if (engine::Transform* tr = transform.get())
+        tr->setRotation(engine::slerp(StartRot, TargetRot, share(Timeout, Time)));
 }
 
 Tweener& Tweener::Instance() {

@@ -37,10 +37,8 @@ void CharacterWaterSensor::SlowUpdate() {
     HitEntity* body = currentHitEntity.get();
     if (!body) return;
     const float y = body->transform().position().y;
-    if (waterHeight >= y + DepthForDrowning)
-        body->Drowning(waterHeight - DepthForDrowning, 1.0f);
-    else
-        body->IsInWater = false;
+    if (waterHeight >= y + DepthForDrowning) body->Drowning(waterHeight - DepthForDrowning, 1.0f);
+    else body->IsInWater = false;
 
     engine::ParticleSystem* splash = WaterEffect.get();
     if (!splash) return;

@@ -66,7 +66,8 @@ void ClimbingSensors::EnableSensors() { disabled = false; }
 
 void ClimbingSensors::onDevGui() {
     if (!DrawDebug) return;
-    if (const engine::Transform* top = TopPoint.get()) engine::debug::drawSphere(top->position(), 0.1f, engine::Color::green());
+    if (const engine::Transform* top = TopPoint.get())
+        engine::debug::drawSphere(top->position(), 0.1f, engine::Color::green());
     if (const engine::Transform* bottom = BottomPoint.get())
         engine::debug::drawSphere(bottom->position(), 0.1f, engine::Color::green());
 }

@@ -56,9 +56,9 @@ void WaterSensor::onTriggerBegin(engine::Collider& other) {
     ++waterTriggersCount;
     lastEnteredTrigger = engine::Ref<engine::Collider>(&other);
     if (DebugLog)
-        engine::log::info("Вошел в триггер: " + std::to_string(waterTriggersCount) + " " +
-                              std::string(other.gameObject().name()),
-                          &other.gameObject());
+        engine::log::info(
+            "Вошел в триггер: " + std::to_string(waterTriggersCount) + " " + std::string(other.gameObject().name()),
+            &other.gameObject());
 }
 
 void WaterSensor::onTriggerEnd(engine::Collider& other) {

@@ -31,7 +31,8 @@ CharacterStat& CharacterStat::operator=(const CharacterStat& other) {
 
 bool CharacterStat::usable(float value, const char* operation) const {
     if (std::isfinite(value)) return true;
-    engine::log::warning(std::string("CharacterStat ") + Name + ": " + operation + " with a value that is not a finite number is ignored");
+    engine::log::warning(std::string("CharacterStat ") + Name + ": " + operation +
+                         " with a value that is not a finite number is ignored");
     return false;
 }
 
@@ -93,7 +94,7 @@ void CharacterStat::DoFixedUpdate() {
 void CharacterStat::InitSlowUpdateProc() {
     if (slowUpdateProc) return;
     slowUpdateProc = std::make_unique<GlobalComponent::SlowUpdateProc>([this] { SlowUpdate(); },
-                                                                      static_cast<float>(SlowUpdatePeriod));
+                                                                       static_cast<float>(SlowUpdatePeriod));
 }
 
 void CharacterStat::SlowUpdate() {

@@ -7,8 +7,8 @@
 #include "engine/core/Error.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/math/Integers.hpp"
-#include "foundation/profile/BaseProfile.hpp"
 #include "foundation/app/GameManager.hpp"
+#include "foundation/profile/BaseProfile.hpp"
 #include "quests/GameEventManager.hpp"
 
 namespace Game {

@@ -38,15 +38,29 @@ inline constexpr int kStatsListCount = 23;
 
 // The member name ("Health", ...); "none" for none, "" for a number that names no member.
 constexpr std::string_view StatName(StatsList stat) {
-    constexpr std::array<std::string_view, kStatsListCount> names = {
-        "Health",           "HealthRegeneration",       "Stamina",
-        "StaminaRegeneration", "DrivingMaxSpeed",       "CarAcceleration",
-        "MeleeWeaponDamage", "MeleeWeaponAttackSpeed",  "ScatterBullets",
-        "SpecialWeaponDamage", "SpecialWeaponStaminaCost", "SuperFlySpeedMult",
-        "SuperFlySprintStaminaCost", "ExplosionDamageMult", "ExplosionForceMult",
-        "BulletsDefence",   "EnergyDefence",            "ExplosionsDefence",
-        "SpecialStat1",     "SpecialStat2",             "SpecialStat3",
-        "HealthPickupChance", "BodyArmorPickupChance"};
+    constexpr std::array<std::string_view, kStatsListCount> names = {"Health",
+                                                                     "HealthRegeneration",
+                                                                     "Stamina",
+                                                                     "StaminaRegeneration",
+                                                                     "DrivingMaxSpeed",
+                                                                     "CarAcceleration",
+                                                                     "MeleeWeaponDamage",
+                                                                     "MeleeWeaponAttackSpeed",
+                                                                     "ScatterBullets",
+                                                                     "SpecialWeaponDamage",
+                                                                     "SpecialWeaponStaminaCost",
+                                                                     "SuperFlySpeedMult",
+                                                                     "SuperFlySprintStaminaCost",
+                                                                     "ExplosionDamageMult",
+                                                                     "ExplosionForceMult",
+                                                                     "BulletsDefence",
+                                                                     "EnergyDefence",
+                                                                     "ExplosionsDefence",
+                                                                     "SpecialStat1",
+                                                                     "SpecialStat2",
+                                                                     "SpecialStat3",
+                                                                     "HealthPickupChance",
+                                                                     "BodyArmorPickupChance"};
     const int i = static_cast<int>(stat);
     if (i == -1) return "none";
     if (i < 0 || i >= kStatsListCount) return "";

@@ -45,8 +45,8 @@ void StatsManager::UpdateSpentPoints() {
         if (level < 0 || level > top) {
             level = level < 0 ? 0 : top;
             engine::log::warning("StatsManager: the stored level " + std::to_string(stored) + " of " +
-                                 std::string(StatName(entry.stat)) + " is outside 0.." + std::to_string(top) +
-                                 "; " + std::to_string(level) + " is used");
+                                 std::string(StatName(entry.stat)) + " is outside 0.." + std::to_string(top) + "; " +
+                                 std::to_string(level) + " is used");
         }
         entry.SpentPoints = level;
     }
@@ -66,9 +66,7 @@ float StatsManager::GetPlayerStat(StatsList stat) const {
     return entry ? entry->ActualValue() : 0.0f;
 }
 
-int StatsManager::GetStat(StatsList stat) {
-    return BaseProfile::ResolveValue<std::int32_t>(StatName(stat), 0);
-}
+int StatsManager::GetStat(StatsList stat) { return BaseProfile::ResolveValue<std::int32_t>(StatName(stat), 0); }
 
 void StatsManager::SaveStat(StatsList stat, int value) {
     BaseProfile::StoreValue(static_cast<std::int32_t>(value), StatName(stat));

@@ -128,7 +128,8 @@ TEST_F(DriverParts, AResetStandsTheDriverOnTheGroundInItsDefaultState) {
     sensor->SetAboveGround(false);
 
     driver->Reset();
-    EXPECT_EQ(driver->CurAnimState(), AnimState::Move);  // the reset step ends super flight, so the default is Move again
+    EXPECT_EQ(driver->CurAnimState(),
+              AnimState::Move);  // the reset step ends super flight, so the default is Move again
     EXPECT_FALSE(driver->input.jump || driver->input.crouch || driver->input.die || driver->input.shootRope);
     EXPECT_FALSE(driver->input.AttackState.Aim);
     EXPECT_EQ(driver->GetForwardAmount(), 0.0f);

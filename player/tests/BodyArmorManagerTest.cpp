@@ -19,9 +19,7 @@ protected:
         addArmour(stored, sliderShownBefore);
         frame();
     }
-    void bullet(float damage) {
-        player->OnHit(DamageType::Bullet, nullptr, damage, Vec3::zero(), Vec3::zero(), 0.0f);
-    }
+    void bullet(float damage) { player->OnHit(DamageType::Bullet, nullptr, damage, Vec3::zero(), Vec3::zero(), 0.0f); }
 };
 
 TEST_F(Armour, TheBarComesFromTheProfileAndGoesBackToIt) {
@@ -108,8 +106,8 @@ TEST_F(Armour, RefillingTheBarSpendsAPlateOnlyBelowTheMaximum) {
     const Row rows[] = {
         {150.0f, true, 2, 2, 150.0f},  // a full bar spends nothing
         {60.0f, true, 2, 1, 150.0f},
-        {60.0f, true, 0, 0, 60.0f},    // nothing to spend
-        {0.0f, false, 2, 1, 150.0f},   // a hidden slider is shown by the same plate
+        {60.0f, true, 0, 0, 60.0f},   // nothing to spend
+        {0.0f, false, 2, 1, 150.0f},  // a hidden slider is shown by the same plate
     };
     start(10.0f);
     for (const Row& r : rows) {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/render/ParticleSystem.hpp"
-#include "player/sensors/CharacterWaterSensor.hpp"
 #include "player/damage/HitEntity.hpp"
+#include "player/sensors/CharacterWaterSensor.hpp"
 #include "player/tests/WaterFixture.hpp"
 
 using namespace engine;
@@ -48,12 +48,11 @@ TEST_F(Drowning, ABodyDeepBelowTheSurfaceDrownsAndAShallowOneDries) {
         bool splashes;
     };
     const Row rows[] = {
-        {0.0f, -2.0f, true, true},     // 2 m under
-        {0.0f, -1.6f, true, true},     // exactly at the drowning depth
-        {0.0f, -1.0f, false, true},    // shallow: wet but not drowning
-        {0.0f, -0.25f, false, true},   // the splash needs 0.2 m of water
-        {0.0f, -0.1f, false, false},
-        {-1000.0f, -50.0f, false, false},  // no water known: nobody drowns
+        {0.0f, -2.0f, true, true},                                      // 2 m under
+        {0.0f, -1.6f, true, true},                                      // exactly at the drowning depth
+        {0.0f, -1.0f, false, true},                                     // shallow: wet but not drowning
+        {0.0f, -0.25f, false, true},                                    // the splash needs 0.2 m of water
+        {0.0f, -0.1f, false, false}, {-1000.0f, -50.0f, false, false},  // no water known: nobody drowns
     };
     start({0.0f, 0.0f, 0.0f});
     for (const Row& r : rows) {

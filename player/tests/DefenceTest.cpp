@@ -38,12 +38,16 @@ TEST_F(Defences, StoredMultipliersStayInsideTheLimits) {
     struct Row {
         float value, min, max, stored;
     };
-    const Row rows[] = {{1.5f, 0.0f, 1.0f, 1.0f}, {-0.5f, 0.0f, 1.0f, 0.0f}, {0.4f, 0.0f, 1.0f, 0.4f},
-                        {1.5f, 0.0f, 2.0f, 1.5f}, {0.1f, 0.2f, 1.0f, 0.2f}};
+    const Row rows[] = {{1.5f, 0.0f, 1.0f, 1.0f},
+                        {-0.5f, 0.0f, 1.0f, 0.0f},
+                        {0.4f, 0.0f, 1.0f, 0.4f},
+                        {1.5f, 0.0f, 2.0f, 1.5f},
+                        {0.1f, 0.2f, 1.0f, 0.2f}};
     for (const Row& r : rows) {
         Defence d = of({}, r.min, r.max);
         d.SetValue(DamageType::Explosion, r.value);
-        EXPECT_FLOAT_EQ(d.GetValue(DamageType::Explosion), r.stored) << r.value << " in [" << r.min << ", " << r.max << "]";
+        EXPECT_FLOAT_EQ(d.GetValue(DamageType::Explosion), r.stored)
+            << r.value << " in [" << r.min << ", " << r.max << "]";
     }
 }
 

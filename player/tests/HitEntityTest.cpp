@@ -120,7 +120,8 @@ TEST_F(Hits, DefenceTakesAwayItsShareBeyondTheReductionAndNeverHeals) {
         e.Defence.SetValue(DamageType::Bullet, r.multiplier);
         e.Defence.SetValue(DamageType::Explosion, 0.9f);  // other types do not count
         hit(e, r.damage, DamageType::Bullet, nullptr, r.reduction);
-        const std::string row = "multiplier " + std::to_string(r.multiplier) + ", reduction " + std::to_string(r.reduction);
+        const std::string row =
+            "multiplier " + std::to_string(r.multiplier) + ", reduction " + std::to_string(r.reduction);
         EXPECT_FLOAT_EQ(e.Health.Current, 100.0f - r.taken) << row;
         EXPECT_FLOAT_EQ(e.LastDamage, r.taken) << row;
     }
@@ -293,8 +294,8 @@ TEST_F(Hits, DamageThatIsNotANumberIsRefusedAndNegativeDamageCountsAsNone) {
         float reduction;
         bool recorded;
     };
-    const Row rows[] = {{nan, 0.0f, false}, {inf, 0.0f, false}, {-inf, 0.0f, false},
-                        {10.0f, nan, false}, {-20.0f, 0.0f, true}};
+    const Row rows[] = {
+        {nan, 0.0f, false}, {inf, 0.0f, false}, {-inf, 0.0f, false}, {10.0f, nan, false}, {-20.0f, 0.0f, true}};
     for (const Row& r : rows) {
         log.clear();
         HitEntity& e = entity();
@@ -371,8 +372,8 @@ TEST_F(Hits, AStoredHealthKitSavesThePlayerOnlyFromBulletsAndBlows) {
         DamageType type;
         bool saved;
     };
-    const Row rows[] = {{DamageType::MeleeHit, true},   {DamageType::Bullet, true},   {DamageType::Instant, false},
-                        {DamageType::Explosion, false}, {DamageType::Water, false},   {DamageType::Collision, false},
+    const Row rows[] = {{DamageType::MeleeHit, true},   {DamageType::Bullet, true}, {DamageType::Instant, false},
+                        {DamageType::Explosion, false}, {DamageType::Water, false}, {DamageType::Collision, false},
                         {DamageType::Energy, false}};
     for (const Row& r : rows) {
         player->Initialization(true, false);

@@ -58,8 +58,8 @@ TEST_F(Levels, TheThresholdCurve) {
         int level;
         int threshold;
     };
-    const Row rows[] = {{0, 1000},   {1, 1100},   {2, 1210},   {3, 1331},   {4, 1464},     {5, 1610},
-                        {10, 2591},  {20, 6715},  {30, 17409}, {40, 45145}, {49, 106443}, {50, 117087}};
+    const Row rows[] = {{0, 1000},  {1, 1100},  {2, 1210},   {3, 1331},   {4, 1464},    {5, 1610},
+                        {10, 2591}, {20, 6715}, {30, 17409}, {40, 45145}, {49, 106443}, {50, 117087}};
     for (const Row& r : rows) EXPECT_EQ(levels->CalculateExpForLvl(r.level, 1000), r.threshold) << "level " << r.level;
     long long total = 0;
     for (int level = 1; level < 50; ++level) total += levels->CalculateExpForLvl(level, 1000);

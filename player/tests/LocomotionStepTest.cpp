@@ -9,9 +9,9 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
-#include "engine/time/Time.hpp"
 #include "engine/testing/EngineFixture.hpp"
 #include "engine/testing/MathAssertions.hpp"
+#include "engine/time/Time.hpp"
 #include "player/locomotion/AnimationController.hpp"
 #include "player/locomotion/Tweener.hpp"
 
@@ -51,10 +51,11 @@ TEST_F(StateSwitch, TheMovementStateFollowsTheInputFromEachState) {
         {AnimState::Move, false, false, false, true, true, AnimState::Crouch},
         {AnimState::Move, false, false, false, false, true, AnimState::MoveAim},
         {AnimState::Crouch, false, false, false, false, false, AnimState::Move},
-        {AnimState::Fly, true, false, false, true, false, AnimState::Fly},      // no crouch in flight
-        {AnimState::Fly, true, false, false, false, true, AnimState::FlyAim},   // aiming in flight
+        {AnimState::Fly, true, false, false, true, false, AnimState::Fly},     // no crouch in flight
+        {AnimState::Fly, true, false, false, false, true, AnimState::FlyAim},  // aiming in flight
         {AnimState::FlyAim, true, false, false, true, true, AnimState::FlyAim},
-        {AnimState::FlyAim, false, false, false, false, false, AnimState::Move},  // flight over: the default is Move again
+        {AnimState::FlyAim, false, false, false, false, false,
+         AnimState::Move},  // flight over: the default is Move again
         {AnimState::Death, false, false, false, true, true, AnimState::Death},  // only a reset leaves death
         {AnimState::Death, false, false, true, false, false, AnimState::Move},
         {AnimState::Death, true, false, true, false, false, AnimState::Fly},

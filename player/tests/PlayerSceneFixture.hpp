@@ -10,11 +10,11 @@
 #include "economy/ShopManager.hpp"
 #include "engine/testing/EngineFixture.hpp"
 #include "foundation/profile/BaseProfile.hpp"
-#include "player/damage/BodyArmorManager.hpp"
-#include "player/stats/CharacterStatDisplay.hpp"
 #include "player/body/Player.hpp"
 #include "player/body/PlayerEquipmentItemDisplay.hpp"
 #include "player/body/PlayerManager.hpp"
+#include "player/damage/BodyArmorManager.hpp"
+#include "player/stats/CharacterStatDisplay.hpp"
 #include "vehicles/PlayerInteractionsManager.hpp"
 #include "world/PickUpManager.hpp"
 
@@ -37,8 +37,9 @@ struct Announcements {
     std::vector<Entry> entries;
     engine::ListenerId token;
     Announcements() {
-        token = Game::PlayerEquipmentItemDisplay::OnAmountChanged.add(
-            [this](Game::GameItem* item, int amount) { entries.push_back({item ? item->ID : 0, amount}); });
+        token = Game::PlayerEquipmentItemDisplay::OnAmountChanged.add([this](Game::GameItem* item, int amount) {
+            entries.push_back({item ? item->ID : 0, amount});
+        });
     }
     ~Announcements() { Game::PlayerEquipmentItemDisplay::OnAmountChanged.remove(token); }
 };

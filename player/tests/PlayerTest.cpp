@@ -28,13 +28,13 @@ TEST_F(Hero, DrowningNeedsWaterNoFlightAndAReasonToSink) {
         bool drowns;
     };
     const Row rows[] = {
-        {true, false, true, false, false, 50.0f, true},    // a transformer sinks
-        {true, false, false, true, false, 50.0f, true},    // so does a driver
-        {true, false, false, false, true, 0.0f, true},     // a swimmer out of stamina
-        {true, false, false, false, true, 10.0f, false},   // a swimmer with stamina floats
-        {true, false, false, false, false, 0.0f, false},   // wading, not swimming
-        {true, true, true, true, true, 0.0f, false},       // flying over it
-        {false, false, true, true, true, 0.0f, false},     // no water
+        {true, false, true, false, false, 50.0f, true},   // a transformer sinks
+        {true, false, false, true, false, 50.0f, true},   // so does a driver
+        {true, false, false, false, true, 0.0f, true},    // a swimmer out of stamina
+        {true, false, false, false, true, 10.0f, false},  // a swimmer with stamina floats
+        {true, false, false, false, false, 0.0f, false},  // wading, not swimming
+        {true, true, true, true, true, 0.0f, false},      // flying over it
+        {false, false, true, true, true, 0.0f, false},    // no water
     };
     for (const Row& r : rows) {
         player->HitEntity::Initialization(true, false);  // the core set-up alone: full health, alive

@@ -47,7 +47,8 @@ TEST_F(RopeDrag, DirectionDistanceAndOffsetAreTakenFromTheHeroToTheHit) {
     EXPECT_TRUE(nearVec(RopeDragAbility::MovingTargetOffset(hit), {0.2f, 0, 0}, 1e-6f));
 
     hit.point = {0, 0, 0.000001f};
-    EXPECT_TRUE(nearVec(RopeDragAbility::TargetDirection(hit, hero), Vec3::zero(), 0.0f)) << "at the hero: no direction";
+    EXPECT_TRUE(nearVec(RopeDragAbility::TargetDirection(hit, hero), Vec3::zero(), 0.0f))
+        << "at the hero: no direction";
     hit.collider = nullptr;
     EXPECT_TRUE(nearVec(RopeDragAbility::MovingTargetOffset(hit), Vec3::zero(), 0.0f));
 }

@@ -113,13 +113,23 @@ TEST_F(Stats, TheInstanceGoesWithItsManager) {
 TEST_F(Stats, TheShippedUpgradeListCoversEveryReadStat) {
     UpgradeList* shipped = engine.resources().load<UpgradeList>("UpgradeList");
     ASSERT_NE(shipped, nullptr) << "resources/UpgradeList.json (run from the repository root)";
-    const StatsList read[] = {
-        StatsList::Health,          StatsList::HealthRegeneration,        StatsList::Stamina,
-        StatsList::DrivingMaxSpeed, StatsList::CarAcceleration,           StatsList::MeleeWeaponDamage,
-        StatsList::MeleeWeaponAttackSpeed, StatsList::ScatterBullets,     StatsList::SuperFlySpeedMult,
-        StatsList::SuperFlySprintStaminaCost, StatsList::ExplosionDamageMult, StatsList::ExplosionForceMult,
-        StatsList::BulletsDefence,  StatsList::EnergyDefence,             StatsList::ExplosionsDefence,
-        StatsList::HealthPickupChance, StatsList::BodyArmorPickupChance};
+    const StatsList read[] = {StatsList::Health,
+                              StatsList::HealthRegeneration,
+                              StatsList::Stamina,
+                              StatsList::DrivingMaxSpeed,
+                              StatsList::CarAcceleration,
+                              StatsList::MeleeWeaponDamage,
+                              StatsList::MeleeWeaponAttackSpeed,
+                              StatsList::ScatterBullets,
+                              StatsList::SuperFlySpeedMult,
+                              StatsList::SuperFlySprintStaminaCost,
+                              StatsList::ExplosionDamageMult,
+                              StatsList::ExplosionForceMult,
+                              StatsList::BulletsDefence,
+                              StatsList::EnergyDefence,
+                              StatsList::ExplosionsDefence,
+                              StatsList::HealthPickupChance,
+                              StatsList::BodyArmorPickupChance};
     for (StatsList stat : read) {
         const StatsMas* m = shipped->GetStatMas(stat);
         ASSERT_NE(m, nullptr) << Game::StatName(stat);

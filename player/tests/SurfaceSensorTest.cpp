@@ -57,7 +57,7 @@ TEST_F(SurfaceSensing, OnlyTheSurfaceLayersAreSeen) {
     slab("Ground", 0.0f, {}, 1.0f, 9);
     SurfaceSensor& sensor = sensorAt();
     EXPECT_TRUE(sensor.AboveGround());
-    sensor.SurfaceLayerMask = LayerMask::only(8) ;
+    sensor.SurfaceLayerMask = LayerMask::only(8);
     sensor.CheckSurface();
     EXPECT_FALSE(sensor.AboveGround());
 }

@@ -14,7 +14,8 @@ class WeaponNames : public engine::testkit::EngineTest {};
 
 TEST_F(WeaponNames, AWeaponModelIsStoredByItsMemberName) {
     // Known by name from start-up, before this run wrote one.
-    const auto read = BrelmSerializier::TryJSONDeserialize(R"({"$content":"PlasmaBlades","$type":"Game.WeaponNameList"})");
+    const auto read =
+        BrelmSerializier::TryJSONDeserialize(R"({"$content":"PlasmaBlades","$type":"Game.WeaponNameList"})");
     ASSERT_TRUE(read.value.Is<WeaponNameList>());
     EXPECT_EQ(*read.value.As<WeaponNameList>(), WeaponNameList::PlasmaBlades);
     EXPECT_EQ(BrelmSerializier::JSONSerialize(WeaponNameList::SuperKick),

@@ -32,8 +32,8 @@ void DialogManager::StartDialog(std::string_view jsonFileText) {
     auto read = GlobalComponent::BrelmSerializier::TryJSONDeserializeAs<Dialog>(jsonFileText, false);
     for (const std::string& warning : read.warnings) engine::log::warning("DialogManager: " + warning, this);
     if (!read.ok || !read.value) {
-        const std::string why = !read.ok ? read.error
-                                : !read.otherType.empty() ? "it holds a " + read.otherType
+        const std::string why = !read.ok                    ? read.error
+                                : !read.otherType.empty()   ? "it holds a " + read.otherType
                                 : !read.unknownType.empty() ? "it names the unknown type " + read.unknownType
                                                             : "it is null";
         engine::log::error("DialogManager: a dialog text is not readable: " + why, this);

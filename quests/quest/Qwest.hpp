@@ -36,7 +36,7 @@ public:
     bool ShowQwestCompletePanel = false;
     float TimerValue = 0.0f;  // > 0: a time quest with this countdown in seconds
     bool RepeatableQuest = false;
-    std::int32_t MMMarkId = -1;  // child index of the start mark in the hub's mark list; -1: none
+    std::int32_t MMMarkId = -1;                        // child index of the start mark in the hub's mark list; -1: none
     engine::Ref<Game::MarkForMiniMap> MarkForMiniMap;  // the cached start mark (run time)
     std::vector<std::shared_ptr<BaseTask>> TasksList;  // the first one starts the quest
     std::weak_ptr<Qwest> ParentQwest;

@@ -63,8 +63,8 @@ QwestDefinitions::List QwestDefinitions::Read(std::string_view text, std::string
         bool tasksReadable = true;
         for (std::size_t t = 0; t < quest->TasksList.size(); ++t)
             if (!quest->TasksList[t]) {
-                engine::log::error("QwestDefinitions " + where(source, i, quest.get()) + ", task " +
-                                   std::to_string(t) + " is not readable; the quest is left out");
+                engine::log::error("QwestDefinitions " + where(source, i, quest.get()) + ", task " + std::to_string(t) +
+                                   " is not readable; the quest is left out");
                 tasksReadable = false;
                 break;
             }

@@ -1,7 +1,7 @@
 #include "quests/quest/QwestProfile.hpp"
 
-#include "foundation/profile/BaseProfile.hpp"
 #include "foundation/common/EnumDescription.hpp"
+#include "foundation/profile/BaseProfile.hpp"
 #include "quests/QwestProfileList.hpp"
 
 namespace Game::GlobalComponent::Qwest {

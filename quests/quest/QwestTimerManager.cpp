@@ -54,7 +54,8 @@ void QwestTimerManager::AddAdditionalTimeOfProcentMaxTime(float share) {
     const float added = maxTimerValue * share;
     currentTimerValue += added;
     if (InGameLogManager::InstanceExist())
-        InGameLogManager::Instance().RegisterNewMessage(MessageType::AddQuestTime, std::to_string(engine::toInt(added)));
+        InGameLogManager::Instance().RegisterNewMessage(MessageType::AddQuestTime,
+                                                        std::to_string(engine::toInt(added)));
 }
 
 void QwestTimerManager::QwestCanceled(const std::shared_ptr<GlobalComponent::Qwest::Qwest>& qwest) {

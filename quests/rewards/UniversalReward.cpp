@@ -66,6 +66,8 @@ void UniversalReward::GiveReward() const {
     }
 }
 
-bool UniversalReward::IsHaveReward() const { return MoneyReward > 0 || ExperienceReward > 0 || !RelationRewards.empty(); }
+bool UniversalReward::IsHaveReward() const {
+    return MoneyReward > 0 || ExperienceReward > 0 || !RelationRewards.empty();
+}
 
 }  // namespace Game::GlobalComponent::Qwest

@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "player/damage/Faction.hpp"
 #include "engine/io/JsonFields.hpp"
+#include "player/damage/Faction.hpp"
 
 namespace Game::GlobalComponent::Qwest {
 

@@ -43,7 +43,8 @@ std::string BaseTask::TaskStatus() { return TaskText; }
 engine::Ref<engine::Transform> BaseTask::TaskTarget() { return Target; }
 
 void BaseTask::StartDialog(const std::string& dialog) {
-    if (dialog.size() > static_cast<std::size_t>(Qwest::MinCharDialogLength)) DialogManager::StartDialogIfPresent(dialog);
+    if (dialog.size() > static_cast<std::size_t>(Qwest::MinCharDialogLength))
+        DialogManager::StartDialogIfPresent(dialog);
 }
 
 }  // namespace Game::GlobalComponent::Qwest

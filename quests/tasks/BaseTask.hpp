@@ -4,11 +4,11 @@
 #include <string_view>
 #include <tuple>
 
-#include "player/damage/Faction.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/io/JsonFields.hpp"
 #include "engine/math/Vec3.hpp"
 #include "engine/scene/Transform.hpp"
+#include "player/damage/Faction.hpp"
 #include "quests/DethType.hpp"
 #include "quests/quest/QwestPickupType.hpp"
 
@@ -34,12 +34,12 @@ class BaseTask {
 public:
     static constexpr std::string_view TypeFullName = "Game.GlobalComponent.Qwest.BaseTask";
 
-    std::string TaskText;             // shown in the quest list
+    std::string TaskText;              // shown in the quest list
     std::weak_ptr<BaseTask> NextTask;  // after success; none completes the quest
     std::weak_ptr<BaseTask> PrevTask;  // after a failure; none completes the quest
-    float AdditionalTimer = 0.0f;     // seconds added to a running countdown when the task starts
-    std::string DialogData;           // dialog started when the task starts
-    std::string EndDialogData;        // dialog started when it ends successfully
+    float AdditionalTimer = 0.0f;      // seconds added to a running countdown when the task starts
+    std::string DialogData;            // dialog started when the task starts
+    std::string EndDialogData;         // dialog started when it ends successfully
     // What the quest arrow, the mini-map mark and the GPS point at (run time).
     engine::Ref<engine::Transform> Target;
     // The quest the task belongs to (run time).
@@ -85,9 +85,9 @@ public:
     void StartDialog(const std::string& dialog);
 
     static constexpr auto fields() {
-        return std::tuple{ENGINE_FIELD(BaseTask, TaskText),        ENGINE_FIELD(BaseTask, NextTask),
-                          ENGINE_FIELD(BaseTask, PrevTask),        ENGINE_FIELD(BaseTask, AdditionalTimer),
-                          ENGINE_FIELD(BaseTask, DialogData),      ENGINE_FIELD(BaseTask, EndDialogData)};
+        return std::tuple{ENGINE_FIELD(BaseTask, TaskText),   ENGINE_FIELD(BaseTask, NextTask),
+                          ENGINE_FIELD(BaseTask, PrevTask),   ENGINE_FIELD(BaseTask, AdditionalTimer),
+                          ENGINE_FIELD(BaseTask, DialogData), ENGINE_FIELD(BaseTask, EndDialogData)};
     }
 };
 

@@ -24,7 +24,9 @@ public:
     }
 
     void note(const std::string& what) { Heard().push_back(Label + ":" + what); }
-    void PlayerDeadEvent(Game::DethType t) override { note("PlayerDead " + std::string(Game::GlobalComponent::EnumName(t))); }
+    void PlayerDeadEvent(Game::DethType t) override {
+        note("PlayerDead " + std::string(Game::GlobalComponent::EnumName(t)));
+    }
     void NpcKilledEvent(engine::Vec3, Game::Faction, Game::HitEntity*, Game::HitEntity*) override {
         note("NpcKilled");
         if (OnKill()) OnKill()(*this);
@@ -64,7 +66,9 @@ using QwestPickupType = Game::GlobalComponent::Qwest::QwestPickupType;
 class RecordingAchievement : public Game::Achievement {
 public:
     void note(const std::string& what) { Heard().push_back(achievementName + ":" + what); }
-    void PlayerDeadEvent(Game::DethType t) override { note("PlayerDead " + std::string(Game::GlobalComponent::EnumName(t))); }
+    void PlayerDeadEvent(Game::DethType t) override {
+        note("PlayerDead " + std::string(Game::GlobalComponent::EnumName(t)));
+    }
     void NpcKilledEvent(engine::Vec3, Game::Faction, Game::HitEntity*, Game::HitEntity*) override { note("NpcKilled"); }
     void PickedQwestItemEvent(engine::Vec3, Game::GlobalComponent::Qwest::QwestPickupType, BaseTask*) override {
         note("PickedQwestItem");
@@ -155,8 +159,8 @@ TEST_F(QuestEvents, ADeathReachesQuestsWithoutItsKindAndAchievementsWithIt) {
     WakeHub();
     hub->StartQwest(Quest("Q1"));
     hub->Event->PlayerDeadEvent(Game::DethType::Shooting);
-    EXPECT_EQ(Heard(), (std::vector<std::string>{"Q1:PlayerDead None", "A1:PlayerDead Shooting",
-                                                 "A2:PlayerDead Shooting"}));
+    EXPECT_EQ(Heard(),
+              (std::vector<std::string>{"Q1:PlayerDead None", "A1:PlayerDead Shooting", "A2:PlayerDead Shooting"}));
 }
 
 TEST_F(QuestEvents, QuestsStartedOrEndedByAHandlerHearFromTheNextEventOn) {
@@ -189,7 +193,9 @@ TEST_F(QuestEvents, AchievementsAreGatheredLoadedAndOnlyUnfinishedOnesHear) {
     EXPECT_EQ(hub->activeAchievements[0].get(), first);
     hub->Event->GetLevelEvent(2);
     EXPECT_EQ(Heard(), (std::vector<std::string>{"A1:GetLevel"}));
-    EXPECT_EQ(Stored("A1"), R"({"isDone":false,"achiveCounter":0,"achiveTarget":5,"$type":"Game.Achievement+SaveLoadAchievmentStruct"})")
+    EXPECT_EQ(
+        Stored("A1"),
+        R"({"isDone":false,"achiveCounter":0,"achiveTarget":5,"$type":"Game.Achievement+SaveLoadAchievmentStruct"})")
         << "loading a missing record stores the fresh one";
 }
 
@@ -205,7 +211,10 @@ TEST_F(QuestEvents, ResettingAchievementsStoresThemFreshBeforeTheyAreLoaded) {
 TEST_F(QuestEvents, AchievementsAreSavedOnPauseQuitTheMenuAndThePausePanel) {
     Game::UIGame& screen = scene->createObject("UI").addComponent<Game::UIGame>();
     WakeHub();
-    const auto counterStored = [&] { return Stored("A1").find(R"("achiveCounter":)" + std::to_string(first->achiveParams.achiveCounter)) != std::string::npos; };
+    const auto counterStored = [&] {
+        return Stored("A1").find(R"("achiveCounter":)" + std::to_string(first->achiveParams.achiveCounter)) !=
+               std::string::npos;
+    };
     first->achiveParams.achiveCounter = 1;
     engine->pause(false);
     EXPECT_FALSE(counterStored()) << "resuming saves nothing";

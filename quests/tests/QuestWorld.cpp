@@ -50,9 +50,7 @@ void ProbeTask::BuyItemEvent(Game::GameItem*) { Heard().push_back(Label + ":boug
 
 void ProbeTask::QuestTimerEvent() { Heard().push_back(Label + ":timer"); }
 
-void ProbeTask::QuestAreaPlayerPresenceEvent(bool value) {
-    Heard().push_back(Label + (value ? ":in" : ":out"));
-}
+void ProbeTask::QuestAreaPlayerPresenceEvent(bool value) { Heard().push_back(Label + (value ? ":in" : ":out")); }
 
 QwestPtr MakeQuest(const std::string& name, int tasks) {
     std::vector<std::shared_ptr<BaseTask>> list;
@@ -130,8 +128,8 @@ void QuestWorld::StartEngine() {
     logManager = &logObject.addComponent<Game::InGameLogManager>();
     logManager->TextSample = engine::Ref<engine::Text>(sample.get<engine::Text>());
     logManager->InGameLogPanel = engine::Ref<engine::GameObject>(&panel);
-    logManager->StartTextPosition = engine::Ref<engine::RectTransform>(
-        static_cast<engine::RectTransform*>(&start.transform()));
+    logManager->StartTextPosition =
+        engine::Ref<engine::RectTransform>(static_cast<engine::RectTransform*>(&start.transform()));
     logManager->StartedShowTime = 0.1f;
     logManager->MessageLifeTime = 5.0f;
     logObject.setActive(true);

@@ -23,9 +23,9 @@
 #include "engine/web/FakeWebTransport.hpp"
 #include "foundation/pools/PoolManager.hpp"
 #include "quests/GameEventManager.hpp"
+#include "quests/quest/Qwest.hpp"
 #include "quests/quest/QwestDefinitions.hpp"
 #include "quests/quest/QwestTimerManager.hpp"
-#include "quests/quest/Qwest.hpp"
 #include "quests/tasks/BaseTask.hpp"
 #include "ui/log/InGameLogManager.hpp"
 

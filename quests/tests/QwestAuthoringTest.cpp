@@ -15,8 +15,8 @@
 #include "quests/authoring/QwestNode.hpp"
 #include "quests/authoring/TaskNode.hpp"
 #include "quests/quest/QuestForBuyItem.hpp"
-#include "quests/quest/QwestDefinitions.hpp"
 #include "quests/quest/Qwest.hpp"
+#include "quests/quest/QwestDefinitions.hpp"
 #include "quests/tasks/BaseTask.hpp"
 #include "ui/minimap/MarkForMiniMap.hpp"
 

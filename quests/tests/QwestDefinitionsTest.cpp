@@ -29,7 +29,8 @@ std::vector<QwestPtr> Sample() {
     intro->Rewards.RelationRewards.push_back({Game::Faction::Police, 2.5f});
     intro->StartPosition = {1.0f, 0.0f, -2.5f};
     intro->TimerValue = 90.0f;
-    auto offer = std::make_shared<QuestForBuyItem>(std::vector<std::shared_ptr<BaseTask>>{std::make_shared<BaseTask>()});
+    auto offer =
+        std::make_shared<QuestForBuyItem>(std::vector<std::shared_ptr<BaseTask>>{std::make_shared<BaseTask>()});
     offer->Name = "Offer";
     offer->buyItemReward.isBuyRewardActive = true;
     offer->buyItemReward.rewardIsACarNotAWeapon = true;
@@ -89,8 +90,7 @@ TEST_F(QwestDefinitionsRead, ReadingRebuildsTheKindsTheLinksAndTheTree) {
 }
 
 TEST_F(QwestDefinitionsRead, MembersLeftOutKeepTheDefaults) {
-    const QwestDefinitions::List quests =
-        QwestDefinitions::Read(R"([{"Name":"Bare","TasksList":[{}]}])", "Bare");
+    const QwestDefinitions::List quests = QwestDefinitions::Read(R"([{"Name":"Bare","TasksList":[{}]}])", "Bare");
     ASSERT_EQ(quests.size(), 1u);
     EXPECT_EQ(quests[0]->MMMarkId, -1);
     EXPECT_TRUE(quests[0]->QwestTree.empty());
@@ -102,7 +102,7 @@ struct Damaged {
     const char* label;
     const char* text;
     std::vector<std::string> kept;  // the quests that are still read
-    const char* logged;            // a piece of the line that names the file and the place
+    const char* logged;             // a piece of the line that names the file and the place
 };
 
 // Whatever the definitions hold, the hub wakes, keeps what it can and logs
@@ -113,9 +113,13 @@ TEST_F(QwestDefinitionsRead, DamagedDefinitionsAreLoggedWithTheirPlaceAndTheRest
         {"empty", "", {}, "No input"},
         {"an object, not a list", R"({"Name":"A"})", {}, "not readable"},
         {"a quest that is no object", R"([7,{"Name":"B"}])", {"B"}, "quest 0 is not readable"},
-        {"a task of an unknown kind", R"([{"Name":"A","TasksList":[{"$type":"Game.GlobalComponent.Qwest.Teleport"}]},{"Name":"B"}])",
-         {"B"}, "quest 0 (A), task 0 is not readable"},
-        {"a $ref to nothing", R"([{"Name":"A","TasksList":[{"$ref":"7"}]},{"Name":"B"}])", {"B"},
+        {"a task of an unknown kind",
+         R"([{"Name":"A","TasksList":[{"$type":"Game.GlobalComponent.Qwest.Teleport"}]},{"Name":"B"}])",
+         {"B"},
+         "quest 0 (A), task 0 is not readable"},
+        {"a $ref to nothing",
+         R"([{"Name":"A","TasksList":[{"$ref":"7"}]},{"Name":"B"}])",
+         {"B"},
          "names no object written before it"},
         {"a name the store cannot hold", R"([{"Name":"A\"B"},{"Name":"C"}])", {"C"}, "cannot be stored"},
         {"no name", R"([{"QwestTitle":"t"},{"Name":"C"}])", {"C"}, "cannot be stored"},
@@ -125,7 +129,9 @@ TEST_F(QwestDefinitionsRead, DamagedDefinitionsAreLoggedWithTheirPlaceAndTheRest
     for (const Damaged& c : cases) {
         SCOPED_TRACE(c.label);
         StartEngine();
-        engine->prefs().setString("v1_3_QwestStatus", R"({"Old":true,"$type":"System.Collections.Generic.Dictionary`2[[System.String, mscorlib],[System.Boolean, mscorlib]]"})");
+        engine->prefs().setString(
+            "v1_3_QwestStatus",
+            R"({"Old":true,"$type":"System.Collections.Generic.Dictionary`2[[System.String, mscorlib],[System.Boolean, mscorlib]]"})");
         engine->prefs().setString("v1_3_MoneyPlayerInfo", R"({"$content":1234,"$type":"System.Int32"})");
         ShipText(c.text ? std::string(c.text) : std::string(100000, '['));
         log.clear();
@@ -164,7 +170,8 @@ TEST_F(QwestDefinitionsRead, StoredCompletionsFromOlderOrDamagedProfilesReadAsFa
         {"another runtime's assembly details",
          R"({"A":true,"$type":"System.Collections.Generic.Dictionary`2[[System.String, mscorlib, Version=2.0.0.0],[System.Boolean, mscorlib, Version=2.0.0.0]]"})",
          false, true, false},
-        {"an entry that is no bool", R"({"A":true,"B":"yes","$type":"System.Collections.Generic.Dictionary`2[[System.String],[System.Boolean]]"})",
+        {"an entry that is no bool",
+         R"({"A":true,"B":"yes","$type":"System.Collections.Generic.Dictionary`2[[System.String],[System.Boolean]]"})",
          false, true, true},
         {"cut short", R"({"A":true,"B":tr)", true, true, true},
         {"another kind of value", R"({"$content":5,"$type":"System.Int32"})", true, true, true},

@@ -87,7 +87,8 @@ TEST_F(Rewards, MoneyAndExperienceArePaidAndAnnounced) {
     EXPECT_EQ(counters->GetInfoValue(PlayerInfoType::Money), money + 1000);
     EXPECT_EQ(counters->GetInfoValue(PlayerInfoType::Experience), 50);
     EXPECT_EQ(LogLines(), (std::vector<std::string>{"1000 money", "+50 EXP"}));
-    EXPECT_EQ(Stored("MoneyPlayerInfo"), "{\"$content\":" + std::to_string(money + 1000) + ",\"$type\":\"System.Int32\"}");
+    EXPECT_EQ(Stored("MoneyPlayerInfo"),
+              "{\"$content\":" + std::to_string(money + 1000) + ",\"$type\":\"System.Int32\"}");
 }
 
 TEST_F(Rewards, AVipPlayerGetsTheBonusOnMoneyButNotOnGems) {

@@ -33,7 +33,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 std::set<std::string> Keys(const std::string& file) {
     std::set<std::string> keys;
-    for (const auto& [key, value] : LocalizationFileManager::ParseCSVToDict(ReadFile(RepositoryResources() / file), file))
+    for (const auto& [key, value] :
+         LocalizationFileManager::ParseCSVToDict(ReadFile(RepositoryResources() / file), file))
         keys.insert(key);
     return keys;
 }
@@ -58,7 +59,8 @@ TEST(ShippedContent, TheQuestsReadCleanlyAndEveryKeyTheyUseIsInBothTables) {
         used.push_back(q->QwestTitle + " canceled");
         for (const std::string* text : {&q->StartDialog, &q->EndDialog}) {
             if (text->size() <= static_cast<std::size_t>(Qwest::MinCharDialogLength)) continue;
-            const auto dialog = Game::GlobalComponent::BrelmSerializier::TryJSONDeserializeAs<Game::Dialog>(*text, false);
+            const auto dialog =
+                Game::GlobalComponent::BrelmSerializier::TryJSONDeserializeAs<Game::Dialog>(*text, false);
             ASSERT_TRUE(dialog.ok && dialog.value) << q->Name << ": " << dialog.error;
             for (const auto& line : dialog.value->Replics) {
                 used.push_back(line.Actor);

@@ -32,7 +32,8 @@ QwestNode& Quest(engine::GameObject& parent, const std::string& name, const std:
 // The task nodes of a quest, in order; each can step back, the first to itself.
 std::vector<TaskNode*> Tasks(QwestNode& quest, const std::vector<std::string>& names) {
     std::vector<TaskNode*> nodes;
-    for (const std::string& name : names) nodes.push_back(&quest.gameObject().createChild(name).addComponent<TaskNode>());
+    for (const std::string& name : names)
+        nodes.push_back(&quest.gameObject().createChild(name).addComponent<TaskNode>());
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         nodes[i]->PrevTask = engine::Ref<TaskNode>(i == 0 ? nodes[0] : nodes[i - 1]);
         if (i + 1 < nodes.size()) nodes[i]->NextTask = engine::Ref<TaskNode>(nodes[i + 1]);
@@ -55,8 +56,8 @@ engine::GameObject& BuildShippedQuestTree(engine::Scene& scene) {
     first.Rewards.ExperienceReward = 100;
     first.ShowQwestCompletePanel = true;
     first.AdditionalPointRadius = 1.0f;
-    first.StartDialog = DialogText("FirstStepsStart", {{"ACTOR_DISPATCHER", "FIRST_STEPS_START_1"},
-                                                        {"ACTOR_HERO", "FIRST_STEPS_START_2"}});
+    first.StartDialog = DialogText(
+        "FirstStepsStart", {{"ACTOR_DISPATCHER", "FIRST_STEPS_START_1"}, {"ACTOR_HERO", "FIRST_STEPS_START_2"}});
     first.EndDialog = DialogText("FirstStepsEnd", {{"ACTOR_DISPATCHER", "FIRST_STEPS_END_1"}});
     Tasks(first, {"LookAround", "MeetTheDispatcher"});
 

@@ -12,8 +12,8 @@
 #include "engine/host/Engine.hpp"
 #include "engine/io/AppInfo.hpp"
 #include "engine/io/Preferences.hpp"
-#include "engine/routine/RoutineScheduler.hpp"
 #include "engine/math/Integers.hpp"
+#include "engine/routine/RoutineScheduler.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/profile/JsonTool.hpp"
@@ -121,7 +121,8 @@ void AdsManager::onAppPause(bool paused) {
         return;
     }
     const bool showOnResume = adsConfig.OpenApp().IsShowWhenResume();
-    if (debuggable) engine::log::info(std::string("Show open ads when resume ") + (showOnResume ? "True" : "False"), this);
+    if (debuggable)
+        engine::log::info(std::string("Show open ads when resume ") + (showOnResume ? "True" : "False"), this);
     if (showOnResume) ShowOpenApp();
 }
 
@@ -151,7 +152,8 @@ void AdsManager::ShowInterstitial(std::string_view placement, Continuation conti
         const float interval = ads->InterstitialInterval(*entry);
         const float delta = playTime - ads->lastTime;
         if (delta < interval) {
-            debugText("Request " + where + " => Delta time: " + floatText(delta) + " < Interval: " + floatText(interval));
+            debugText("Request " + where + " => Delta time: " + floatText(delta) +
+                      " < Interval: " + floatText(interval));
             return;
         }
         AnalyticsEvents::LogEvent("show_fa_" + where);
@@ -267,7 +269,8 @@ void AdsManager::Init(std::string_view networkText, std::string_view policyText)
 
 void AdsManager::readRecords(std::string_view networkText, std::string_view policyText) {
     std::optional<NetworkInfor> network = readRecord<NetworkInfor>(networkText, "network (\"dataNetwork\")", this);
-    std::optional<StructAdsConfig> policy = readRecord<StructAdsConfig>(policyText, "ads policy (\"ads_config\")", this);
+    std::optional<StructAdsConfig> policy =
+        readRecord<StructAdsConfig>(policyText, "ads policy (\"ads_config\")", this);
     if (!network || !policy) return;
     netInfor = std::move(*network);
     adsConfig = std::move(*policy);
@@ -336,7 +339,9 @@ void AdsManager::SetRewardCount() {
     prefs.flush();
 }
 
-int AdsManager::GetInterstitialCount() const { return engine::Engine::current().prefs().getInt(InterstitialCountKey, 0); }
+int AdsManager::GetInterstitialCount() const {
+    return engine::Engine::current().prefs().getInt(InterstitialCountKey, 0);
+}
 
 int AdsManager::GetRewardCount() const { return engine::Engine::current().prefs().getInt(RewardCountKey, 0); }
 

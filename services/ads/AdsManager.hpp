@@ -8,9 +8,9 @@
 #include "engine/event/MainThreadQueue.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "foundation/common/SceneInstance.hpp"
 #include "services/ads/AdsCore.hpp"
 #include "services/ads/AdsRecords.hpp"
-#include "foundation/common/SceneInstance.hpp"
 
 namespace Game {
 

@@ -38,16 +38,26 @@ struct ConstValue {
     // for a number outside the enumeration.
     static constexpr std::string_view PositionAdsName(PositionAds position) {
         constexpr std::array<std::string_view, PositionAdsCount> names = {
-            "menu_settings",        "menu_achievement",
-            "menu_music",           "menu_reset",
-            "menu_button",          "menu_play",
-            "shop_clickCategory",   "shop_clickitem",
-            "gameplay_dailyreward", "gameplay_luckyspin_button",
-            "gameplay_exchange_gem_button", "gameplay_pause",
-            "gameplay_kick_button", "gameplay_minimap",
-            "gameplay_shop",        "gameplay_chooseweapon",
-            "gameplay_popupquest",  "gameplay_inout_car",
-            "gameplay_missioncomplete", "gameplay_die",
+            "menu_settings",
+            "menu_achievement",
+            "menu_music",
+            "menu_reset",
+            "menu_button",
+            "menu_play",
+            "shop_clickCategory",
+            "shop_clickitem",
+            "gameplay_dailyreward",
+            "gameplay_luckyspin_button",
+            "gameplay_exchange_gem_button",
+            "gameplay_pause",
+            "gameplay_kick_button",
+            "gameplay_minimap",
+            "gameplay_shop",
+            "gameplay_chooseweapon",
+            "gameplay_popupquest",
+            "gameplay_inout_car",
+            "gameplay_missioncomplete",
+            "gameplay_die",
         };
         const auto index = static_cast<std::int32_t>(position);
         if (index < 0 || index >= PositionAdsCount) return {};

@@ -27,7 +27,9 @@ void debugLine(std::string_view what) {
 
 }  // namespace
 
-void AnalyticsEvents::LogEvent(std::string_view eventName) { LogEvent(eventName, std::span<const AnalyticsParameter>()); }
+void AnalyticsEvents::LogEvent(std::string_view eventName) {
+    LogEvent(eventName, std::span<const AnalyticsParameter>());
+}
 
 void AnalyticsEvents::LogEvent(std::string_view eventName, const AnalyticsParameter& parameter) {
     LogEvent(eventName, std::span<const AnalyticsParameter>(&parameter, 1));

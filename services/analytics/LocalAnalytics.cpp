@@ -33,8 +33,8 @@ void LocalAnalytics::SetUserProperty(std::string_view name, std::string_view val
 }
 
 void LocalAnalytics::TrackAdRevenue(const AdRevenue& revenue) {
-    engine::Json line = {{"service", "attribution"}, {"source", revenue.source},   {"revenue", revenue.revenue},
-                         {"currency", revenue.currency}, {"network", revenue.network}, {"unit", revenue.unit},
+    engine::Json line = {{"service", "attribution"},      {"source", revenue.source},   {"revenue", revenue.revenue},
+                         {"currency", revenue.currency},  {"network", revenue.network}, {"unit", revenue.unit},
                          {"placement", revenue.placement}};
     line["time"] = clock_.utcNow().toIsoString();
     writeLine(engine::compactJson(line));

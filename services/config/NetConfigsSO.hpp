@@ -42,19 +42,14 @@ public:
     const std::string& CustomConfigsDefault() const { return customConfigsAndroid; }
 
     static constexpr auto fields() {
-        return std::tuple{ENGINE_FIELD(NetConfigsSO, debuggable),
-                          ENGINE_FIELD(NetConfigsSO, analyticsDebuggable),
-                          ENGINE_FIELD(NetConfigsSO, useAppOpenAd),
-                          ENGINE_FIELD(NetConfigsSO, waitAppOpenTimer),
-                          ENGINE_FIELD(NetConfigsSO, appOpenIdAndroid),
-                          ENGINE_FIELD(NetConfigsSO, appOpenIdIOS),
-                          ENGINE_FIELD(NetConfigsSO, isUseCollapByDefault),
-                          ENGINE_FIELD(NetConfigsSO, dataNetworkAndroid),
-                          ENGINE_FIELD(NetConfigsSO, adsConfigsAndroid),
-                          ENGINE_FIELD(NetConfigsSO, customConfigsAndroid),
-                          ENGINE_FIELD(NetConfigsSO, dataNetworkIOS),
-                          ENGINE_FIELD(NetConfigsSO, adsConfigsIOS),
-                          ENGINE_FIELD(NetConfigsSO, customConfigsIOS)};
+        return std::tuple{
+            ENGINE_FIELD(NetConfigsSO, debuggable),           ENGINE_FIELD(NetConfigsSO, analyticsDebuggable),
+            ENGINE_FIELD(NetConfigsSO, useAppOpenAd),         ENGINE_FIELD(NetConfigsSO, waitAppOpenTimer),
+            ENGINE_FIELD(NetConfigsSO, appOpenIdAndroid),     ENGINE_FIELD(NetConfigsSO, appOpenIdIOS),
+            ENGINE_FIELD(NetConfigsSO, isUseCollapByDefault), ENGINE_FIELD(NetConfigsSO, dataNetworkAndroid),
+            ENGINE_FIELD(NetConfigsSO, adsConfigsAndroid),    ENGINE_FIELD(NetConfigsSO, customConfigsAndroid),
+            ENGINE_FIELD(NetConfigsSO, dataNetworkIOS),       ENGINE_FIELD(NetConfigsSO, adsConfigsIOS),
+            ENGINE_FIELD(NetConfigsSO, customConfigsIOS)};
     }
 
 private:

@@ -5,8 +5,8 @@
 #include "engine/core/Ref.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "engine/ui/Text.hpp"
-#include "services/debug/DebugFullScreenAdsManager.hpp"
 #include "foundation/common/SceneInstance.hpp"
+#include "services/debug/DebugFullScreenAdsManager.hpp"
 
 namespace Game {
 

@@ -2,8 +2,8 @@
 
 #include <cctype>
 #include <climits>
-#include <stdexcept>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,8 +11,8 @@
 #include "engine/io/Preferences.hpp"
 #include "engine/time/Time.hpp"
 #include "services/ads/AdsManager.hpp"
-#include "services/ads/Level3AdMediation.hpp"
 #include "services/ads/ConstValue.hpp"
+#include "services/ads/Level3AdMediation.hpp"
 #include "services/native/NativeManager.hpp"
 #include "services/tests/ScriptedAdsCore.hpp"
 #include "services/tests/ServicesFixture.hpp"
@@ -40,8 +40,8 @@ const char* kPolicy = R"({
 })";
 
 std::string network(int level) {
-    return R"({"typeMediation":)" + std::to_string(level) +
-           R"(,"maxInforIns":{"maxSDKKey":"key","idFA":"fa-)" + std::to_string(level) +
+    return R"({"typeMediation":)" + std::to_string(level) + R"(,"maxInforIns":{"maxSDKKey":"key","idFA":"fa-)" +
+           std::to_string(level) +
            R"("},"nativeInforsIns":{"isEnable":true,"timeDestroy":15,"hiID":"n-hi","meID":"n-me","allID":"n-all"},)"
            R"("nativeBannerInforsIns":{"isEnable":true,"hiID":"b-hi","meID":"b-me","allID":"b-all"}})";
 }
@@ -79,14 +79,26 @@ protected:
 };
 
 TEST(Placements, EachValueNamesItsPlacementText) {
-    const std::vector<std::string> expected = {
-        "menu_settings",        "menu_achievement",          "menu_music",
-        "menu_reset",           "menu_button",               "menu_play",
-        "shop_clickCategory",   "shop_clickitem",            "gameplay_dailyreward",
-        "gameplay_luckyspin_button", "gameplay_exchange_gem_button", "gameplay_pause",
-        "gameplay_kick_button", "gameplay_minimap",          "gameplay_shop",
-        "gameplay_chooseweapon", "gameplay_popupquest",      "gameplay_inout_car",
-        "gameplay_missioncomplete", "gameplay_die"};
+    const std::vector<std::string> expected = {"menu_settings",
+                                               "menu_achievement",
+                                               "menu_music",
+                                               "menu_reset",
+                                               "menu_button",
+                                               "menu_play",
+                                               "shop_clickCategory",
+                                               "shop_clickitem",
+                                               "gameplay_dailyreward",
+                                               "gameplay_luckyspin_button",
+                                               "gameplay_exchange_gem_button",
+                                               "gameplay_pause",
+                                               "gameplay_kick_button",
+                                               "gameplay_minimap",
+                                               "gameplay_shop",
+                                               "gameplay_chooseweapon",
+                                               "gameplay_popupquest",
+                                               "gameplay_inout_car",
+                                               "gameplay_missioncomplete",
+                                               "gameplay_die"};
     ASSERT_EQ(expected.size(), static_cast<std::size_t>(ConstValue::PositionAdsCount));
     for (int i = 0; i < ConstValue::PositionAdsCount; ++i)
         EXPECT_EQ(ConstValue::PositionAdsName(static_cast<ConstValue::PositionAds>(i)), expected[i]) << i;
@@ -135,31 +147,34 @@ TEST_P(InterstitialRequest, RunsItsContinuationOnceAndShowsOnlyWhenDue) {
               row.shown ? std::vector<std::string>{"show_fa_" + row.placement} : std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Facade, InterstitialRequest,
-    ::testing::Values(
-        InterstitialCase{"before the ads start", "menu_play", false, false, true, 20, "Request menu_play => Ignore", false},
-        InterstitialCase{"ads ignored", "menu_play", true, true, true, 20, "Request menu_play => Ignore", false},
-        InterstitialCase{"interstitials off", "menu_play", true, false, false, 20, "Request menu_play => Ignore", false},
-        InterstitialCase{"unlisted placement", "menu_music", true, false, true, 20,
-                         "Request menu_music => Struct ads ignore", false},
-        InterstitialCase{"empty placement", "", true, false, true, 20, "Request  => Struct ads ignore", false},
-        InterstitialCase{"case differs", "Menu_Play", true, false, true, 20, "Request Menu_Play => Struct ads ignore",
-                         false},
-        InterstitialCase{"entry switched off", "menu_reset", true, false, true, 20,
-                         "Request menu_reset => Struct ads ignore", false},
-        InterstitialCase{"not due yet", "menu_play", true, false, true, 9.5f,
-                         "Request menu_play => Delta time: 9.5 < Interval: 10", false},
-        InterstitialCase{"due, the first entry counts", "menu_play", true, false, true, 10,
-                         "Request menu_play => Success request", true},
-        InterstitialCase{"always due", "gameplay_pause", true, false, true, 0, "Request gameplay_pause => Success request",
-                         true}),
-    [](const ::testing::TestParamInfo<InterstitialCase>& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c; ++c)
-            if (std::isalnum(static_cast<unsigned char>(*c))) name.push_back(*c);
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Facade, InterstitialRequest,
+                         ::testing::Values(InterstitialCase{"before the ads start", "menu_play", false, false, true, 20,
+                                                            "Request menu_play => Ignore", false},
+                                           InterstitialCase{"ads ignored", "menu_play", true, true, true, 20,
+                                                            "Request menu_play => Ignore", false},
+                                           InterstitialCase{"interstitials off", "menu_play", true, false, false, 20,
+                                                            "Request menu_play => Ignore", false},
+                                           InterstitialCase{"unlisted placement", "menu_music", true, false, true, 20,
+                                                            "Request menu_music => Struct ads ignore", false},
+                                           InterstitialCase{"empty placement", "", true, false, true, 20,
+                                                            "Request  => Struct ads ignore", false},
+                                           InterstitialCase{"case differs", "Menu_Play", true, false, true, 20,
+                                                            "Request Menu_Play => Struct ads ignore", false},
+                                           InterstitialCase{"entry switched off", "menu_reset", true, false, true, 20,
+                                                            "Request menu_reset => Struct ads ignore", false},
+                                           InterstitialCase{"not due yet", "menu_play", true, false, true, 9.5f,
+                                                            "Request menu_play => Delta time: 9.5 < Interval: 10",
+                                                            false},
+                                           InterstitialCase{"due, the first entry counts", "menu_play", true, false,
+                                                            true, 10, "Request menu_play => Success request", true},
+                                           InterstitialCase{"always due", "gameplay_pause", true, false, true, 0,
+                                                            "Request gameplay_pause => Success request", true}),
+                         [](const ::testing::TestParamInfo<InterstitialCase>& info) {
+                             std::string name;
+                             for (const char* c = info.param.what; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name.push_back(*c);
+                             return name;
+                         });
 
 TEST_F(Facade, AnInterstitialRequestWithoutAFacadeOrContinuationIsServedAsWithNoBackEnd) {
     AdsManager::ShowInterstitial("gameplay_die");  // no continuation: accepted
@@ -415,7 +430,8 @@ TEST_F(Facade, TheMediationLevelChoosesTheBackEndAndStartsItWithTheNetworkRecord
         for (int other = 0; other <= 2; ++other)
             EXPECT_EQ(levels[static_cast<std::size_t>(other)]->initWith.has_value(), other == level);
         ASSERT_TRUE(levels[static_cast<std::size_t>(level)]->initWith);
-        EXPECT_EQ(levels[static_cast<std::size_t>(level)]->initWith->MaxInforIns().IdFA(), "fa-" + std::to_string(level));
+        EXPECT_EQ(levels[static_cast<std::size_t>(level)]->initWith->MaxInforIns().IdFA(),
+                  "fa-" + std::to_string(level));
         EXPECT_EQ(ads->NetInfor().TypeMediation(), level);
         EXPECT_EQ(ads->AdsConfig().Interstitial().size(), 4u);
     }
@@ -483,14 +499,14 @@ TEST_P(NoAds, TheRunGoesOnWithoutABackEnd) {
     EXPECT_FALSE(AdsManager::IsRewardedReady());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Facade, NoAds,
-    ::testing::Values(NoAdsCase{"level3", network(3), kPolicy, LogLevel::Warning},
-                      NoAdsCase{"levelMinus1", network(-1), kPolicy, LogLevel::Warning},
-                      NoAdsCase{"networkTextCutShort", R"({"typeMediation":0,)", kPolicy, LogLevel::Error},
-                      NoAdsCase{"policyTextNotAnObject", network(0), "[1,2]", LogLevel::Error},
-                      NoAdsCase{"policyTextIsWords", network(0), "ads please", LogLevel::Error}),
-    [](const ::testing::TestParamInfo<NoAdsCase>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Facade, NoAds,
+                         ::testing::Values(NoAdsCase{"level3", network(3), kPolicy, LogLevel::Warning},
+                                           NoAdsCase{"levelMinus1", network(-1), kPolicy, LogLevel::Warning},
+                                           NoAdsCase{"networkTextCutShort", R"({"typeMediation":0,)", kPolicy,
+                                                     LogLevel::Error},
+                                           NoAdsCase{"policyTextNotAnObject", network(0), "[1,2]", LogLevel::Error},
+                                           NoAdsCase{"policyTextIsWords", network(0), "ads please", LogLevel::Error}),
+                         [](const ::testing::TestParamInfo<NoAdsCase>& info) { return std::string(info.param.what); });
 
 TEST_F(Facade, ABlankTextGivesTheDefaultRecordsAndAMissingBackEndIsReported) {
     init("", "null");

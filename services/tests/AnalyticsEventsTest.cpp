@@ -29,7 +29,8 @@ protected:
     static void sendOneOfEach() {
         AnalyticsEvents::LogEvent("show_fa_max");
         AnalyticsEvents::LogEvent("show_reward_admob", AnalyticsParameter("value", 12.5));
-        AnalyticsEvents::LogEvent("load_fa_admob_fail", {AnalyticsParameter("value", 3.25), AnalyticsParameter("admob_order", 2)});
+        AnalyticsEvents::LogEvent("load_fa_admob_fail",
+                                  {AnalyticsParameter("value", 3.25), AnalyticsParameter("admob_order", 2)});
         AnalyticsEvents::LogEventAdsImpression("applovin_max_sdk", "unit-7", "gameplay_pause", "INTER", 0.0125, "USD",
                                                "AppLovin");
         AnalyticsEvents::TrackScene("Main Menu");
@@ -54,8 +55,9 @@ TEST_F(Analytics, EachSendGoesOutWithItsExactNameAndParametersInOrder) {
     };
     EXPECT_EQ(sink.events, expected);
     // The placement goes to attribution only.
-    EXPECT_EQ(sink.revenues,
-              (std::vector<Game::AdRevenue>{{"applovin_max_sdk", 0.0125, "USD", "AppLovin", "unit-7", "gameplay_pause"}}));
+    EXPECT_EQ(
+        sink.revenues,
+        (std::vector<Game::AdRevenue>{{"applovin_max_sdk", 0.0125, "USD", "AppLovin", "unit-7", "gameplay_pause"}}));
 }
 
 TEST_F(Analytics, TheFacadeReportsEveryPassedInterstitialAndEveryRewardedRequest) {
@@ -64,10 +66,11 @@ TEST_F(Analytics, TheFacadeReportsEveryPassedInterstitialAndEveryRewardedRequest
     Game::AdsManager& ads = root.addComponent<Game::AdsManager>();
     services_test::ScriptedAdsCore& core = root.addComponent<services_test::ScriptedAdsCore>();
     ads.Level1MediationIns = &core;
-    Game::AdsManager::Init("{}", R"({"isEnableInterstitial":true,"interstitial":[{"pos":"gameplay_inout_car","timeShow":0},
+    Game::AdsManager::Init("{}",
+                           R"({"isEnableInterstitial":true,"interstitial":[{"pos":"gameplay_inout_car","timeShow":0},
                                                                                 {"pos":"menu_play","timeShow":100}]})");
     Game::AdsManager::ShowInterstitial("gameplay_inout_car", [] {});
-    Game::AdsManager::ShowInterstitial("menu_play", [] {});  // not due: not reported
+    Game::AdsManager::ShowInterstitial("menu_play", [] {});           // not due: not reported
     Game::AdsManager::ShowInterstitial("shop_clickCategory", [] {});  // no entry: not reported
     for (const char* placement : {"", "money", "gems"}) Game::AdsManager::ShowRewardVideo(placement, [] {});
     EXPECT_EQ(sink.eventNames(),
@@ -133,18 +136,26 @@ TEST_F(Analytics, TheGameKeepsEverySendAsAJsonLineInItsDataFolder) {
     const std::vector<Json> lines = fileLines(file);
     ASSERT_EQ(lines.size(), 7u);
     const std::string time = "2025-01-01T12:00:00.0000000Z";
-    EXPECT_EQ(lines[0], (Json{{"service", "analytics"}, {"event", "show_fa_max"}, {"parameters", Json::array()}, {"time", time}}));
+    EXPECT_EQ(
+        lines[0],
+        (Json{{"service", "analytics"}, {"event", "show_fa_max"}, {"parameters", Json::array()}, {"time", time}}));
     EXPECT_EQ(lines[2].at("parameters"),
               Json::parse(R"([{"name":"value","value":3.25},{"name":"admob_order","value":2}])"));
     std::vector<std::string> impressionNames;
     for (const Json& p : lines[3].at("parameters")) impressionNames.push_back(p.at("name").get<std::string>());
-    EXPECT_EQ(impressionNames, (std::vector<std::string>{"ad_platform", "ad_unit_name", "ad_format", "value", "currency",
-                                                         "ad_source"}));
-    EXPECT_EQ(lines[4], (Json{{"service", "attribution"}, {"source", "applovin_max_sdk"}, {"revenue", 0.0125},
-                             {"currency", "USD"}, {"network", "AppLovin"}, {"unit", "unit-7"},
-                             {"placement", "gameplay_pause"}, {"time", time}}));
+    EXPECT_EQ(impressionNames,
+              (std::vector<std::string>{"ad_platform", "ad_unit_name", "ad_format", "value", "currency", "ad_source"}));
+    EXPECT_EQ(lines[4], (Json{{"service", "attribution"},
+                              {"source", "applovin_max_sdk"},
+                              {"revenue", 0.0125},
+                              {"currency", "USD"},
+                              {"network", "AppLovin"},
+                              {"unit", "unit-7"},
+                              {"placement", "gameplay_pause"},
+                              {"time", time}}));
     EXPECT_EQ(lines[5].at("event"), "screen_view");
-    EXPECT_EQ(lines[6], (Json{{"service", "analytics"}, {"name", "vip_level"}, {"user_property", "3"}, {"time", time}}));
+    EXPECT_EQ(lines[6],
+              (Json{{"service", "analytics"}, {"name", "vip_level"}, {"user_property", "3"}, {"time", time}}));
 }
 
 TEST_F(Analytics, ALocalStoreThatCannotWriteSaysSoOnceAndDropsTheLines) {

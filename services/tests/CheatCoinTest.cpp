@@ -2,17 +2,17 @@
 
 #include <cctype>
 #include <cstdint>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "economy/CheatCoin.hpp"
 #include "economy/PlayerInfoManager.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "foundation/profile/BaseProfile.hpp"
-#include "economy/CheatCoin.hpp"
 #include "foundation/app/GameManagerCustom.hpp"
+#include "foundation/profile/BaseProfile.hpp"
 #include "services/RemoteConfig.hpp"
 
 using namespace engine;
@@ -25,9 +25,8 @@ using Game::RemoteConfig;
 
 namespace {
 
-const bool kRegistered = SceneBuilders::add("CheatCoinScene", [](Scene& scene) {
-    scene.createObject("CheatCoin").addComponent<CheatCoin>();
-});
+const bool kRegistered = SceneBuilders::add(
+    "CheatCoinScene", [](Scene& scene) { scene.createObject("CheatCoin").addComponent<CheatCoin>(); });
 
 struct Counters {
     int money = 0;
@@ -38,8 +37,7 @@ struct Counters {
 };
 
 void PrintTo(const Counters& c, std::ostream* os) {
-    *os << "{money " << c.money << ", gems " << c.gems << ", vip " << c.vip << ", experience " << c.experience
-        << "}";
+    *os << "{money " << c.money << ", gems " << c.gems << ", vip " << c.vip << ", experience " << c.experience << "}";
 }
 
 // One payout on a fresh profile: money in full, gems and experience at their

@@ -20,8 +20,8 @@
 #include "engine/io/Json.hpp"
 #include "engine/io/Preferences.hpp"
 #include "engine/web/Web.hpp"
-#include "foundation/profile/JsonTool.hpp"
 #include "foundation/common/LoadSource.hpp"
+#include "foundation/profile/JsonTool.hpp"
 #include "services/RemoteConfig.hpp"
 #include "services/config/RemoteConfigServiceSettings.hpp"
 #include "services/config/WebRemoteConfigService.hpp"
@@ -177,11 +177,15 @@ const std::string kRemoteNetwork = R"({"typeMediation":0,"maxInforIns":{"idFA":"
 const std::string kRemotePolicy = R"({"minTimeInterstitialShow":42,"isEnableInterstitial":true})";
 
 std::vector<FetchCase> fetchCases() {
-    const std::string good = R"({"dataNetwork":)" + kRemoteNetwork + R"(,"ads_config":)" +
-                             Json(kRemotePolicy).dump() + R"(,"custom_config":{"temp":3},"other_key":{"x":1}})";
+    const std::string good = R"({"dataNetwork":)" + kRemoteNetwork + R"(,"ads_config":)" + Json(kRemotePolicy).dump() +
+                             R"(,"custom_config":{"temp":3},"other_key":{"x":1}})";
     return {
-        {"Success", {200, good, {}, 0ms}, false, {compact(kRemoteNetwork), kRemotePolicy, R"({"temp":3})"},
-         "Remote data loaded and ready (last fetch time 2025-01-01T12:00:00.0000000Z).", 0},
+        {"Success",
+         {200, good, {}, 0ms},
+         false,
+         {compact(kRemoteNetwork), kRemotePolicy, R"({"temp":3})"},
+         "Remote data loaded and ready (last fetch time 2025-01-01T12:00:00.0000000Z).",
+         0},
         {"SuccessWithBadMembers",
          {200, R"({"dataNetwork":"not json","ads_config":[1,2],"custom_config":"{\"temp\":3}"})", {}, 0ms},
          false,
@@ -190,10 +194,20 @@ std::vector<FetchCase> fetchCases() {
          2},
         {"NotFound", {404, "no such thing", {}, 0ms}, false, {}, "Fetch failed for unknown reason", 1},
         {"ServerError", {500, good, {}, 0ms}, false, {}, "Fetch failed for unknown reason", 1},
-        {"Throttled", {429, "", {{"Retry-After", "120"}}, 0ms}, false, {}, "Fetch throttled until 2025-01-01T12:02:00.0000000Z", 1},
+        {"Throttled",
+         {429, "", {{"Retry-After", "120"}}, 0ms},
+         false,
+         {},
+         "Fetch throttled until 2025-01-01T12:02:00.0000000Z",
+         1},
         {"Refused", {}, true, {}, "Fetch failed for unknown reason", 1},
         {"TimedOut", {200, good, {}, 3000ms}, false, {}, "Fetch failed for unknown reason", 1},
-        {"Garbage", {200, "<html><body>Bad gateway</body></html>", {}, 0ms}, false, {}, "Fetch failed for unknown reason", 1},
+        {"Garbage",
+         {200, "<html><body>Bad gateway</body></html>", {}, 0ms},
+         false,
+         {},
+         "Fetch failed for unknown reason",
+         1},
         {"Truncated", {200, good.substr(0, good.size() / 2), {}, 0ms}, false, {}, "Fetch failed for unknown reason", 1},
         {"NotAnObject", {200, R"(["dataNetwork"])", {}, 0ms}, false, {}, "Fetch failed for unknown reason", 1},
     };
@@ -312,9 +326,9 @@ TEST(RemoteConfigAddress, OnlyHttpsOrTheLoopbackHostIsFetchedFrom) {
     EXPECT_EQ(WebRemoteConfigService::RefusedAddress("http://localhost/config"), "");
     EXPECT_EQ(WebRemoteConfigService::RefusedAddress("http://[::1]:99/c"), "");
     EXPECT_EQ(WebRemoteConfigService::RefusedAddress(""), "no address is set");
-    for (const char* refused : {"http://config.example.com/v1", "http://127.0.0.1.example.com/",
-                                "http://127.0.0.1@example.com/", "http://localhost.example.com/", "ftp://127.0.0.1/",
-                                "config.example.com"})
+    for (const char* refused :
+         {"http://config.example.com/v1", "http://127.0.0.1.example.com/", "http://127.0.0.1@example.com/",
+          "http://localhost.example.com/", "ftp://127.0.0.1/", "config.example.com"})
         EXPECT_EQ(WebRemoteConfigService::RefusedAddress(refused), "the address must be https") << refused;
 }
 

@@ -11,10 +11,10 @@
 #include "engine/io/Json.hpp"
 #include "engine/io/Preferences.hpp"
 #include "foundation/common/LoadSource.hpp"
-#include "services/ads/ConstValue.hpp"
-#include "services/config/RemoteConfigServiceSettings.hpp"
 #include "services/RemoteConfig.hpp"
+#include "services/ads/ConstValue.hpp"
 #include "services/analytics/AnalyticsEvents.hpp"
+#include "services/config/RemoteConfigServiceSettings.hpp"
 #include "services/tests/ScriptedAdsCore.hpp"
 #include "services/tests/ServicesFixture.hpp"
 
@@ -124,9 +124,10 @@ TEST_F(Remote, TheFirstRunStartsFromTheShippedTextsAndCachesWhatTheFetchBrought)
 
     EXPECT_EQ(service->calls,
               (std::vector<std::string>{"CheckAndFixDependencies", "SetDefaults", "Fetch 0", "Activate"}));
-    EXPECT_EQ(service->defaults, (std::map<std::string, std::string>{{"dataNetwork", shipped->dataNetworkAndroid},
-                                                                     {"ads_config", shipped->adsConfigsAndroid},
-                                                                     {"custom_config", shipped->customConfigsAndroid}}));
+    EXPECT_EQ(service->defaults,
+              (std::map<std::string, std::string>{{"dataNetwork", shipped->dataNetworkAndroid},
+                                                  {"ads_config", shipped->adsConfigsAndroid},
+                                                  {"custom_config", shipped->customConfigsAndroid}}));
     EXPECT_EQ(config->dependencyStatus, Game::DependencyStatus::Available);
     EXPECT_TRUE(config->isServicesInitialized);
     EXPECT_TRUE(config->isDataFetched);
@@ -137,7 +138,8 @@ TEST_F(Remote, TheFirstRunStartsFromTheShippedTextsAndCachesWhatTheFetchBrought)
     EXPECT_EQ(cached("dataNetwork"), kNetwork);
     EXPECT_EQ(cached("ads_config"), kPolicy);
     EXPECT_EQ(cached("custom_config"), kCustom);
-    EXPECT_EQ(remoteStatusLine(), "REMOTE STT: Remote data loaded and ready (last fetch time 2025-01-01T12:00:05.0000000Z).");
+    EXPECT_EQ(remoteStatusLine(),
+              "REMOTE STT: Remote data loaded and ready (last fetch time 2025-01-01T12:00:05.0000000Z).");
 
     // The facade was started once, with the network and policy texts.
     EXPECT_EQ(backEnd->calls, (std::vector<std::string>{"Init"}));
@@ -181,23 +183,24 @@ TEST_P(FetchEnd, TheRunGoesOnWithTheDefaults) {
 
 INSTANTIATE_TEST_SUITE_P(
     Remote, FetchEnd,
-    ::testing::Values(
-        FetchEndCase{"Cancelled", Game::TaskOutcome::Cancelled, Game::LastFetchStatus::Success,
-                     Game::FetchFailureReason::None, "Fetch canceled"},
-        FetchEndCase{"Faulted", Game::TaskOutcome::Faulted, Game::LastFetchStatus::Success,
-                     Game::FetchFailureReason::None, "Fetch canceled"},
-        FetchEndCase{"Pending", Game::TaskOutcome::Completed, Game::LastFetchStatus::Pending,
-                     Game::FetchFailureReason::None, "Latest Fetch call still pending."},
-        FetchEndCase{"Throttled", Game::TaskOutcome::Completed, Game::LastFetchStatus::Failure,
-                     Game::FetchFailureReason::Throttled, "Fetch throttled until 2025-01-01T12:30:00.0000000Z"},
-        FetchEndCase{"Failed", Game::TaskOutcome::Completed, Game::LastFetchStatus::Failure,
-                     Game::FetchFailureReason::Error, "Fetch failed for unknown reason"}),
+    ::testing::Values(FetchEndCase{"Cancelled", Game::TaskOutcome::Cancelled, Game::LastFetchStatus::Success,
+                                   Game::FetchFailureReason::None, "Fetch canceled"},
+                      FetchEndCase{"Faulted", Game::TaskOutcome::Faulted, Game::LastFetchStatus::Success,
+                                   Game::FetchFailureReason::None, "Fetch canceled"},
+                      FetchEndCase{"Pending", Game::TaskOutcome::Completed, Game::LastFetchStatus::Pending,
+                                   Game::FetchFailureReason::None, "Latest Fetch call still pending."},
+                      FetchEndCase{"Throttled", Game::TaskOutcome::Completed, Game::LastFetchStatus::Failure,
+                                   Game::FetchFailureReason::Throttled,
+                                   "Fetch throttled until 2025-01-01T12:30:00.0000000Z"},
+                      FetchEndCase{"Failed", Game::TaskOutcome::Completed, Game::LastFetchStatus::Failure,
+                                   Game::FetchFailureReason::Error, "Fetch failed for unknown reason"}),
     [](const ::testing::TestParamInfo<FetchEndCase>& info) { return std::string(info.param.what); });
 
 TEST_F(Remote, UnavailableDependenciesStopTheStartAndAnalyticsStaysSilent) {
     service->dependencies = Game::DependencyStatus::UnavailableMissing;
     start();
-    EXPECT_TRUE(log.has(LogLevel::Error, "RemoteConfig: resolving the services' dependencies failed: UnavailableMissing"));
+    EXPECT_TRUE(
+        log.has(LogLevel::Error, "RemoteConfig: resolving the services' dependencies failed: UnavailableMissing"));
     EXPECT_EQ(service->calls, (std::vector<std::string>{"CheckAndFixDependencies"}));
     EXPECT_EQ(config->dependencyStatus, Game::DependencyStatus::UnavailableMissing);
     EXPECT_FALSE(config->isServicesInitialized);
@@ -230,9 +233,10 @@ TEST_P(CachedDefaults, AreTheLastGoodRunsTextsElseTheShippedOnes) {
     EXPECT_EQ(remoteStatusLine(), std::string("REMOTE STT: ") + row.statusLine);
     std::map<std::string, std::string> expected = row.defaults;
     for (auto& [key, text] : expected)
-        if (text == "shipped") text = key == "dataNetwork" ? shipped->dataNetworkAndroid
-                                      : key == "ads_config" ? shipped->adsConfigsAndroid
-                                                            : shipped->customConfigsAndroid;
+        if (text == "shipped")
+            text = key == "dataNetwork"  ? shipped->dataNetworkAndroid
+                   : key == "ads_config" ? shipped->adsConfigsAndroid
+                                         : shipped->customConfigsAndroid;
     EXPECT_EQ(service->defaults, expected);
     EXPECT_TRUE(config->isServicesInitialized);
     EXPECT_EQ(log.count(LogLevel::Warning), static_cast<std::size_t>(row.warnings));
@@ -242,27 +246,26 @@ TEST_P(CachedDefaults, AreTheLastGoodRunsTextsElseTheShippedOnes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Remote, CachedDefaults,
-    ::testing::Values(
-        CacheCase{"NothingCached",
-                  {},
-                  {{"dataNetwork", "shipped"}, {"ads_config", "shipped"}, {"custom_config", "shipped"}},
-                  "RemoteConfig configured and ready, cache: False",
-                  0},
-        CacheCase{"AllCached",
-                  {{"dataNetwork", kNetwork}, {"ads_config", kPolicy}, {"custom_config", kCustom}},
-                  {{"dataNetwork", kNetwork}, {"ads_config", kPolicy}, {"custom_config", kCustom}},
-                  "RemoteConfig configured and ready, cache: True",
-                  0},
-        CacheCase{"PolicyCachedNetworkNot",
-                  {{"ads_config", kPolicy}},
-                  {{"dataNetwork", "shipped"}, {"ads_config", kPolicy}, {"custom_config", "shipped"}},
-                  "RemoteConfig configured and ready, cache: False",
-                  0},
-        CacheCase{"MalformedCachedTexts",
-                  {{"dataNetwork", R"({"typeMediation":)"}, {"custom_config", "[1]"}},
-                  {{"dataNetwork", "shipped"}, {"ads_config", "shipped"}, {"custom_config", "shipped"}},
-                  "RemoteConfig configured and ready, cache: False",
-                  2}),
+    ::testing::Values(CacheCase{"NothingCached",
+                                {},
+                                {{"dataNetwork", "shipped"}, {"ads_config", "shipped"}, {"custom_config", "shipped"}},
+                                "RemoteConfig configured and ready, cache: False",
+                                0},
+                      CacheCase{"AllCached",
+                                {{"dataNetwork", kNetwork}, {"ads_config", kPolicy}, {"custom_config", kCustom}},
+                                {{"dataNetwork", kNetwork}, {"ads_config", kPolicy}, {"custom_config", kCustom}},
+                                "RemoteConfig configured and ready, cache: True",
+                                0},
+                      CacheCase{"PolicyCachedNetworkNot",
+                                {{"ads_config", kPolicy}},
+                                {{"dataNetwork", "shipped"}, {"ads_config", kPolicy}, {"custom_config", "shipped"}},
+                                "RemoteConfig configured and ready, cache: False",
+                                0},
+                      CacheCase{"MalformedCachedTexts",
+                                {{"dataNetwork", R"({"typeMediation":)"}, {"custom_config", "[1]"}},
+                                {{"dataNetwork", "shipped"}, {"ads_config", "shipped"}, {"custom_config", "shipped"}},
+                                "RemoteConfig configured and ready, cache: False",
+                                2}),
     [](const ::testing::TestParamInfo<CacheCase>& info) { return std::string(info.param.what); });
 
 TEST_F(Remote, AMalformedTextIsNeverCached) {

@@ -50,8 +50,7 @@ inline engine::EngineOptions servicesOptions(const engine::FixedWallClock& clock
 
 class ServicesTest : public ::testing::Test {
 protected:
-    explicit ServicesTest(bool developmentBuild = true)
-        : engine(servicesOptions(wallClock, developmentBuild)) {
+    explicit ServicesTest(bool developmentBuild = true) : engine(servicesOptions(wallClock, developmentBuild)) {
         scene = &engine.world().createScene("Test", -1, {});
         engine.world().setActiveScene(scene);
     }

@@ -55,8 +55,7 @@ int main(int argc, char** argv) {
             return usage(("unknown or incomplete option '" + args[i] + "'").c_str());
         }
     }
-    if (!std::filesystem::is_directory(resources))
-        return usage(("no resources folder " + resources.string()).c_str());
+    if (!std::filesystem::is_directory(resources)) return usage(("no resources folder " + resources.string()).c_str());
 
     engine::EngineOptions options;
     const std::filesystem::path settingsFile = resources / "ProjectSettings.json";
@@ -110,8 +109,7 @@ int main(int argc, char** argv) {
     }
     engine::Files out(std::filesystem::absolute(resources), std::filesystem::absolute(resources));
     if (!engine::saveNavMesh(out, path, *data)) {
-        std::fprintf(stderr, "district_tool: could not write %s/%s.bytes\n", resources.string().c_str(),
-                     path.c_str());
+        std::fprintf(stderr, "district_tool: could not write %s/%s.bytes\n", resources.string().c_str(), path.c_str());
         return 1;
     }
     std::printf("district: wrote %s/%s.bytes\n", resources.string().c_str(), path.c_str());

@@ -62,13 +62,12 @@ struct Record {
     Game::GlobalComponent::AnyValue extra;
     static constexpr std::string_view TypeFullName = "Game.Fuzz.Record";
     static constexpr auto fields() {
-        return std::tuple{ENGINE_FIELD(Record, Weapons), ENGINE_FIELD(Record, Skin),
-                          ENGINE_FIELD(Record, ActiveSuperpowers), ENGINE_FIELD(Record, values),
-                          ENGINE_FIELD(Record, inners), ENGINE_FIELD(Record, inner),
-                          ENGINE_FIELD(Record, kind), ENGINE_FIELD(Record, bits),
-                          ENGINE_FIELD(Record, ratio), ENGINE_FIELD(Record, stamp),
-                          ENGINE_FIELD(Record, flag), ENGINE_FIELD(Record, when),
-                          ENGINE_FIELD(Record, counts), ENGINE_FIELD(Record, extra)};
+        return std::tuple{
+            ENGINE_FIELD(Record, Weapons), ENGINE_FIELD(Record, Skin),   ENGINE_FIELD(Record, ActiveSuperpowers),
+            ENGINE_FIELD(Record, values),  ENGINE_FIELD(Record, inners), ENGINE_FIELD(Record, inner),
+            ENGINE_FIELD(Record, kind),    ENGINE_FIELD(Record, bits),   ENGINE_FIELD(Record, ratio),
+            ENGINE_FIELD(Record, stamp),   ENGINE_FIELD(Record, flag),   ENGINE_FIELD(Record, when),
+            ENGINE_FIELD(Record, counts),  ENGINE_FIELD(Record, extra)};
     }
 };
 
@@ -125,7 +124,8 @@ void checkRoundTrip(std::string_view text) {
 }
 
 engine::Engine& host() {
-    static engine::FixedWallClock clock(engine::DateTime::fromParts(2025, 6, 1, 12, 0, 0, 0, engine::DateKind::Utc), 180);
+    static engine::FixedWallClock clock(engine::DateTime::fromParts(2025, 6, 1, 12, 0, 0, 0, engine::DateKind::Utc),
+                                        180);
     static std::unique_ptr<engine::Engine> engine = [] {
         engine::log::setEnabled(false);
         engine::EngineOptions options;
@@ -151,8 +151,7 @@ void checkStoredRead(std::string_view text, const T& fallback) {
     (void)BaseProfile::ResolveValueWitoutDefault<T>("Fuzz");
     try {
         (void)BaseProfile::GetValue<T>("Fuzz");
-    } catch (const BaseProfile::NullValueStoredExeption&) {
-    }
+    } catch (const BaseProfile::NullValueStoredExeption&) {}
     const T first = BaseProfile::ResolveValue<T>("Fuzz", fallback);
     const T second = BaseProfile::ResolveValue<T>("Fuzz", fallback);
     if (!same(first, second)) fail("a second read differs from the first", text);

@@ -28,7 +28,9 @@ using Game::LocalizationFileManager;
     std::abort();
 }
 
-bool breaksLines(const std::string& s) { return s.find('\n') != std::string::npos || s.find("\\n") != std::string::npos; }
+bool breaksLines(const std::string& s) {
+    return s.find('\n') != std::string::npos || s.find("\\n") != std::string::npos;
+}
 
 }  // namespace
 
@@ -58,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fail("a key or value holds ';'", text);
         if (breaksLines(key) || breaksLines(value)) plain = false;
     }
-    if (plain && LocalizationFileManager::ParseCSVToDict(LocalizationFileManager::ParseDictToCSV(table), "fuzz") != table)
+    if (plain &&
+        LocalizationFileManager::ParseCSVToDict(LocalizationFileManager::ParseDictToCSV(table), "fuzz") != table)
         fail("a written table does not read back", text);
     return 0;
 }

@@ -15,8 +15,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/time/WallClock.hpp"
-#include "quests/quest/QwestDefinitions.hpp"
 #include "quests/quest/Qwest.hpp"
+#include "quests/quest/QwestDefinitions.hpp"
 #include "quests/tasks/BaseTask.hpp"
 
 namespace {

@@ -69,14 +69,12 @@ struct Everything {
     std::map<std::string, Part> named;
     std::map<std::string, std::vector<std::string>> tags;
     static constexpr auto fields() {
-        return std::tuple{ENGINE_FIELD(Everything, flag),   ENGINE_FIELD(Everything, number),
-                          ENGINE_FIELD(Everything, small),  ENGINE_FIELD(Everything, big),
-                          ENGINE_FIELD(Everything, ratio),  ENGINE_FIELD(Everything, precise),
-                          ENGINE_FIELD(Everything, mode),   ENGINE_FIELD(Everything, text),
-                          ENGINE_FIELD(Everything, at),     ENGINE_FIELD(Everything, part),
-                          ENGINE_FIELD(Everything, levels), ENGINE_FIELD(Everything, parts),
-                          ENGINE_FIELD(Everything, grid),   ENGINE_FIELD(Everything, named),
-                          ENGINE_FIELD(Everything, tags)};
+        return std::tuple{
+            ENGINE_FIELD(Everything, flag), ENGINE_FIELD(Everything, number), ENGINE_FIELD(Everything, small),
+            ENGINE_FIELD(Everything, big),  ENGINE_FIELD(Everything, ratio),  ENGINE_FIELD(Everything, precise),
+            ENGINE_FIELD(Everything, mode), ENGINE_FIELD(Everything, text),   ENGINE_FIELD(Everything, at),
+            ENGINE_FIELD(Everything, part), ENGINE_FIELD(Everything, levels), ENGINE_FIELD(Everything, parts),
+            ENGINE_FIELD(Everything, grid), ENGINE_FIELD(Everything, named),  ENGINE_FIELD(Everything, tags)};
     }
     bool operator==(const Everything&) const = default;
 };

@@ -14,8 +14,8 @@ enum class LanguageType : int {
 
 constexpr auto DescribeEnum(LanguageType) {
     using L = LanguageType;
-    return GlobalComponent::EnumDescription<L, 3>{"Game.LanguageType", false,
-                                                  {{{"None", L::None}, {"En", L::En}, {"Ru", L::Ru}}}};
+    return GlobalComponent::EnumDescription<L, 3>{
+        "Game.LanguageType", false, {{{"None", L::None}, {"En", L::En}, {"Ru", L::Ru}}}};
 }
 
 }  // namespace Game

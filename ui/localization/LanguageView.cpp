@@ -25,8 +25,7 @@ void LanguageView::LoadLanguageSettings() {
         for (LanguageType language : manager->GetAvailableLanguages())
             options.push_back(LocalizationUtils::ToUpper(manager->GetLanguageName(language)));
     languageDropdown->addOptions(options);
-    const LanguageType stored =
-        BaseProfile::ResolveValue(LocalizationManager::CurrentLanguageKey, LanguageType::None);
+    const LanguageType stored = BaseProfile::ResolveValue(LocalizationManager::CurrentLanguageKey, LanguageType::None);
     languageDropdown->setValueWithoutNotify(static_cast<int>(stored));
 }
 

@@ -75,11 +75,13 @@ std::vector<LanguageType> LocalizationFileManager::AvailableLanguages() const {
 void LocalizationFileManager::InitLocalizationFiles() {
     for (const auto& member : DescribeEnum(LanguageType{}).members) {
         if (member.value == LanguageType::None || files.Contains(member.value)) continue;
-        if (std::optional<LoadedFile> file = LoadLocalizationFile(member.value)) files.InsertOrAssign(member.value, *file);
+        if (std::optional<LoadedFile> file = LoadLocalizationFile(member.value))
+            files.InsertOrAssign(member.value, *file);
     }
 }
 
-std::optional<LocalizationFileManager::LoadedFile> LocalizationFileManager::LoadLocalizationFile(LanguageType language) {
+std::optional<LocalizationFileManager::LoadedFile> LocalizationFileManager::LoadLocalizationFile(
+    LanguageType language) {
     engine::Engine* host = engine::Engine::currentOrNull();
     if (!host) return std::nullopt;
     const std::string name = FileName(language);
@@ -164,8 +166,7 @@ void LocalizationFileManager::RefreshLocalizationFiles(const std::vector<std::st
         for (const auto& pair : table) present.insert(pair.first);
         for (const std::string& key : keys)
             if (present.insert(key).second) table.emplace_back(key, std::string());
-        if (deleteUnusedKeys)
-            std::erase_if(table, [&](const auto& pair) { return !wanted.contains(pair.first); });
+        if (deleteUnusedKeys) std::erase_if(table, [&](const auto& pair) { return !wanted.contains(pair.first); });
         SaveLocalizationFile(member.value, ParseDictToCSV(table));
     }
 }

@@ -43,7 +43,8 @@ void LocalizationManager::onWake() {
         typeToParameters.InsertOrAssign(parameters.LanguageType, parameters);
     }
     fileManager.InitLocalizationFiles();
-    if (engine::UiSystem* ui = engine::UiSystem::find()) standardFont = engine::Ref<engine::Font>(&ui->fonts().builtin());
+    if (engine::UiSystem* ui = engine::UiSystem::find())
+        standardFont = engine::Ref<engine::Font>(&ui->fonts().builtin());
     currentLanguage = LanguageType::None;
     ChangeLanguage(BaseProfile::ResolveValue(CurrentLanguageKey, LanguageType::None));
 }
@@ -136,8 +137,8 @@ engine::Ref<engine::Font> LocalizationManager::GetFontForLanguage(LanguageType l
 
 std::string LocalizationManager::GetLanguageName(LanguageType language) const {
     if (const std::string* name = languageNames.Find(language)) return *name;
-    throw engine::Error("Not found language name for type: '" +
-                        std::string(GlobalComponent::EnumName(language)) + "'.");
+    throw engine::Error("Not found language name for type: '" + std::string(GlobalComponent::EnumName(language)) +
+                        "'.");
 }
 
 LanguageType LocalizationManager::ParseSystemLanguageToLanguageType(engine::SystemLanguage language) {

@@ -4,8 +4,7 @@
 
 namespace Game {
 
-void LocalizationUtils::SplitTextOnKeys(std::string_view text, std::vector<std::string>& keys,
-                                        bool exceptWhiteSpaces) {
+void LocalizationUtils::SplitTextOnKeys(std::string_view text, std::vector<std::string>& keys, bool exceptWhiteSpaces) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t tilde = text.find('~', start);
@@ -39,8 +38,8 @@ void appendUtf8(std::string& out, std::uint32_t cp) {
 std::uint32_t upper(std::uint32_t cp) {
     if (cp >= 'a' && cp <= 'z') return cp - 32;
     if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7) return cp - 32;  // Latin-1 letters
-    if (cp >= 0x430 && cp <= 0x44F) return cp - 32;               // а..я
-    if (cp >= 0x450 && cp <= 0x45F) return cp - 80;               // ѐ..џ (ё included)
+    if (cp >= 0x430 && cp <= 0x44F) return cp - 32;              // а..я
+    if (cp >= 0x450 && cp <= 0x45F) return cp - 80;              // ѐ..џ (ё included)
     return cp;
 }
 

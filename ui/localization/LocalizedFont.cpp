@@ -15,7 +15,9 @@ void LocalizedFont::onEnable() {
     if (started) ApplyFont();
 }
 
-void LocalizedFont::onDisable() { LocalizationManager::OnLocalizationIsReady().remove(*this, &LocalizedFont::ApplyFont); }
+void LocalizedFont::onDisable() {
+    LocalizationManager::OnLocalizationIsReady().remove(*this, &LocalizedFont::ApplyFont);
+}
 
 void LocalizedFont::remapReferences(const engine::CloneMap& map) { uiText = map.map(uiText); }
 

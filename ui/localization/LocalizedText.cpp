@@ -23,7 +23,9 @@ void LocalizedText::onEnable() {
     if (manager && manager->IsReady()) TranslateText();
 }
 
-void LocalizedText::onDisable() { LocalizationManager::OnLocalizationIsReady().remove(*this, &LocalizedText::TranslateText); }
+void LocalizedText::onDisable() {
+    LocalizationManager::OnLocalizationIsReady().remove(*this, &LocalizedText::TranslateText);
+}
 
 void LocalizedText::remapReferences(const engine::CloneMap& map) { uiText = map.map(uiText); }
 

@@ -28,7 +28,9 @@ void InGameLogManager::onDestroy() {
     if (instance.get() == this) instance = engine::Ref<InGameLogManager>();
 }
 
-bool InGameLogManager::LogFree() const { return gameObject().world().time().now() > lastMessageShowedTime + StartedShowTime; }
+bool InGameLogManager::LogFree() const {
+    return gameObject().world().time().now() > lastMessageShowedTime + StartedShowTime;
+}
 
 void InGameLogManager::RegisterNewMessage(MessageType type, std::string_view specificString) {
     const auto index = static_cast<std::size_t>(type);

@@ -22,9 +22,8 @@ std::vector<RelatedColor> ColorsPack::Colors() const {
         visited.push_back(pack);
         const std::size_t inherited = out.size();
         for (const RelatedColor& entry : pack->colors) {
-            const bool ownDuplicate =
-                std::any_of(out.begin() + static_cast<std::ptrdiff_t>(inherited), out.end(),
-                            [&](const RelatedColor& c) { return c.Type() == entry.Type(); });
+            const bool ownDuplicate = std::any_of(out.begin() + static_cast<std::ptrdiff_t>(inherited), out.end(),
+                                                  [&](const RelatedColor& c) { return c.Type() == entry.Type(); });
             if (ownDuplicate) {
                 engine::log::error("ColorsPack: " + std::string(pack->name()) + " gives the element kind " +
                                    std::to_string(static_cast<int>(entry.Type())) + " twice; the first stays");

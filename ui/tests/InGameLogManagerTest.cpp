@@ -8,8 +8,8 @@
 #include "engine/scene/RectTransform.hpp"
 #include "engine/testing/EngineFixture.hpp"
 #include "engine/ui/Text.hpp"
-#include "foundation/pools/PoolManager.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "foundation/pools/PoolManager.hpp"
 #include "ui/localization/LocalizationManager.hpp"
 #include "ui/log/InGameLogManager.hpp"
 
@@ -40,7 +40,9 @@ protected:
         root.setActive(true);
     }
 
-    static engine::RectTransform& Rect(engine::GameObject& o) { return static_cast<engine::RectTransform&>(o.transform()); }
+    static engine::RectTransform& Rect(engine::GameObject& o) {
+        return static_cast<engine::RectTransform&>(o.transform());
+    }
 
     std::vector<std::string> Shown() const {
         std::vector<std::string> texts;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -230,8 +230,10 @@ TEST_F(Localization, NamesOfLanguagesAndTheLanguagesWithATable) {
     EXPECT_EQ(manager.GetLanguageName(LanguageType::Ru), "Русский");
     EXPECT_EQ(manager.GetLanguageName(LanguageType::None), "Auto");
     EXPECT_THROW(manager.GetLanguageName(static_cast<LanguageType>(7)), engine::Error);
-    EXPECT_EQ(LocalizationManager::ParseSystemLanguageToLanguageType(engine::SystemLanguage::Russian), LanguageType::Ru);
-    EXPECT_EQ(LocalizationManager::ParseSystemLanguageToLanguageType(engine::SystemLanguage::Unknown), LanguageType::En);
+    EXPECT_EQ(LocalizationManager::ParseSystemLanguageToLanguageType(engine::SystemLanguage::Russian),
+              LanguageType::Ru);
+    EXPECT_EQ(LocalizationManager::ParseSystemLanguageToLanguageType(engine::SystemLanguage::Unknown),
+              LanguageType::En);
 }
 
 struct Broken {
@@ -256,7 +258,8 @@ TEST_F(Localization, AnUnusableTableFallsBackToEnglishAndStillReportsReady) {
         Table("En", c.english);
         if (c.russian) Table("Ru", c.russian);
         Start();
-        engine->prefs().setString("v1_3_LocalizationCurrentLanguage", R"({"$content":"Ru","$type":"Game.LanguageType"})");
+        engine->prefs().setString("v1_3_LocalizationCurrentLanguage",
+                                  R"({"$content":"Ru","$type":"Game.LanguageType"})");
         int ready = 0;
         const engine::ListenerId id = LocalizationManager::OnLocalizationIsReady().add([&] { ++ready; });
         log.clear();
@@ -271,7 +274,8 @@ TEST_F(Localization, AnUnusableTableFallsBackToEnglishAndStillReportsReady) {
 }
 
 TEST_F(Localization, AStoredChoiceThatIsNotALanguageReadsAsAuto) {
-    engine->prefs().setString("v1_3_LocalizationCurrentLanguage", R"({"$content":"Klingon","$type":"Game.LanguageType"})");
+    engine->prefs().setString("v1_3_LocalizationCurrentLanguage",
+                              R"({"$content":"Klingon","$type":"Game.LanguageType"})");
     LocalizationManager& manager = Manager();
     EXPECT_EQ(manager.GetCurrentLanguageType(), LanguageType::En);
     EXPECT_EQ(Stored(), R"({"$content":"None","$type":"Game.LanguageType"})");
@@ -362,7 +366,8 @@ TEST_F(Localization, TheDevelopmentToolWritesTheMissingKeysIntoEveryTable) {
         << "only when asked for";
     manager.WriteUnusedKeysInFiles = true;
     manager.WriteUnusedKeys();
-    std::ifstream written(folder / "data" / LocalizationFileManager::LocalizationFilesSavePath / "RuLocalizationFile.csv");
+    std::ifstream written(folder / "data" / LocalizationFileManager::LocalizationFilesSavePath /
+                          "RuLocalizationFile.csv");
     std::stringstream text;
     text << written.rdbuf();
     EXPECT_EQ(text.str(), "HELLO;Привет\nBYE;Пока\nNEW_KEY;\n");

@@ -67,7 +67,8 @@ TEST_F(Palette, APackPaintsWithItsOwnColoursAndInheritsTheRest) {
 }
 
 TEST_F(Palette, AListedEntryWithoutAWidgetIsLoggedAndTheOthersArePainted) {
-    colorizer->graphic.insert(colorizer->graphic.begin(), RelatedGraphic(CUIElementType::Text, engine::Ref<engine::Graphic>()));
+    colorizer->graphic.insert(colorizer->graphic.begin(),
+                              RelatedGraphic(CUIElementType::Text, engine::Ref<engine::Graphic>()));
     colorizer->SetDefaultColors();
     EXPECT_TRUE(log.has(engine::LogLevel::Error, "Graphic is empty."));
     EXPECT_EQ(title->color(), red->Color());

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "camera/panels/CharacterControlPanel.hpp"
 #include "camera/input/Controls.hpp"
+#include "camera/panels/CharacterControlPanel.hpp"
 #include "camera/panels/ControlsPanelManager.hpp"
 #include "engine/core/Error.hpp"
 #include "engine/testing/EngineFixture.hpp"

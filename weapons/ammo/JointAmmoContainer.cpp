@@ -18,7 +18,8 @@ int JointAmmoContainer::PerStackAmount() const {
 }
 
 void JointAmmoContainer::SaveAmmo() {
-    if (const Game::GameItemAmmo* item = GameItemAmmo.get()) Shop::ShopManager::SetBIValue(item->ID, GetAmmoCount(), false);
+    if (const Game::GameItemAmmo* item = GameItemAmmo.get())
+        Shop::ShopManager::SetBIValue(item->ID, GetAmmoCount(), false);
 }
 
 void JointAmmoContainer::UpdateAmmo() {

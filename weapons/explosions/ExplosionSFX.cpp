@@ -14,7 +14,8 @@ ENGINE_REGISTER_TYPE(Game::ExplosionSFX, "Game.ExplosionSFX", engine::Behaviour)
 void ExplosionSFX::onWake() {
     instance = engine::Ref<ExplosionSFX>(this);
     emmiters.clear();
-    for (engine::ParticleSystem* p : gameObject().getAllInChildren<engine::ParticleSystem>(true)) emmiters.emplace_back(p);
+    for (engine::ParticleSystem* p : gameObject().getAllInChildren<engine::ParticleSystem>(true))
+        emmiters.emplace_back(p);
 }
 
 void ExplosionSFX::Emit(engine::Vec3 pos, engine::GameObject* prefub) { Emit(pos, prefub, nullptr, 1.0f); }

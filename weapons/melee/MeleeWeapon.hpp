@@ -3,8 +3,8 @@
 
 #include "engine/core/Ref.hpp"
 #include "engine/routine/Routine.hpp"
-#include "weapons/Weapon.hpp"
 #include "player/body/MeleeAttackState.hpp"
+#include "weapons/Weapon.hpp"
 
 namespace Game {
 

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/routine/RoutineScheduler.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "player/body/Player.hpp"
@@ -19,7 +20,6 @@
 #include "weapons/ammo/AmmoManager.hpp"
 #include "weapons/ammo/JointAmmoContainer.hpp"
 #include "weapons/core/Friendliness.hpp"
-#include "engine/routine/RoutineScheduler.hpp"
 
 namespace Game {
 
@@ -43,8 +43,7 @@ void RangedWeapon::onStart() {
     if (!Muzzle) {
         if (engine::GameObject* child = gameObject().findChild(MuzzleName))
             Muzzle = engine::Ref<engine::Transform>(&child->transform());
-        else
-            engine::log::error("Can't find Muzzle", this);
+        else engine::log::error("Can't find Muzzle", this);
     }
     Archetype = WeaponArchetype::Ranged;
     if (WeaponObjects.empty()) WeaponObjects.emplace_back(&gameObject());
@@ -55,7 +54,8 @@ void RangedWeapon::Init() {
     CharacterLayerMask();
     // The player's reserve is the ammunition manager's container of the kind.
     if (OwnerIsPlayer())
-        if (AmmoManager* m = AmmoManager::Instance()) AmmoContainer = engine::Ref<JointAmmoContainer>(m->GetContainer(AmmoType));
+        if (AmmoManager* m = AmmoManager::Instance())
+            AmmoContainer = engine::Ref<JointAmmoContainer>(m->GetContainer(AmmoType));
     if (AmmoInCartridgeCount() <= 0) RechargeFinish();
 }
 
@@ -110,7 +110,8 @@ RangedAttackState RangedWeapon::GetRangedAttackState() {
         if (auto hit = engine::physics().raycast(origin, direction, AttackDistance, CharacterLayerMask())) {
             engine::Collider* c = hit->collider.get();
             const HitEntity* e = c ? c->gameObject().getInParent<HitEntity>() : nullptr;
-            if (e && e != owner && FactionIsFriendly(e->Faction, owner->Faction)) return RangedAttackState::ShootInFriendly;
+            if (e && e != owner && FactionIsFriendly(e->Faction, owner->Faction))
+                return RangedAttackState::ShootInFriendly;
         }
     }
     if (IsOnCooldown()) return RangedAttackState::Idle;
@@ -130,10 +131,8 @@ bool RangedWeapon::PrepareAttack() {
 
 void RangedWeapon::ChangeAmmo(int amount) {
     if (amount <= 0) {
-        if (Player* p = PlayerOwner(); p && EnergyCost != 0.0f)
-            p->stats.stamina.Change(-EnergyCost);
-        else
-            ammoInCartridgeCount += amount;
+        if (Player* p = PlayerOwner(); p && EnergyCost != 0.0f) p->stats.stamina.Change(-EnergyCost);
+        else ammoInCartridgeCount += amount;
     } else if (JointAmmoContainer* c = AmmoContainer.get()) {
         c->SetAmmoCount(c->ammoCount + amount);
     } else {
@@ -176,10 +175,8 @@ void RangedWeapon::RechargeFinish() {
         const int reserve = ReserveCount();
         const int take = reserve < 0 ? 0 : std::min(AmmoCartridgeCapacity - ammoInCartridgeCount, reserve);
         ammoInCartridgeCount += take;
-        if (JointAmmoContainer* c = AmmoContainer.get())
-            c->SetAmmoCount(c->ammoCount - take);
-        else
-            AmmoOutOfCartridgeCount -= take;
+        if (JointAmmoContainer* c = AmmoContainer.get()) c->SetAmmoCount(c->ammoCount - take);
+        else AmmoOutOfCartridgeCount -= take;
     } else {
         ammoInCartridgeCount = AmmoCartridgeCapacity;
     }
@@ -198,10 +195,8 @@ void RangedWeapon::StoreReserve() {
 
 void RangedWeapon::Discharge() {
     if (IsFiniteAmmo) {
-        if (JointAmmoContainer* c = AmmoContainer.get())
-            c->SetAmmoCount(c->ammoCount + ammoInCartridgeCount);
-        else
-            AmmoOutOfCartridgeCount += ammoInCartridgeCount;
+        if (JointAmmoContainer* c = AmmoContainer.get()) c->SetAmmoCount(c->ammoCount + ammoInCartridgeCount);
+        else AmmoOutOfCartridgeCount += ammoInCartridgeCount;
         StoreReserve();
     }
     ammoInCartridgeCount = 0;
@@ -313,10 +308,10 @@ void RangedWeapon::Attack(HitEntity* owner, engine::Vec3 direction) {
 void RangedWeapon::Attack(HitEntity* owner, HitEntity* victim) {
     if (!victim) return;
     const engine::Vec3 target = victim->transform().position() + victim->NPCShootVectorOffset();
-    if (const engine::Transform* m = Muzzle.get())
-        Attack(owner, (target - m->position()).normalized());
+    if (const engine::Transform* m = Muzzle.get()) Attack(owner, (target - m->position()).normalized());
     else
-        Attack(owner, victim->transform().position() - (owner ? owner->transform().position() : transform().position()));
+        Attack(owner,
+               victim->transform().position() - (owner ? owner->transform().position() : transform().position()));
 }
 
 void RangedWeapon::MakeShootTrace(engine::Vec3 direction, float traceLength) {

@@ -144,8 +144,8 @@ protected:
     struct ShotResult {
         bool enemy = false;
         HitEntity* entity = nullptr;
-        engine::Vec3 hitPosition;   // the far end of the ray on a miss
-        engine::Vec3 hitVector;     // unit
+        engine::Vec3 hitPosition;  // the far end of the ray on a miss
+        engine::Vec3 hitVector;    // unit
         float rayLength = 0.0f;
     };
     // Casts a shot from origin along the direction up to AttackDistance; an

@@ -47,8 +47,7 @@ TEST_F(Explosions, DamageFallsOffWithTheDistanceToTheNearestPointOfTheBounds) {
         targets.push_back(&entity("T" + std::to_string(i), {cases[i].gap + 0.5f, 0, 0}, Game::Faction::Police, 200.0f));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].gap);
-        for (std::size_t j = 0; j < targets.size(); ++j)
-            targets[j]->gameObject().setActive(i == j);
+        for (std::size_t j = 0; j < targets.size(); ++j) targets[j]->gameObject().setActive(i == j);
         const float before = targets[i]->Health.Current;
         blast({0, 0, 0});
         EXPECT_NEAR(before - targets[i]->Health.Current, cases[i].damage, 1e-3f);

@@ -51,7 +51,8 @@ TEST_F(RangedWeapons, StartFillsMissingTuningByArchetype) {
     cam.farClipPlane = 321.0f;
     cam.isMain = true;
     Game::RangedWeapon& bare = object("Bare").addComponent<Game::RangedWeapon>();
-    bare.Archetype = Game::WeaponArchetype::Melee;  // as authored: the reach rule sees it before the weapon forces Ranged
+    bare.Archetype =
+        Game::WeaponArchetype::Melee;  // as authored: the reach rule sees it before the weapon forces Ranged
     Game::RangedWeapon& ranged = object("Ranged").addComponent<Game::RangedWeapon>();
     frame();
     EXPECT_FLOAT_EQ(bare.AttackDistance, 1.0f);

@@ -106,9 +106,9 @@ TEST_F(Holders, AMeleeHitIsMultipliedOnlyForThePlayer) {
 TEST_F(Holders, EachWeaponTypeGoesToItsSlotKind) {
     using T = Game::WeaponTypes;
     using S = Game::WeaponSlotTypes;
-    const std::pair<T, S> cases[] = {{T::None, S::None},   {T::Melee, S::Melee},    {T::Pistol, S::Additional},
-                                     {T::Rifle, S::Main},  {T::Heavy, S::Heavy},    {T::Shotgun, S::Main},
-                                     {T::SMG, S::Additional}, {static_cast<T>(9), S::Universal}};
+    const std::pair<T, S> cases[] = {
+        {T::None, S::None},   {T::Melee, S::Melee},  {T::Pistol, S::Additional}, {T::Rifle, S::Main},
+        {T::Heavy, S::Heavy}, {T::Shotgun, S::Main}, {T::SMG, S::Additional},    {static_cast<T>(9), S::Universal}};
     Game::Weapon& w = object("W").addComponent<Game::Weapon>();
     for (auto [type, slot] : cases) {
         w.Type = type;

@@ -3,11 +3,11 @@
 // "Character" layer, stepped through the headless engine.
 #include <string>
 
+#include "engine/animation/testing/AnimationFixture.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/scene/Transform.hpp"
-#include "engine/animation/testing/AnimationFixture.hpp"
 #include "player/damage/HitEntity.hpp"
 
 namespace weapons_test {
@@ -17,8 +17,7 @@ inline constexpr int kCharacterLayer = 15;
 class CombatScene : public engine::testkit::AnimationTest {
 protected:
     // A living entity of the faction, a 1 m box body at pos facing +z.
-    Game::HitEntity& entity(const std::string& name, engine::Vec3 pos, Game::Faction faction,
-                            float health = 100.0f) {
+    Game::HitEntity& entity(const std::string& name, engine::Vec3 pos, Game::Faction faction, float health = 100.0f) {
         engine::GameObject& o = object(name);
         o.setLayer(kCharacterLayer);
         o.transform().setPosition(pos);
