@@ -56,7 +56,14 @@ void RenderSystem::camerasByDepth(std::vector<Camera*>& out) {
     cameras_.forEach([&out](Camera& camera) {
         if (camera.isActiveAndEnabled()) out.push_back(&camera);
     });
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Insertion sort: stable, and unlike std::stable_sort it needs no buffer
+    // (a frame has a handful of cameras).
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        Camera* camera = out[i];
+        std::size_t j = i;
+        for (; j > 0 && camera->depth < out[j - 1]->depth; --j) out[j] = out[j - 1];
+        out[j] = camera;
+    }
 }
 
 void RenderSystem::blit(const RenderTexture& source, RenderTexture* destination, const Material* material, int pass) {

@@ -64,6 +64,12 @@ public:
     std::vector<Camera*> cameras();
     // The same into `out` (cleared first), allocating nothing once it is big enough.
     void camerasByDepth(std::vector<Camera*>& out);
+    // Whether `pred(const Camera&)` holds for an enabled camera on an active
+    // object; allocates nothing.
+    template <class P>
+    bool anyCamera(P&& pred) {
+        return cameras_.findFirst([&](const auto& c) { return c.isActiveAndEnabled() && pred(c); }) != nullptr;
+    }
 
     // --- blits ---
     // Draws `source` into `destination` (nullptr: the screen) through the

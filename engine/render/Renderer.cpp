@@ -109,9 +109,8 @@ bool Renderer::isVisible() const {
     if (!render) return false;
     const Bounds box = bounds();
     const std::uint32_t layerBit = 1u << (static_cast<unsigned>(gameObject().layer()) % 32u);
-    for (Camera* camera : render->cameras())
-        if ((camera->cullingMask & layerBit) && camera->isInFrustum(box)) return true;
-    return false;
+    return render->anyCamera(
+        [&](const Camera& camera) { return (camera.cullingMask & layerBit) && camera.isInFrustum(box); });
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 namespace Game {
 
 class NativeManager;
+class NativeOverlayManager;
 class NativeUIManager;
 
 // The ads facade: the one entry point through which gameplay, menus and the
@@ -32,8 +33,6 @@ class NativeUIManager;
 // Before Init, and with no facade at all, every request is served as with no
 // back-end: an interstitial request still runs its continuation; everything
 // else does nothing or answers false.
-//
-// The native overlay manager's reference comes with that class.
 class AdsManager final : public engine::Behaviour {
 public:
     using Continuation = std::function<void()>;
@@ -44,6 +43,9 @@ public:
     // Editor references: the native ad managers and the three back-ends.
     engine::Ref<NativeManager> NativeNormalManagerIns;
     engine::Ref<NativeManager> NativeBannerManagerIns;
+    // The native overlay manager, for the screens that show it; the facade
+    // itself never uses it.
+    engine::Ref<NativeOverlayManager> NativeOverlayManagerIns;
     engine::Ref<AdsCore> Level1MediationIns;
     engine::Ref<AdsCore> Level2MediationIns;
     engine::Ref<AdsCore> Level3MediationIns;
