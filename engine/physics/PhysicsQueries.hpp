@@ -24,7 +24,7 @@ class Collider;
 //   says whether trigger colliders are reported (Global: the world's setting,
 //   Collide unless changed).
 // - A ray or sweep longer than kCutBeyond (an unlimited one included) is cut
-//   to the part of it that lies within the colliders' bounds (plus a margin),
+//   to the stretch of it that lies within the colliders' bounds (plus a margin),
 //   so it reaches everything in the world and is no longer than it must be;
 //   distances are always measured from the origin.
 // - The queries read the colliders as of the last physics step (or the last

@@ -22,40 +22,21 @@
 #include "engine/core/Log.hpp"
 #include "engine/io/Preferences.hpp"
 #include "engine/io/PreferencesSalvage.hpp"
+#include "engine/testing/TempFolder.hpp"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-class TempDir {
+// Each test's folder is named after this file.
+class TempDir : public testkit::TempDir {
 public:
-    TempDir() {
-        static std::atomic<int> counter{0};
-        path_ = fs::temp_directory_path() /
-                ("engine-prefs-damage-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
+    TempDir() : testkit::TempDir("engine-prefs-damage") {}
 };
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using testkit::readFile;
+using testkit::writeFile;
 
 fs::path withSuffix(fs::path p, const char* suffix) { return p += suffix; }
 
