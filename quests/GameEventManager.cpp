@@ -7,18 +7,23 @@
 #include "engine/host/Engine.hpp"
 #include "engine/io/Resources.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/time/Time.hpp"
 #include "foundation/pools/PoolManager.hpp"
+#include "player/body/Player.hpp"
+#include "player/body/PlayerManager.hpp"
 #include "quests/marks/UIMarkManager.hpp"
 #include "quests/quest/Qwest.hpp"
 #include "quests/quest/QwestDefinitions.hpp"
 #include "quests/quest/QwestProfile.hpp"
 #include "quests/quest/QwestStart.hpp"
 #include "quests/spontaneous/StartSpontaiousQuest.hpp"
+#include "quests/spying/SpyingSlider.hpp"
 #include "quests/tasks/BaseTask.hpp"
 #include "ui/game/UIGame.hpp"
 #include "ui/gps/GPSManager.hpp"
 #include "ui/log/InGameLogManager.hpp"
 #include "ui/minimap/MarkForMiniMap.hpp"
+#include "vehicles/DrivableVehicle.hpp"
 
 namespace Game {
 
@@ -35,6 +40,7 @@ void GameEventManager::remapReferences(const engine::CloneMap& map) {
     MMMark = map.map(MMMark);
     MapMarksListTransform = map.map(MapMarksListTransform);
     startSpontaniousQuest = map.map(startSpontaniousQuest);
+    SpyingSlider = map.map(SpyingSlider);
 }
 
 // ---- waking ------------------------------------------------------------------
@@ -356,6 +362,11 @@ void GameEventManager::RefreshQwestArrow() {
 }
 
 void GameEventManager::onUpdate() {
+    UpdateMarks();
+    WatchSpyingQuestCar();
+}
+
+void GameEventManager::UpdateMarks() {
     MarkForMiniMap* mark = MMMark.get();
     if (!mark) return;
     if (!mark->isActiveAndEnabled()) mark->gameObject().setActive(true);
@@ -369,6 +380,65 @@ void GameEventManager::onUpdate() {
     } else {
         mark->HideIcon();
         if (gps) gps->DeleteQwestPoint();
+    }
+}
+
+// ---- the spying quest car ----------------------------------------------------------
+
+void GameEventManager::AddQuestCar(DrivableVehicle& vehicle) {
+    spyingQuestVehicle = engine::Ref<DrivableVehicle>(&vehicle);
+    holdsSpyingQuestCar = true;
+    vehicle.QuestTarget = true;
+    if (Game::SpyingSlider* slider = SpyingSlider.get()) slider->Show(true);
+}
+
+void GameEventManager::ReturnQuestCar() {
+    if (DrivableVehicle* vehicle = spyingQuestVehicle.get()) vehicle->QuestTarget = false;
+    spyingQuestVehicle = engine::Ref<DrivableVehicle>();
+    holdsSpyingQuestCar = false;
+    if (Game::SpyingSlider* slider = SpyingSlider.get()) slider->Show(false);
+    spyingQuestTimer = 0.0f;
+    Event->ToFarFromQuestTargetEvent();
+}
+
+void GameEventManager::SpyingQuestFailed() {
+    if (DrivableVehicle* vehicle = spyingQuestVehicle.get())
+        GlobalComponent::PoolManager::Instance().ReturnToPool(*vehicle);
+}
+
+engine::GameObject* GameEventManager::GetSpyingQuestTarget() const {
+    DrivableVehicle* vehicle = spyingQuestVehicle.get();
+    return vehicle ? &vehicle->gameObject() : nullptr;
+}
+
+void GameEventManager::ForgetLostQuestCar() {
+    if (holdsSpyingQuestCar && !spyingQuestVehicle.alive()) ReturnQuestCar();
+}
+
+void GameEventManager::WatchSpyingQuestCar() {
+    ForgetLostQuestCar();
+    DrivableVehicle* vehicle = spyingQuestVehicle.get();
+    if (!vehicle) return;
+    const PlayerManager* players = PlayerManager::Instance();
+    const Player* player = players ? players->Player.get() : nullptr;
+    if (!player) return;
+    const float d = engine::distance(vehicle->transform().position(), player->transform().position());
+    if (d > MaxDistance || d < MinDistance) SpyingQuestFailed();
+    if (Game::SpyingSlider* slider = SpyingSlider.get()) {
+        const float band = MaxDistance - MinDistance;
+        const float duration = static_cast<float>(SpyingQuestDuration);
+        slider->SetValue(band > 0.0f ? (d - MinDistance) / band : 0.0f,
+                         duration > 0.0f ? spyingQuestTimer / duration : 1.0f);
+    }
+}
+
+void GameEventManager::onPhysicsStep() {
+    ForgetLostQuestCar();
+    if (!spyingQuestVehicle.alive()) return;
+    spyingQuestTimer += engine::Engine::current().time().fixedStep();
+    if (spyingQuestTimer >= static_cast<float>(SpyingQuestDuration)) {
+        spyingQuestTimer = 0.0f;
+        Event->QuestTimerEvent();
     }
 }
 

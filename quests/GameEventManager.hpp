@@ -12,9 +12,12 @@
 #include "quests/IEvent.hpp"
 #include "quests/quest/QwestStart.hpp"
 #include "quests/spontaneous/StartSpontaiousQuest.hpp"
+#include "quests/spying/SpyingSlider.hpp"
 #include "ui/minimap/MarkForMiniMap.hpp"
 
 namespace Game {
+
+class DrivableVehicle;
 
 namespace GlobalComponent::Qwest {
 class Qwest;
@@ -36,11 +39,17 @@ class Qwest;
 // The achievements are saved when the application is paused or quits, when
 // the player leaves for the menu and when the pause panel opens.
 //
+// While a spying quest car exists the hub watches it: every frame the player
+// must stay between MinDistance and MaxDistance of it (else the car goes back
+// to its pool and the quest fails), and every physics step the time followed
+// grows until SpyingQuestDuration raises QuestTimerEvent.
+//
 // Built so far: everything above, the marked quest with the quest arrow, the
-// mini-map mark and the GPS quest line, and the spontaneous quest choice. Still
-// to come with their parts: the spying quest car and its slider, quest points
-// for vehicles and quest items, the time-quest music, the failure sound, the
-// phone call and the missions' hold on spontaneous quests.
+// mini-map mark and the GPS quest line, the spontaneous quest choice and the
+// spying quest car with its slider. Still to come with their parts: quest
+// points for vehicles and quest items, the time-quest music, the failure
+// sound, saving the collections with the achievements, the phone call and the
+// missions' hold on spontaneous quests.
 class GameEventManager final : public engine::Behaviour {
 public:
     using Qwest = GlobalComponent::Qwest::Qwest;
@@ -99,6 +108,16 @@ public:
     std::vector<QwestPtr> nextQuests;       // scratch of QwestResolved
     QwestPtr nextSpontaneousQuest;
 
+    // The spying quest: the gauge on screen, the allowed distance band to the
+    // car in metres, and how long the car must be followed, in seconds.
+    engine::Ref<Game::SpyingSlider> SpyingSlider;
+    float MinDistance = 20.0f;
+    float MaxDistance = 100.0f;
+    int SpyingQuestDuration = 120;
+    // The car while it exists, and the time it has been followed.
+    engine::Ref<DrivableVehicle> spyingQuestVehicle;
+    float spyingQuestTimer = 0.0f;
+
     GameEventManager();
     GameEventManager(const GameEventManager&) = delete;
 
@@ -141,12 +160,23 @@ public:
     void SaveAchievements();
     void LoadAchievements();
 
+    // The spying quest car. The traffic hands the car over when it spawns it
+    // and calls ReturnQuestCar from the car's before-return callback whenever
+    // it goes back to its pool.
+    void AddQuestCar(DrivableVehicle& vehicle);
+    void ReturnQuestCar();
+    // Sends the car back to its pool (which lets it go through ReturnQuestCar).
+    void SpyingQuestFailed();
+    // The car's object, or nullptr.
+    engine::GameObject* GetSpyingQuestTarget() const;
+
     bool TimeQwestActive() const { return CurrentTimeQwest != nullptr; }
     bool TaskSelectionAvailable() const { return !MassacreTaskActive; }
 
     void onWake() override;
     void onStart() override;
     void onUpdate() override;
+    void onPhysicsStep() override;
     void onDestroy() override;
     void onAppPause(bool paused) override;
     void onAppQuit() override;
@@ -156,10 +186,16 @@ private:
     void LoadQwests();
     void SubscribeToScreen();
     void Remark(const QwestPtr& removed);
+    void UpdateMarks();
+    void WatchSpyingQuestCar();
+    // A car that was destroyed instead of going back to its pool is let go
+    // as if it had been returned.
+    void ForgetLostQuestCar();
     static void Remove(std::vector<QwestPtr>& list, const QwestPtr& qwest);
     static bool Contains(const std::vector<QwestPtr>& list, const QwestPtr& qwest);
 
     bool subscribedToScreen = false;
+    bool holdsSpyingQuestCar = false;
     static engine::Ref<GameEventManager> instance;
 };
 

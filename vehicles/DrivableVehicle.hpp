@@ -10,7 +10,7 @@ namespace Game {
 // its pooled driving logic, on leaving it gives it back.
 //
 // Here: the driving figures the shop and the item model read, the model data
-// template and the vehicle's kind. Entering, leaving, the driver, the rest of
+// template, the vehicle's kind and the spying quest's flag. Entering, leaving, the driver, the rest of
 // the model data and the other operations are still to come.
 class DrivableVehicle : public engine::Behaviour {
     ENGINE_TYPE(DrivableVehicle)
@@ -22,6 +22,8 @@ class DrivableVehicle : public engine::Behaviour {
     float Acceleration = 1.0f;
     // Top speed in km/h.
     float MaxSpeed = 100.0f;
+    // Set while the vehicle is the car a spying quest follows.
+    bool QuestTarget = false;
 
     DrivableVehicle() = default;
     DrivableVehicle(const DrivableVehicle&) = default;

@@ -50,6 +50,8 @@ void ProbeTask::BuyItemEvent(Game::GameItem*) { Heard().push_back(Label + ":boug
 
 void ProbeTask::QuestTimerEvent() { Heard().push_back(Label + ":timer"); }
 
+void ProbeTask::ToFarFromQuestTargetEvent() { Heard().push_back(Label + ":too far"); }
+
 void ProbeTask::QuestAreaPlayerPresenceEvent(bool value) { Heard().push_back(Label + (value ? ":in" : ":out")); }
 
 QwestPtr MakeQuest(const std::string& name, int tasks) {

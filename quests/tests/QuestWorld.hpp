@@ -55,6 +55,7 @@ public:
                         Game::HitEntity* killer) override;
     void BuyItemEvent(Game::GameItem* item) override;
     void QuestTimerEvent() override;
+    void ToFarFromQuestTargetEvent() override;
     void QuestAreaPlayerPresenceEvent(bool value) override;
 
     static constexpr auto fields() {
