@@ -24,6 +24,8 @@
 #include "ui/log/InGameLogManager.hpp"
 #include "ui/minimap/MarkForMiniMap.hpp"
 #include "vehicles/DrivableVehicle.hpp"
+#include "world/CollectionPickUpsManager.hpp"
+#include "world/music/BackgroundMusic.hpp"
 
 namespace Game {
 
@@ -240,13 +242,20 @@ void GameEventManager::StartQwest(const QwestPtr& qwest) {
     if (qwest->TimerValue > 0.0f) {
         CurrentTimeQwest = qwest;
         MarkedQwest = qwest;
+        if (BackgroundMusic* music = BackgroundMusic::Instance()) music->PlayTimeQuestClip();
     }
+}
+
+void GameEventManager::EndTimeQwest(const QwestPtr& qwest) {
+    if (!CurrentTimeQwest || CurrentTimeQwest != qwest) return;
+    CurrentTimeQwest = nullptr;
+    if (BackgroundMusic* music = BackgroundMusic::Instance()) music->StopTimeQuestClip();
 }
 
 void GameEventManager::QwestResolved(const QwestPtr& qwest) {
     if (CurrentTimeQwest) {
         if (CurrentTimeQwest != qwest) return;
-        CurrentTimeQwest = nullptr;
+        EndTimeQwest(qwest);
     }
     nextQuests.clear();
     Remove(ActiveQwests, qwest);
@@ -274,7 +283,7 @@ void GameEventManager::QwestFailed(const QwestPtr& qwest) {
     if (!Contains(availableQwests, qwest)) PlaceQuestOnMap(qwest);
     if (InGameLogManager::InstanceExist())
         InGameLogManager::Instance().RegisterNewMessage(MessageType::QuestFailed, qwest->QwestTitle);
-    if (CurrentTimeQwest == qwest) CurrentTimeQwest = nullptr;
+    EndTimeQwest(qwest);
 }
 
 void GameEventManager::QwestCancel(const QwestPtr& qwest) {
@@ -284,7 +293,7 @@ void GameEventManager::QwestCancel(const QwestPtr& qwest) {
     Remark(qwest);
     if (InGameLogManager::InstanceExist())
         InGameLogManager::Instance().RegisterNewMessage(MessageType::QuestItem, qwest->QwestTitle + " canceled");
-    if (CurrentTimeQwest == qwest) CurrentTimeQwest = nullptr;
+    EndTimeQwest(qwest);
 }
 
 void GameEventManager::ResetQwestCancel(const QwestPtr& qwest) {
@@ -472,6 +481,7 @@ void GameEventManager::StartNextSpontaneousQuest() {
 void GameEventManager::SaveAchievements() {
     for (const engine::Ref<Achievement>& achievement : allAchievements)
         if (Achievement* a = achievement.get()) a->SaveAchiev();
+    if (CollectionPickUpsManager* collections = CollectionPickUpsManager::Instance()) collections->SaveCollections();
 }
 
 void GameEventManager::LoadAchievements() {

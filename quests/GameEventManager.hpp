@@ -10,7 +10,9 @@
 #include "engine/scene/Transform.hpp"
 #include "quests/Achievement.hpp"
 #include "quests/IEvent.hpp"
+#include "quests/quest/QwestPoint.hpp"
 #include "quests/quest/QwestStart.hpp"
+#include "quests/quest/QwestVehiclePoint.hpp"
 #include "quests/spontaneous/StartSpontaiousQuest.hpp"
 #include "quests/spying/SpyingSlider.hpp"
 #include "ui/minimap/MarkForMiniMap.hpp"
@@ -91,8 +93,11 @@ public:
     engine::Ref<MarkForMiniMap> MMMark;
     // Parent of the quests' start marks; a quest's mark is its child number MMMarkId.
     engine::Ref<engine::Transform> MapMarksListTransform;
-    // The template of the pooled quest start points.
+    // The templates of the pooled quest start points and of the points the
+    // tasks send the player to, on foot and in a vehicle.
     engine::Ref<GlobalComponent::Qwest::QwestStart> QwestStartPrefab;
+    engine::Ref<GlobalComponent::Qwest::QwestPoint> QwestPointPrefab;
+    engine::Ref<GlobalComponent::Qwest::QwestVehiclePoint> QwestVehiclePointPrefab;
     QwestPtr MarkedQwest;       // the quest the arrow, the mark and the GPS follow
     QwestPtr CurrentTimeQwest;  // the running time quest
     bool MassacreTaskActive = false;
@@ -186,6 +191,8 @@ private:
     void LoadQwests();
     void SubscribeToScreen();
     void Remark(const QwestPtr& removed);
+    // The running time quest ends: cleared, and its music loop stopped.
+    void EndTimeQwest(const QwestPtr& qwest);
     void UpdateMarks();
     void WatchSpyingQuestCar();
     // A car that was destroyed instead of going back to its pool is let go

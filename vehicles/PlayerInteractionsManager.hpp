@@ -4,6 +4,7 @@
 
 namespace Game {
 
+class DrivableVehicle;
 class Player;
 
 // The player's side of vehicles: whether the hero is in or seated in a
@@ -17,6 +18,8 @@ public:
     bool inVehicle = false;
     // The player is seated in a vehicle.
     bool sitInVehicle = false;
+    // The vehicle the player last entered or walks to.
+    engine::Ref<DrivableVehicle> LastDrivableVehicle;
 
     // The manager found in the loaded scenes on first use and kept; nullptr
     // when there is none (outside the game scene).

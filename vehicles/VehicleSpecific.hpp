@@ -7,12 +7,14 @@ namespace Game {
 // The model data of one vehicle model: a template per model, with pooled
 // copies per ride.
 //
-// Here: the model's name. The seat skeletons, the driver poses, the size and
+// Here: the model's name and whether it has a radio. The seat skeletons, the driver poses, the size and
 // the force figures are still to come.
 class VehicleSpecific : public engine::Behaviour {
     ENGINE_TYPE(VehicleSpecific)
 
     VehicleList Name = VehicleList::None;
+    // The model has a car radio, which plays while the player sits in it.
+    bool HasRadio = false;
 
     VehicleSpecific() = default;
     VehicleSpecific(const VehicleSpecific&) = default;

@@ -4,10 +4,12 @@
 
 #include "QuestWorld.hpp"
 #include "engine/io/Preferences.hpp"
+#include "foundation/profile/BaseProfile.hpp"
 #include "foundation/profile/BrelmSerializier.hpp"
 #include "foundation/profile/BrelmTypes.hpp"
 #include "quests/Achievement.hpp"
 #include "ui/game/UIGame.hpp"
+#include "world/CollectionPickUpsManager.hpp"
 
 using namespace questtest;
 
@@ -229,6 +231,17 @@ TEST_F(QuestEvents, AchievementsAreSavedOnPauseQuitTheMenuAndThePausePanel) {
     first->achiveParams.achiveCounter = 4;
     engine->quit();
     EXPECT_TRUE(counterStored());
+}
+
+TEST_F(QuestEvents, SavingTheAchievementsStoresTheCollectionsToo) {
+    Game::CollectionPickUpsManager& collections =
+        scene->createObject("Collections").addComponent<Game::CollectionPickUpsManager>();
+    WakeHub();
+    hub->SaveAchievements();
+    EXPECT_FALSE(Game::BaseProfile::HasKey("CollectionsLength")) << "no flags yet: nothing stored";
+    collections.collectinBools = {false, true, true};
+    engine->pause(true);
+    EXPECT_EQ(Game::BaseProfile::ResolveArray<bool>("Collections"), (std::vector<bool>{false, true, true}));
 }
 
 TEST_F(QuestEvents, ASecondHubKeepsTheFirstAsTheInstanceAndStillReadsItsQuests) {

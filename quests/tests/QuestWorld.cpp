@@ -3,7 +3,9 @@
 #include <fstream>
 
 #include "engine/io/Preferences.hpp"
+#include "engine/physics/SphereCollider.hpp"
 #include "foundation/profile/BrelmTypes.hpp"
+#include "quests/quest/QwestPoint.hpp"
 #include "quests/quest/QwestStart.hpp"
 
 BRELM_REGISTER_DERIVED(Game::GlobalComponent::Qwest::BaseTask, questtest::ProbeTask);
@@ -14,6 +16,12 @@ namespace {
 
 const bool g_templates = engine::Templates::add("QuestTestStartPoint", [](engine::GameObject& root) {
     root.addComponent<Game::GlobalComponent::Qwest::QwestStart>();
+    root.addComponent<engine::SphereCollider>().setIsTrigger(true);
+});
+
+const bool g_pointTemplate = engine::Templates::add("QuestTestPoint", [](engine::GameObject& root) {
+    root.addComponent<Game::GlobalComponent::Qwest::QwestPoint>();
+    root.addComponent<engine::SphereCollider>().setIsTrigger(true);
 });
 
 }  // namespace
@@ -47,6 +55,10 @@ void ProbeTask::NpcKilledEvent(engine::Vec3, Game::Faction, Game::HitEntity*, Ga
 }
 
 void ProbeTask::BuyItemEvent(Game::GameItem*) { Heard().push_back(Label + ":bought"); }
+
+void ProbeTask::PointReachedEvent(engine::Vec3, BaseTask* task) {
+    Heard().push_back(Label + (task == this ? ":my point" : ":a point"));
+}
 
 void ProbeTask::QuestTimerEvent() { Heard().push_back(Label + ":timer"); }
 
@@ -147,6 +159,8 @@ void QuestWorld::StartEngine() {
     hub = &hubObject->addComponent<GameEventManager>();
     hub->QwestStartPrefab = engine::Ref<Game::GlobalComponent::Qwest::QwestStart>(
         engine->world().templateObject("QuestTestStartPoint")->get<Game::GlobalComponent::Qwest::QwestStart>());
+    hub->QwestPointPrefab = engine::Ref<Game::GlobalComponent::Qwest::QwestPoint>(
+        engine->world().templateObject("QuestTestPoint")->get<Game::GlobalComponent::Qwest::QwestPoint>());
 }
 
 void QuestWorld::ShipQuests(const std::vector<QwestPtr>& quests) {

@@ -54,6 +54,7 @@ public:
     void NpcKilledEvent(engine::Vec3 position, Game::Faction faction, Game::HitEntity* victim,
                         Game::HitEntity* killer) override;
     void BuyItemEvent(Game::GameItem* item) override;
+    void PointReachedEvent(engine::Vec3 position, BaseTask* task) override;
     void QuestTimerEvent() override;
     void ToFarFromQuestTargetEvent() override;
     void QuestAreaPlayerPresenceEvent(bool value) override;

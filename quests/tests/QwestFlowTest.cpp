@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "QuestWorld.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/scene/Transform.hpp"
 #include "quests/quest/QwestProfile.hpp"
 #include "quests/quest/QwestStart.hpp"
+#include "world/music/BackgroundMusic.hpp"
 
 using namespace questtest;
 using Game::GlobalComponent::Qwest::QwestProfile;
@@ -229,6 +232,38 @@ TEST_F(TimeQuests, ExtraTimeIsIgnoredOutsideATimeQuest) {
     Advance(p);  // to the task that would add 5 seconds
     EXPECT_FALSE(timer->countdown);
     EXPECT_EQ(LogLines(), (std::vector<std::string>{"'P title' starting."}));
+}
+
+TEST_F(TimeQuests, ATimeQuestLoopsTheTensionTrackUntilItIsResolvedFailedOrCancelled) {
+    engine::GameObject& player = scene->createObject("Music");
+    engine::AudioSource& source = player.addComponent<engine::AudioSource>();
+    Game::BackgroundMusic& music = player.addComponent<Game::BackgroundMusic>();
+    music.TimeQuestClip = engine::AudioClip::create("tension", 30.0f);
+
+    hub->StartQwest(Quest("P"));
+    EXPECT_FALSE(source.isPlaying()) << "a quest without a timer leaves the music alone";
+    using End = void (*)(GameEventManager&, const QwestPtr&);
+    const std::pair<const char*, End> ends[] = {
+        {"resolved", [](GameEventManager&, const QwestPtr& q) { Advance(q), Advance(q); }},
+        {"failed", [](GameEventManager& h, const QwestPtr& q) { h.QwestFailed(q); }},
+        {"cancelled", [](GameEventManager& h, const QwestPtr& q) { h.QwestCancel(q); }},
+    };
+    for (const auto& [how, end] : ends) {
+        SCOPED_TRACE(how);
+        if (std::find(hub->availableQwests.begin(), hub->availableQwests.end(), Quest("T")) ==
+            hub->availableQwests.end())
+            hub->ResetQwestCancel(Quest("T"));
+        hub->StartQwest(Quest("T"));
+        ASSERT_EQ(hub->CurrentTimeQwest, Quest("T"));
+        EXPECT_TRUE(source.isPlaying());
+        ASSERT_TRUE(source.clip());
+        EXPECT_EQ(source.clip()->name(), "tension");
+        EXPECT_TRUE(source.loop);
+        end(*hub, Quest("T"));
+        EXPECT_EQ(hub->CurrentTimeQwest, nullptr);
+        EXPECT_FALSE(source.isPlaying());
+        EXPECT_FALSE(source.loop);
+    }
 }
 
 }  // namespace
