@@ -1,9 +1,14 @@
 // Twenty heroes from the hero template running down the lanes of the street
 // scene (a flat ground and 100 static boxes, as in the physics benchmark),
-// their drivers handed a running input every physics step. Reports the
-// driver's own cost per hero and step (Move: state, turning, ground check,
-// velocities, animator feed) beside the cost of the whole frame, and the
-// allocations of a steady frame (the goal is none).
+// their drivers handed a running input every physics step, for 1,000 steps.
+// Inside each step three spans are timed apart:
+//   - the drivers' Move calls (state, turning, ground check, velocities,
+//     animator feed), summed over the heroes;
+//   - the physics-rate animation pass (the heroes' animators, with the
+//     drivers' root motion and head look called from it);
+//   - the physics simulation of the same step (with its contact callbacks).
+// The goal is drivers + animators <= 0.5 x the simulation, and no allocation
+// in a steady step.
 //
 // Run from the repository root: the template reads resources/.
 #include <chrono>
@@ -14,6 +19,7 @@
 #include "bench/AllocationCounter.hpp"
 #include "bench/BenchEngine.hpp"
 #include "content/hero/HeroTemplate.hpp"
+#include "engine/host/EngineModule.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CollisionMesh.hpp"
 #include "engine/physics/MeshCollider.hpp"
@@ -29,27 +35,60 @@
 namespace {
 
 using Game::Character::CharacterController::AnimationController;
+using Clock = std::chrono::steady_clock;
 
 constexpr int kHeroes = 20;
 constexpr int kSteps = 1'000;
 constexpr int kSettleSteps = 50;
 
-// Time spent in the drivers' steps, summed over all heroes.
-double driverSeconds = 0.0;
+// The spans of the physics steps measured so far, in seconds.
+struct StepSpans {
+    double drivers = 0.0;
+    double animators = 0.0;
+    double physics = 0.0;
+    Clock::time_point behavioursDone;
+    Clock::time_point animated;
+    bool measuring = false;
+};
+StepSpans spans;
 
-// Hands its driver a running input each physics step and times the step.
+double since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// Hands its driver a running input each physics step and times the call.
 class RunningInput : public engine::Behaviour {
     ENGINE_TYPE(RunningInput)
     AnimationController* driver = nullptr;
     Game::Character::CharacterController::Input input;
     void onPhysicsStep() override {
         input.lookPos = transform().position() + engine::Vec3{0.0f, 1.5f, 50.0f};
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
         driver->Move(input);
-        driverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (spans.measuring) spans.drivers += since(start);
     }
 };
 ENGINE_REGISTER_TYPE(RunningInput, "Bench.RunningInput", engine::Behaviour) {}
+
+// Enabled after every hero, so its physics-step callback is the step's last:
+// it marks where the behaviours end and the animation pass begins.
+class BehavioursDone : public engine::Behaviour {
+    ENGINE_TYPE(BehavioursDone)
+    void onPhysicsStep() override { spans.behavioursDone = Clock::now(); }
+};
+ENGINE_REGISTER_TYPE(BehavioursDone, "Bench.BehavioursDone", engine::Behaviour) {}
+
+// Added after the engine's own modules, so each hook runs after theirs: the
+// animate hook closes the animation pass, the simulate hook the simulation.
+class StepSpanModule : public engine::EngineModule {
+public:
+    void onPhysicsAnimate(engine::Engine&) override {
+        spans.animated = Clock::now();
+        if (spans.measuring)
+            spans.animators += std::chrono::duration<double>(spans.animated - spans.behavioursDone).count();
+    }
+    void onPhysicsSimulate(engine::Engine&) override {
+        if (spans.measuring) spans.physics += since(spans.animated);
+    }
+};
 
 void buildStreet(bench::BenchEngine& host) {
     engine::GameObject& ground = host.scene->createObject("Ground");
@@ -94,33 +133,41 @@ void BM_LocomotionTwentyHeroesRunning(benchmark::State& state) {
         feed.input.camMove = {0.0f, 0.0f, 1.0f};
         drivers.push_back(feed.driver);
     }
+    host.scene->createObject("Clock").addComponent<BehavioursDone>();
+    host.engine.addModule(std::make_unique<StepSpanModule>());
     host.frames(kSettleSteps);
 
     bench::AllocationMeter meter;
     double frameSeconds = 0.0;
-    double driverTotal = 0.0;
     std::int64_t steps = 0;
+    spans = StepSpans{};
     for (auto _ : state) {
+        spans.measuring = true;
         for (int s = 0; s < kSteps; ++s) {
-            driverSeconds = 0.0;
-            const auto start = std::chrono::steady_clock::now();
+            const auto start = Clock::now();
             meter.start();
             host.engine.step(bench::kFrameDelta);
             meter.stop();
-            frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            driverTotal += driverSeconds;
+            frameSeconds += since(start);
             ++steps;
         }
+        spans.measuring = false;
     }
     for (const AnimationController* d : drivers)
         if (!d || !d->AnimOnGround) {
             state.SkipWithError("a hero left the ground while running");
             return;
         }
-    meter.report(state, "allocs_per_frame");
-    state.counters["driver_us_per_hero_step"] = driverTotal * 1e6 / (static_cast<double>(steps) * kHeroes);
-    state.counters["frame_us"] = frameSeconds * 1e6 / static_cast<double>(steps);
-    state.counters["drivers_share_of_frame"] = driverTotal / frameSeconds;
+    const double n = static_cast<double>(steps);
+    const double perHeroStep = 1e6 / (n * kHeroes);
+    state.counters["allocs_per_step"] = static_cast<double>(meter.total().allocations) / n;
+    state.counters["alloc_bytes_per_step"] = static_cast<double>(meter.total().bytes) / n;
+    state.counters["driver_us_per_hero_step"] = spans.drivers * perHeroStep;
+    state.counters["animator_us_per_hero_step"] = spans.animators * perHeroStep;
+    state.counters["physics_step_us"] = spans.physics * 1e6 / n;
+    state.counters["drivers_animators_us_per_step"] = (spans.drivers + spans.animators) * 1e6 / n;
+    state.counters["drivers_animators_over_physics"] = (spans.drivers + spans.animators) / spans.physics;
+    state.counters["frame_us"] = frameSeconds * 1e6 / n;
 }
 
 }  // namespace

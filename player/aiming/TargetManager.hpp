@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Ref.hpp"
 #include "engine/math/Vec3.hpp"
+#include "engine/physics/QueryTypes.hpp"
 #include "engine/scene/Behaviour.hpp"
 
 namespace engine {
@@ -23,6 +24,10 @@ class TargetManager : public engine::Behaviour {
     engine::Ref<engine::Transform> AutoAimTarget;
     // The target's shoot offset, in world axes, as it was picked.
     engine::Vec3 autoAimOffset;
+    // The layers shots hit (and the melee test for a robot in front).
+    engine::LayerMask ShootingLayerMask;
+    // The crosshair is hidden (during melee attacks).
+    bool HideCrosshair = false;
 
     // The service set when it woke; nullptr before any woke.
     static TargetManager* Instance();

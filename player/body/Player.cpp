@@ -22,6 +22,7 @@
 #include "player/sensors/SurfaceSensor.hpp"
 #include "vehicles/CharacterSensor.hpp"
 #include "vehicles/PlayerInteractionsManager.hpp"
+#include "weapons/holder/WeaponController.hpp"
 
 namespace Game {
 
@@ -172,6 +173,12 @@ void Player::LandingExplosion() {
 // --- small operations -------------------------------------------------------------------
 
 void Player::AddHealth(float amount) { Health.Change(amount); }
+
+void Player::ShowWeapon() {
+    if (WeaponController* weapons = gameObject().getInChildren<WeaponController>()) weapons->ShowWeapon();
+}
+
+void Player::ResetRotation() { transform().setEulerAngles({0.0f, transform().eulerAngles().y, 0.0f}); }
 
 void Player::LostCurrentWeapon() {
     if (DebugLog && Managers::GameManager::ShowDebugs)

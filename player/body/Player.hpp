@@ -191,6 +191,10 @@ class Player : public Human {
     void AddHealth(float amount);
     // Only a debug line: a lost weapon changes nothing yet.
     void LostCurrentWeapon();
+    // Shows the weapon in hand (the body's weapon holder, when it has one).
+    void ShowWeapon();
+    // Keeps only the body's yaw: pitch and roll become 0.
+    void ResetRotation();
     // Poses the model from another pose object.
     void BakeRootModelOnPose(engine::GameObject& newPose);
     // The jump's cost: StaminaPerJump taken from stamina, refill paused for 1.5 s.

@@ -18,11 +18,18 @@
 #include "player/sensors/ClimbingSensors.hpp"
 #include "player/sensors/SurfaceSensor.hpp"
 #include "player/stats/StatsList.hpp"
+#include "weapons/holder/WeaponController.hpp"
 
 namespace Game::Character::CharacterController {
 
 ENGINE_REGISTER_TYPE(Game::Character::CharacterController::AnimationController,
-                     "Game.Character.CharacterController.AnimationController", engine::Behaviour) {}
+                     "Game.Character.CharacterController.AnimationController", engine::Behaviour) {
+    // Called by name: delayed vehicle-clip ends and animation events.
+    t.method("ExitAnimEnd", &Game::Character::CharacterController::AnimationController::ExitAnimEnd);
+    t.method("ExitAnimStart", &Game::Character::CharacterController::AnimationController::ExitAnimStart);
+    t.method("StartTweak", &Game::Character::CharacterController::AnimationController::StartTweak);
+    t.method("Smash", &Game::Character::CharacterController::AnimationController::Smash);
+}
 
 namespace param = AnimatorParameters;
 using Enums::AnimState;
@@ -35,6 +42,8 @@ void AnimationController::remapReferences(const engine::CloneMap& map) {
     rbody = map.map(rbody);
     coll = map.map(coll);
     player = map.map(player);
+    weaponController = map.map(weaponController);
+    SmashPrefab = map.map(SmashPrefab);
     climbingSensors = map.map(climbingSensors);
     lookTargetTransform = map.map(lookTargetTransform);
 }
@@ -57,6 +66,7 @@ void AnimationController::ComponentInitialize() {
     rbody = engine::Ref<engine::Rigidbody>(body.get<engine::Rigidbody>());
     if (engine::Rigidbody* rb = rbody.get()) defaultDrag = rb->drag();
     coll = engine::Ref<engine::Collider>(body.get<engine::Collider>());
+    weaponController = engine::Ref<Game::WeaponController>(body.get<Game::WeaponController>());
     player = engine::Ref<Game::Player>(body.getInParent<Game::Player>());
     isPlayer = player.alive();
     if (!SurfaceSensor) SurfaceSensor = engine::Ref<Game::SurfaceSensor>(body.getInChildren<Game::SurfaceSensor>(true));
@@ -204,6 +214,7 @@ void AnimationController::computeParameterIds() {
     GlidingHash = Animator::stringToHash(param::kGliding);
     IsFlyingHash = Animator::stringToHash(param::kIsFlying);
     GroundedSpeedMultiplierHash = Animator::stringToHash(param::kGroundedSpeedMultiplier);
+    DoSmashHash = Animator::stringToHash(param::kDoSmash);
 }
 
 }  // namespace Game::Character::CharacterController

@@ -12,6 +12,8 @@
 #include "player/locomotion/AdvancedSettings.hpp"
 #include "player/locomotion/AnimState.hpp"
 #include "player/locomotion/ControllerInput.hpp"
+#include "player/sensors/Obstacle.hpp"
+#include "vehicles/VehicleType.hpp"
 
 namespace engine {
 class Animator;
@@ -24,8 +26,10 @@ class Transform;
 
 namespace Game {
 class ClimbingSensors;
+class DrivableVehicle;
 class Player;
 class SurfaceSensor;
+class WeaponController;
 }  // namespace Game
 
 namespace Game::Character::CharacterController {
@@ -37,8 +41,10 @@ namespace Game::Character::CharacterController {
 // capsule, the flight protections, the queries, the events; and the step on
 // foot: the state switch, the move conversion and turning, the ground check,
 // jumps, falls, glides and landings, the friction, the animator feed, the
-// root motion and the head look. Super flight, wall and obstacle climbing and
-// the rope are not built yet: their steps are skipped and their flags stay off.
+// root motion and the head look, the ground smash and the vehicle and ability
+// hooks (AnimationControllerHooks.cpp). Super flight, wall and obstacle
+// climbing and the rope are not built yet: their steps are skipped and their
+// flags stay off; the root motion already moves a climbing or flying body.
 class AnimationController : public engine::Behaviour, public engine::RootMotionHandler, public engine::IkHandler {
     ENGINE_TYPE(AnimationController)
 
@@ -104,6 +110,12 @@ class AnimationController : public engine::Behaviour, public engine::RootMotionH
     float MinHeightForGlide = 5.0f;
     // Draws the head-room ray of the jump test.
     bool DebugLog = false;
+    // The ground smash's pooled blast (none: the body always punches), and
+    // where it goes along the body's right, up and forward axes.
+    engine::Ref<engine::GameObject> SmashPrefab;
+    engine::Vec3 SmashOffset{0.0f, 0.0f, 1.0f};
+    // Speed that presses a climbing body into the wall.
+    float ClimbingForwardSpeed = 3.0f;
 
     // --- links and state ---------------------------------------------------------
     // The single landing listener.
@@ -143,6 +155,7 @@ class AnimationController : public engine::Behaviour, public engine::RootMotionH
     bool ropeIsActive = false;
     bool isPlayer = false;
     engine::Ref<Game::Player> player;
+    engine::Ref<Game::WeaponController> weaponController;
     float meleeWeaponAttackSpeedMultipler = 1.0f;
     float defaultDrag = 1.0f;
     engine::Vec3 prevFallVelocity;
@@ -158,6 +171,14 @@ class AnimationController : public engine::Behaviour, public engine::RootMotionH
     engine::Ref<engine::Transform> cameraTransform;
     bool flyNearWalls = false;
     Jumping JumpEvent;
+    // Wall and obstacle climbing, as the root motion reads them: the last
+    // obstacle found, the approach's smoothing state and time factor, the
+    // climb clip has reached its moving part, the body is in an inner corner.
+    Game::Obstacle obstacle;
+    engine::Vec3 obstacleVelocity;
+    float climbVelocity = 0.0f;
+    bool startClimbEvent = false;
+    bool reverseTurn = false;
 
     // The animator parameter ids, computed at set-up.
     int ForwardHash = 0, TurnHash = 0, CrouchHash = 0, OnGroundHash = 0, JumpHash = 0, JumpLegHash = 0, StrafeHash = 0,
@@ -167,7 +188,7 @@ class AnimationController : public engine::Behaviour, public engine::RootMotionH
         ForceGetVehicleHash = 0, MeleeWeaponTypeHash = 0, IsMovingHash = 0, MeleeWeaponAttackSpeedHash = 0,
         StartInCarHash = 0, DeadInCarHash = 0, VehicleTypeHash = 0, CharacterLeftFromVehicleHash = 0, NearWallHash = 0,
         IsOnWaterHash = 0, ShootRopeFlyHash = 0, ShootRopeDragHash = 0, FlyingHash = 0, RopeFailHash = 0,
-        GlidingHash = 0, IsFlyingHash = 0, GroundedSpeedMultiplierHash = 0;
+        GlidingHash = 0, IsFlyingHash = 0, GroundedSpeedMultiplierHash = 0, DoSmashHash = 0;
 
     AnimationController() = default;
     AnimationController(const AnimationController&) = default;
@@ -219,6 +240,42 @@ class AnimationController : public engine::Behaviour, public engine::RootMotionH
     // Sets a bool animator parameter by id (nothing without an animator).
     void SetAnimation(int hash, bool value);
 
+    // --- vehicle and ability hooks ---------------------------------------------
+    // The get-in or get-out clip: "VehicleType", "CharacterLeftFromVehicle",
+    // "JumpOut"; getting in fires "GetIn" with "ForceGet" = force; getting out
+    // fires "GetOut" ("ForceGet" = force without a jump, "OnGround" off for a
+    // jump out in the air) and, when the animator's object is active, sets
+    // the vehicle lock and ends it after the clip's length x 0.7.
+    void GetInOutVehicle(Game::VehicleType vehicleType, bool isGettingIn, bool force, bool isLeft, bool jump,
+                         bool jumpInAir);
+    // Seated start in a vehicle: the "StartInCar" clip under the lock, ended
+    // after the clip's length x 0.7.
+    void StartInCar(Game::VehicleType vehicleType, bool force, bool driverDead);
+    // An instant entry: "GetIn" with the vehicle's kind.
+    void SetGetInTrigger(const Game::DrivableVehicle& vehicle);
+    // ExitAnimEnd after `delay` seconds (scaled time).
+    void ExitAnimEndDelay(float delay);
+    // Takes the lock: the Player is disabled (nothing when already locked).
+    void ExitAnimStart();
+    // Releases the lock (only while it is held and a Player exists): the
+    // Player and its collider enabled, its weapon shown, its transform out of
+    // its parent unless it is a transformer, its rotation kept to the yaw.
+    void ExitAnimEnd();
+    // An entry without animation: hides `hidedObject` when on, shows it otherwise.
+    void NotAnimatedGetInOutVehicle(bool on, engine::GameObject* hidedObject);
+    // The seating clip's event: the vehicle side blends the hips to the seat.
+    void StartTweak() { tweakStart = true; }
+
+    // The smash clip's event: the pooled blast at SmashOffset, started as
+    // this body's, the body itself spared.
+    void Smash();
+    // Something tagged "Player" or "Robot" first on a 4 m ray ahead from the
+    // body's shoot height, on the aiming service's shooting layers.
+    bool HasRobotInFront() const;
+    // Not part of the step: a ceiling closer than the standing capsule above
+    // the body makes it crouch (unless it already crouches).
+    void PreventStandingInLowHeadroom();
+
     // --- the step's parts -------------------------------------------------------
     void UpdateAnimState();
     void ConvertMoveInput();
@@ -239,6 +296,9 @@ class AnimationController : public engine::Behaviour, public engine::RootMotionH
     void onRootMotion(engine::Animator& animator) override;
     // The head look toward the look point.
     void onIkPass(engine::Animator& animator, int layer) override;
+    // Super flight's own movement, from the root motion, with the look
+    // direction in body space.
+    void SuperFlyMovement(engine::Vec3 lookDirection);
 
     // --- queries -----------------------------------------------------------------
     engine::Transform* lookTarget() const;

@@ -169,9 +169,12 @@ bool AnimationController::EnoughHeightForGlide() const {
 }
 
 void AnimationController::SetGliding(bool flag) {
-    Game::CameraManager* camera = Game::CameraManager::Instance();
+    // The camera is asked for only when the glide starts or ends: it is
+    // switched off on every grounded step, and without a camera manager in
+    // the scene the look-up searches the whole scene.
     if (flag && !_gliding) {
-        if (camera) camera->SetMode(Game::CameraManager::Type::Fly, false);
+        if (Game::CameraManager* camera = Game::CameraManager::Instance())
+            camera->SetMode(Game::CameraManager::Type::Fly, false);
         flyCameraEnabled = true;
         _gliding = true;
     }
@@ -182,7 +185,7 @@ void AnimationController::SetGliding(bool flag) {
         velocity.x = facing.x * superheroAirSpeed + input.camMove.x * superheroFastAirSpeed;
         velocity.z = facing.z * superheroAirSpeed + input.camMove.z * superheroFastAirSpeed;
     } else if (_gliding) {
-        if (camera) camera->ResetCameraMode();
+        if (Game::CameraManager* camera = Game::CameraManager::Instance()) camera->ResetCameraMode();
         flyCameraEnabled = false;
         _gliding = false;
     }

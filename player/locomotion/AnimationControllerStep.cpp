@@ -8,15 +8,19 @@
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/math/Mathf.hpp"
+#include "engine/math/SmoothDamp.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/time/Time.hpp"
+#include "player/aiming/TargetManager.hpp"
 #include "player/body/Player.hpp"
 #include "player/locomotion/AnimationController.hpp"
 #include "player/locomotion/AnimatorParameters.hpp"
+#include "weapons/Weapon.hpp"
+#include "weapons/holder/WeaponController.hpp"
 
 namespace Game::Character::CharacterController {
 
@@ -212,21 +216,31 @@ void AnimationController::UpdateAnimator() {
     if (animSpeedMultiplier >= 1.0f && input.camMove.sqrMagnitude() > 0.0f)
         a->setSpeed(AnimOnGround && !IsSuperFlying ? animSpeedMultiplier : 1.0f);
 
-    // Melee: a request raises the punch; the ground smash and the crosshair
-    // come with the smash effect and the aiming screen.
+    // Melee: a punch, or a ground smash for a body with a smash blast and
+    // nobody to punch in front; the crosshair hides while either plays.
     useIKLook = true;
-    a->setBool(param::kDoSmash, false);
+    a->setBool(DoSmashHash, false);
+    TargetManager* aiming = TargetManager::Instance();
     if (input.AttackState.MeleeAttackState == Game::MeleeAttackState::None) {
         if (meleePerformed) {
             a->setBool(DoMeleeHash, false);
             meleePerformed = false;
+        } else if (aiming) {
+            aiming->HideCrosshair = false;
         }
     } else {
-        meleePerformed = true;
-        a->setBool(DoMeleeHash, true);
-        a->setFloat(MeleeWeaponAttackSpeedHash, meleeWeaponAttackSpeedMultipler);
-        a->setInt(MeleeHash, static_cast<int>(input.AttackState.MeleeAttackState));
-        a->setInt(MeleeWeaponTypeHash, static_cast<int>(input.AttackState.MeleeWeaponType));
+        if (!SmashPrefab || HasRobotInFront()) {
+            meleePerformed = true;
+            a->setBool(DoMeleeHash, true);
+            a->setFloat(MeleeWeaponAttackSpeedHash, meleeWeaponAttackSpeedMultipler);
+            a->setInt(MeleeHash, static_cast<int>(input.AttackState.MeleeAttackState));
+            a->setInt(MeleeWeaponTypeHash, static_cast<int>(input.AttackState.MeleeWeaponType));
+        } else {
+            useIKLook = false;
+            a->setBool(DoMeleeHash, false);
+            a->setBool(DoSmashHash, true);
+        }
+        if (aiming) aiming->HideCrosshair = true;
     }
     a->setBool(RangedWeaponShootHash, input.AttackState.RangedAttackState == Game::RangedAttackState::Shoot);
     a->setInt(RangedWeaponTypeHash, static_cast<int>(input.AttackState.RangedWeaponType));
@@ -239,14 +253,24 @@ void AnimationController::onRootMotion(engine::Animator& animator) {
     engine::Transform& t = transform();
     const float dt = frameTime();
     const engine::Vec3 d = t.inverseTransformDirection(lookPos - t.position());
-    if (animState == AnimState::MoveAim) {
+    if (animState == AnimState::WallClimb && rb) {
+        // Pressed into the wall: the clip's motion in the wall plane, a push
+        // along the facing (none in an inner corner).
+        engine::Vec3 local = t.inverseTransformDirection(animator.velocity());
+        local.z = reverseTurn ? 0.0f : ClimbingForwardSpeed;
+        rb->setVelocity(t.transformDirection(local));
+    } else if (animState == AnimState::Obstacle && startClimbEvent) {
+        t.setPosition(engine::smoothDamp(t.position(), obstacle.WallPoint + engine::Vec3::up() * 0.1f, obstacleVelocity,
+                                         dt * climbVelocity, dt));
+    } else if (animState == AnimState::MoveAim) {
         float yaw = std::atan2(d.x, d.z) * engine::kRad2Deg;
         if (input.smoothAimRotation) yaw *= 10.0f * dt;
         t.rotate({0.0f, yaw, 0.0f});
         if (rb) rb->setRotation(t.rotation());
     }
-    // Wall climbing, obstacles and super flight move the body in their own work.
-    if (!IsSuperFlying && rb) {
+    if (IsSuperFlying) {
+        SuperFlyMovement(d);
+    } else if (rb) {
         // The animation's turn, on top of any aim turn made just above.
         rb->setRotation(animator.deltaRotation() * t.rotation());
         if ((AnimOnGround || playerSwims()) && dt > 0.0f) {
@@ -261,10 +285,12 @@ void AnimationController::onRootMotion(engine::Animator& animator) {
 void AnimationController::onIkPass(engine::Animator& animator, int /*layer*/) {
     if (!useIKLook) return;
     const Game::LookAtWeights* w = &advancedSettings.IdlelookAtWeights;
-    if (input.AttackState.Aim || input.AttackState.CanAttack)
+    engine::Vec2 o{0.0f, 0.0f};
+    if (input.AttackState.Aim || input.AttackState.CanAttack) {
         w = IsSuperFlying ? &advancedSettings.FlyAimlookAtWeights : &advancedSettings.AimlookAtWeights;
-    // The weapon's aim offset comes with the weapon holder; until then none.
-    const engine::Vec2 o = engine::Vec2{0.0f, 0.0f};
+        if (const Game::WeaponController* weapons = weaponController.get())
+            if (const Game::Weapon* weapon = weapons->CurrentWeapon()) o = weapon->AimOffset;
+    }
     animator.setLookAtWeight(w->weight, w->bodyWeight, w->headWeight, w->eyesWeight, w->clampWeight);
     if (const engine::Transform* target = lookTargetTransform.get()) lookPos = target->position();
     const float r = engine::distance(transform().position(), lookPos);
