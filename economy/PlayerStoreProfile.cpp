@@ -1,7 +1,10 @@
 #include "economy/PlayerStoreProfile.hpp"
 
 #include <memory>
+#include <optional>
+#include <utility>
 
+#include "engine/core/Log.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/scene/Scene.hpp"
@@ -25,6 +28,17 @@ Loadout& PlayerStoreProfile::CurrentLoadout() {
     }
     return *h.loadout;
 }
+
+void PlayerStoreProfile::LoadLoadout() {
+    std::optional<Loadout> stored = BaseProfile::ResolveValueWitoutDefault<Loadout>(loadoutSavingKey);
+    if (!stored) {
+        engine::log::warning("Cant find saved loadout. Creating new one.");
+        stored.emplace();
+    }
+    CurrentLoadout() = std::move(*stored);
+}
+
+void PlayerStoreProfile::SaveLoadout() { BaseProfile::StoreValue(CurrentLoadout(), loadoutSavingKey); }
 
 void PlayerStoreProfile::ClearLoadout() { BaseProfile::ClearValue(loadoutSavingKey); }
 

@@ -7,7 +7,8 @@
 namespace Game {
 
 // The store profile of the player's body: keeps the current loadout. Here:
-// the stored loadout's key and its new-game reset.
+// the stored loadout (load, save, new-game reset). The component's instance
+// is still to come.
 class PlayerStoreProfile : public engine::Behaviour {
 public:
     static constexpr std::string_view loadoutSavingKey = "Loadout";
@@ -16,6 +17,12 @@ public:
     // it lives across scenes; a new host starts with a new loadout.
     static Loadout& CurrentLoadout();
 
+    // Reads the loadout stored under "Loadout" into CurrentLoadout. With
+    // nothing readable stored, warns "Cant find saved loadout. Creating new
+    // one." and makes a new loadout.
+    static void LoadLoadout();
+    // Stores CurrentLoadout whole under "Loadout".
+    static void SaveLoadout();
     // Deletes the stored loadout.
     static void ClearLoadout();
 };

@@ -1,19 +1,39 @@
 #include "economy/items/GameItemFly.hpp"
 
 #include "engine/scene/GameObject.hpp"
+#include "player/body/PlayerManager.hpp"
+#include "player/locomotion/AnimationController.hpp"
 
 namespace Game {
 
 ENGINE_REGISTER_TYPE(Game::GameItemFly, "Game.GameItemFly", Game::GameItemAbility) {}
 
-void GameItemFly::Enable() {
-    if (!IsPlainFlight()) return;
-    if (engine::GameObject* button = FlyButton.get()) button->setActive(true);
+namespace {
+
+Character::CharacterController::AnimationController* currentDriver() {
+    const PlayerManager* manager = PlayerManager::Instance();
+    return manager ? manager->AnimationController.get() : nullptr;
 }
 
+}  // namespace
+
+void GameItemFly::Switch(bool on) {
+    Character::CharacterController::AnimationController* driver = currentDriver();
+    if (ExplosionInvulnerInFly) {
+        if (driver) driver->SetExplosionInvulStatus(on);
+    } else if (CollisionInvulnerInFly) {
+        if (driver) driver->SetCollisionInvulStatus(on);
+    } else {
+        if (driver) driver->UseSuperFly = on;
+        if (engine::GameObject* button = FlyButton.get()) button->setActive(on);
+    }
+}
+
+void GameItemFly::Enable() { Switch(true); }
+
 void GameItemFly::Disable() {
-    if (!IsPlainFlight()) return;
-    if (engine::GameObject* button = FlyButton.get()) button->setActive(false);
+    Switch(false);
+    if (Character::CharacterController::AnimationController* driver = currentDriver()) driver->Reset();
 }
 
 void GameItemFly::remapReferences(const engine::CloneMap& map) {

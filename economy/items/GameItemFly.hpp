@@ -9,11 +9,10 @@ class GameObject;
 namespace Game {
 
 // Super flight, or an upgrade of it: invulnerability to explosions, or to
-// collisions, while flying.
+// collisions, while flying. Switches the current body's locomotion driver.
 //
-// Here: the fly button of plain flight is shown and hidden. Not built yet
-// (there is no locomotion driver): allowing super flight, the two kinds of
-// invulnerability, and the driver and movement-state resets on Disable.
+// Here: the player's movement-state reset on Disable is still to come with
+// the player's per-step update; the driver itself is reset.
 class GameItemFly : public GameItemAbility {
     ENGINE_TYPE(GameItemFly)
 
@@ -24,13 +23,16 @@ class GameItemFly : public GameItemAbility {
     GameItemFly() = default;
     GameItemFly(const GameItemFly&) = default;
 
+    // The explosion upgrade, else the collision upgrade, switched on in the
+    // current driver; plain flight allows super flight and shows the button.
     void Enable() override;
+    // The same switch off (the button hidden), then the driver is reset.
     void Disable() override;
     void remapReferences(const engine::CloneMap& map) override;
 
 private:
-    // Plain flight (neither upgrade) owns the button.
-    bool IsPlainFlight() const { return !ExplosionInvulnerInFly && !CollisionInvulnerInFly; }
+    // Turns this item's own switch on or off.
+    void Switch(bool on);
 };
 
 }  // namespace Game

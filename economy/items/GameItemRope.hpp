@@ -8,10 +8,8 @@ class GameObject;
 
 namespace Game {
 
-// The rope, or its upgrade: shooting the rope while flying.
-//
-// Here: the rope button of the plain rope is shown and hidden. Not built yet
-// (there is no locomotion driver): allowing the rope and the rope in flight.
+// The rope, or its upgrade: shooting the rope while flying. Switches the
+// current body's locomotion driver.
 class GameItemRope : public GameItemAbility {
     ENGINE_TYPE(GameItemRope)
 
@@ -21,8 +19,13 @@ class GameItemRope : public GameItemAbility {
     GameItemRope() = default;
     GameItemRope(const GameItemRope&) = default;
 
+    // The rope in flight allowed, or the plain rope allowed with its button shown.
     void Enable() override;
+    // The same switch off, the button hidden.
     void Disable() override;
+
+private:
+    void Switch(bool on);
     void remapReferences(const engine::CloneMap& map) override;
 };
 

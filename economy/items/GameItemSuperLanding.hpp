@@ -4,9 +4,6 @@
 namespace Game {
 
 // The super landing, or its upgrade: an explosive landing.
-//
-// Not built yet (there is no super-landing component or locomotion driver):
-// Enable and Disable switch nothing.
 class GameItemSuperLanding : public GameItemAbility {
     ENGINE_TYPE(GameItemSuperLanding)
 
@@ -14,6 +11,16 @@ class GameItemSuperLanding : public GameItemAbility {
 
     GameItemSuperLanding() = default;
     GameItemSuperLanding(const GameItemSuperLanding&) = default;
+
+    // The upgrade makes the current player's super landings explode; the
+    // landing itself is switched on through the default body's driver, and
+    // the current player then picks its superhero fall-impact handling.
+    void Enable() override;
+    // The same switch off.
+    void Disable() override;
+
+private:
+    void Switch(bool on);
 };
 
 }  // namespace Game

@@ -3,14 +3,17 @@
 
 namespace Game {
 
-// Wall climbing.
-//
-// Not built yet (there is no locomotion driver): Enable and Disable switch nothing.
+// Wall climbing, switched on the current body's locomotion driver.
 class GameItemWallClimb : public GameItemAbility {
     ENGINE_TYPE(GameItemWallClimb)
 
     GameItemWallClimb() = default;
     GameItemWallClimb(const GameItemWallClimb&) = default;
+
+    // Climbing walls allowed.
+    void Enable() override;
+    // Not allowed, and the driver reset (a hero on a wall lets go).
+    void Disable() override;
 };
 
 }  // namespace Game

@@ -232,7 +232,7 @@ TEST_F(Items, AbilitiesShowAndHideTheButtonOfThePowerTheyGive) {
     ropeInFlight.ShotRopeButton = Ref<GameObject>(&ropeButton);
     ropeInFlight.UseInFly = true;
     GameItemSuperKick& kick = item<GameItemSuperKick>(5);
-    kick.KickButton = Ref<GameObject>(&kickButton);
+    kick.SuperKickButton = Ref<GameObject>(&kickButton);
 
     armour.Enable();
     ropeInFlight.Enable();

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
+#include "player/abilities/SuperKick.hpp"
 #include "player/actions/PlayerActionController.hpp"
 #include "player/body/Player.hpp"
 #include "player/body/PlayerInitializer.hpp"
@@ -185,8 +186,12 @@ void PlayerManager::SwitchPlayer(const engine::GameObject& bodyTemplate) {
     if (const Game::Player* p = Player.get()) playerRagdollInstance = engine::Ref<engine::GameObject>(makeRagdoll(*p));
 
     // Binding the managers and the interface to the body, the camera's mode
-    // and collision set, the quest arrow and the kick come with those parts.
+    // and collision set and the quest arrow come with those parts.
     runInitializer(body.get<PlayerSetuperHelper>(), body);
+
+    // A kick the default body had begun ends with it.
+    if (engine::GameObject* defaultBody = defaultPlayerInstance.get())
+        if (SuperKick* kick = defaultBody->getInChildren<SuperKick>(true)) kick->Reset();
 }
 
 void PlayerManager::ResetPlayer() {

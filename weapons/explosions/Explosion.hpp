@@ -7,6 +7,7 @@
 #include "engine/math/Vec3.hpp"
 #include "engine/physics/QueryTypes.hpp"
 #include "player/damage/DamageType.hpp"
+#include "player/damage/ForceMultipliers.hpp"
 #include "weapons/explosions/Effect.hpp"
 
 namespace engine {
@@ -27,15 +28,6 @@ enum class ExplodableTypes : int {
     PDO = 4,
     Ragdoll = 5,
     RagdollReciever = 6,
-};
-
-// Scales of the blast's force by what it pushes.
-struct ForceMultipliers {
-    float car = 2.0f;
-    float human = 5.0f;
-    float ragdoll = 5.0f;
-    float PDO = 1.5f;
-    float hevyVehicle = 0.3f;
 };
 
 // A pooled blast. The caller takes it from the pool, places it and calls one
