@@ -252,6 +252,7 @@ TEST_F(ThirdPersonTest, CrouchingPutsTheHeadAtOnePointTwo) {
 TEST_F(ThirdPersonTest, AutoAimEasesOntoTheTargetForItsDurationThenLeavesTheViewAlone) {
     using Character::CharacterController::TargetManager;
     TargetManager& aiming = object("Aiming").addComponent<TargetManager>();
+    frame();  // started without a crosshair, the service leaves auto-aim off; the test sets it
     engine::GameObject& enemy = object("Enemy");
     enemy.transform().setPosition({6.0f, 0.0f, 6.0f});
     aiming.UseAutoAim = true;
