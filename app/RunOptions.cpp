@@ -21,6 +21,8 @@ std::string usage() {
            "\n"
            "  --frames N          frames to run at most (default 600)\n"
            "  --dt SECONDS        frame delta in seconds (default 0.0166667)\n"
+           "  --scene NAME        start in the scene NAME of the build list (a test scene\n"
+           "                      prints what it measures after the run)\n"
            "  --until-scene NAME  stop as soon as the scene NAME is active (and the presses\n"
            "                      asked for below are made)\n"
            "  --play              in the menu, tap the play button (through the interface)\n"
@@ -72,6 +74,12 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
             o.play = true;
         } else if (a == "--back-to-menu") {
             o.backToMenu = true;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+            if (o.scene.empty()) {
+                error = "--scene takes the name of a scene";
+                return std::nullopt;
+            }
         } else if (a == "--until-scene") {
             if (!value(o.untilScene)) return std::nullopt;
         } else if (a == "--seed") {

@@ -10,6 +10,7 @@ namespace app {
 struct RunOptions {
     int frames = 600;         // frames to run at most
     float dt = 1.0f / 60.0f;  // fixed frame delta, seconds
+    std::string scene;        // start in this scene of the build list ("" = the first)
     std::string untilScene;   // stop once this scene is active and no press below is still due ("" = run all frames)
     bool play = false;        // in the menu, tap its play button
     bool backToMenu = false;  // in the game, press L (the scene loader's sample goes back to the menu)

@@ -42,6 +42,7 @@
 #include "engine/ui/UiSystem.hpp"
 #include "engine/ui/UiTestHelpers.hpp"
 #include "foundation/profile/BaseProfile.hpp"
+#include "foundation/testscenes/SceneMeasurements.hpp"
 #include "player/body/Player.hpp"
 #include "player/body/PlayerManager.hpp"
 #include "world/SoundManager.hpp"
@@ -197,7 +198,14 @@ int run(int argc, char** argv) {
         std::fprintf(stderr, "game: the build list has no scenes\n");
         return kFailed;
     }
-    game.scenes().load(buildList.front());
+    if (!options->scene.empty() && game.scenes().buildIndexOf(options->scene) < 0) {
+        std::string names;
+        for (const std::string& n : buildList) names += (names.empty() ? "" : ", ") + n;
+        std::fprintf(stderr, "game: there is no scene '%s' in the build list (%s)\n", options->scene.c_str(),
+                     names.c_str());
+        return kBadCommandLine;
+    }
+    game.scenes().load(options->scene.empty() ? buildList.front() : options->scene);
     if (options->soundVolume) Game::SoundManager::instance().SetSoundValue(*options->soundVolume);
 
     Presses presses{options->play, options->backToMenu};
@@ -246,6 +254,10 @@ int run(int argc, char** argv) {
         std::printf("hero position:   (none)\nhero health:     (none)\n");
     }
     printStored();
+    if (const Game::SceneMeasurements* measured = Game::SceneMeasurements::Find()) {
+        std::printf("measured:\n");
+        for (const auto& [name, value] : measured->Figures()) std::printf("  %s: %s\n", name.c_str(), value.c_str());
+    }
     std::printf("wall time:       %.3f s\n", wallSeconds);
     if (!scripted.finish(game)) failed = true;
     if (!game.prefs().flush()) {

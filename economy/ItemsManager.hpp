@@ -46,6 +46,8 @@ class ItemsManager : public engine::Behaviour {
     int GenerateID(GameItem& item);
     // The item of the ID; nullptr when none is registered (or it is gone).
     GameItem* GetItem(int id) const;
+    // Forgets every registered item (a developer tool; the items stay in the scene).
+    void ClearItems() { items_.clear(); }
 
 private:
     ItemMap items_;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Ref.hpp"
+#include "engine/math/Vec3.hpp"
 #include "engine/scene/Behaviour.hpp"
 
 namespace Game {
@@ -31,6 +32,10 @@ public:
 
     // The current player through the instance; nullptr without an instance or a player.
     static Game::Player* CurrentPlayer();
+
+    // Puts the current player at the position with the identity orientation
+    // (its rigid body too); nothing without a player.
+    void TeleportPlayerToPosition(engine::Vec3 position);
 
 private:
     static engine::Ref<PlayerInteractionsManager> instance;

@@ -185,8 +185,9 @@ void PlayerManager::SwitchPlayer(const engine::GameObject& bodyTemplate) {
     playerRagdollInstance = nullptr;
     if (const Game::Player* p = Player.get()) playerRagdollInstance = engine::Ref<engine::GameObject>(makeRagdoll(*p));
 
-    // Binding the managers and the interface to the body, the camera's mode
-    // and collision set and the quest arrow come with those parts.
+    // The camera's mode and collision set and the quest arrow come with
+    // those parts.
+    bindBody(body.get<PlayerSetuperHelper>());
     runInitializer(body.get<PlayerSetuperHelper>(), body);
 
     // A kick the default body had begun ends with it.
@@ -221,7 +222,14 @@ void PlayerManager::ResetPlayer() {
     playerRagdollInstance = defaultRagdollInstance;
     if (engine::GameObject* ragdoll = playerRagdollInstance.get()) ragdoll->setActive(false);
 
+    bindBody(defaultHelper.get());
     runInitializer(defaultHelper.get(), *defaultBody);
+}
+
+void PlayerManager::bindBody(PlayerSetuperHelper* helper) {
+    PlayerSetuperHelper* defaultSetup = defaultHelper.get();
+    if (!BindBody || !helper || !defaultSetup) return;
+    BindBody(*helper, *defaultSetup);
 }
 
 }  // namespace Game

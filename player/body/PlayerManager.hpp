@@ -42,6 +42,13 @@ public:
     engine::Ref<engine::GameObject> currPlayerInstance;
     engine::Ref<engine::GameObject> playerRagdollInstance;
 
+    // Binds the scene's managers and on-screen controls to a body that has
+    // just become current: (its set-up record, the default body's set-up
+    // record). Installed by the interface's player set-up tool; empty where
+    // no interface is linked in, and then a body change binds nothing.
+    using BodyBinding = void (*)(PlayerSetuperHelper& setup, PlayerSetuperHelper& defaultSetup);
+    static inline BodyBinding BindBody = nullptr;
+
     // The cached manager; when none is cached, the first one found in the
     // scene is cached and returned (nullptr when there is none).
     static PlayerManager* Instance();
@@ -93,6 +100,8 @@ private:
     void takeParts(engine::GameObject& body);
     // A ragdoll made from the body's template, inactive; nullptr without one.
     engine::GameObject* makeRagdoll(const Game::Player& body);
+    // Hands the body's and the default body's set-up records to BindBody.
+    void bindBody(PlayerSetuperHelper* helper);
     // Runs the initialiser of the set-up record (warning without one).
     void runInitializer(PlayerSetuperHelper* helper, engine::GameObject& body);
 
