@@ -74,6 +74,25 @@ void PointSoundManager::PlaySoundAtPoint(engine::Vec3 position, std::shared_ptr<
     PlaySound(std::move(clip), position, currentVolume * soundVolume, nullptr);
 }
 
+void PointSoundManager::PlaySoundAtPoint(engine::Vec3 position, std::string_view soundName) {
+    for (const AudioClipConfig& c : AudioClips) {
+        if (c.name != soundName) continue;
+        if (!c.clip) break;
+        PlaySound(c.clip, position, currentVolume * c.volume, c.specificPointSound.get());
+        return;
+    }
+    engine::log::error("Wrong sound name", this);
+}
+
+void PointSoundManager::Play3DSoundOnPoint(engine::Vec3 position, std::shared_ptr<engine::AudioClip> clip) {
+    if (!clip) return;
+    if (!SamplePointSound3D) {
+        engine::log::error("PointSoundManager: no 3D point-sound template to play " + std::string(clip->name()), this);
+        return;
+    }
+    PlaySound(std::move(clip), position, currentVolume, SamplePointSound3D.get());
+}
+
 void PointSoundManager::PlayCustomClipAtPoint(engine::Vec3 position, std::shared_ptr<engine::AudioClip> clip,
                                               engine::GameObject* specificPointSound) {
     PlaySound(std::move(clip), position, currentVolume, specificPointSound);
@@ -81,6 +100,7 @@ void PointSoundManager::PlayCustomClipAtPoint(engine::Vec3 position, std::shared
 
 void PointSoundManager::remapReferences(const engine::CloneMap& map) {
     pointSound = map.map(pointSound);
+    SamplePointSound3D = map.map(SamplePointSound3D);
     for (AudioClipConfig& c : AudioClips) c.specificPointSound = map.map(c.specificPointSound);
 }
 

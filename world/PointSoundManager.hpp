@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.hpp"
@@ -21,8 +22,6 @@ namespace Game {
 // the pool after the clip's length. Every sound is scaled by currentVolume,
 // the game-sound volume times the manager's own Volume.
 //
-// Here: the core, the sound by kind and the clip forms. The sound by name,
-// the 3D form and the volume controller components are still to come.
 class PointSoundManager : public engine::Behaviour {
     ENGINE_TYPE(PointSoundManager)
 
@@ -38,6 +37,8 @@ class PointSoundManager : public engine::Behaviour {
 
     // The template of every one-shot unless another is given.
     engine::Ref<engine::GameObject> pointSound;
+    // The template of Play3DSoundOnPoint.
+    engine::Ref<engine::GameObject> SamplePointSound3D;
     float Volume = 1.0f;
     std::vector<AudioClipConfig> AudioClips;
     // Applied to every sound before a configuration's own factor.
@@ -64,6 +65,12 @@ class PointSoundManager : public engine::Behaviour {
     void PlaySoundAtPoint(engine::Vec3 position, TypeOfSound type);
     // The clip at currentVolume x soundVolume.
     void PlaySoundAtPoint(engine::Vec3 position, std::shared_ptr<engine::AudioClip> clip, float soundVolume);
+    // The first configuration named soundName, at currentVolume x its volume;
+    // the error log "Wrong sound name" and nothing when there is none or it
+    // has no clip.
+    void PlaySoundAtPoint(engine::Vec3 position, std::string_view soundName);
+    // The clip at currentVolume through SamplePointSound3D.
+    void Play3DSoundOnPoint(engine::Vec3 position, std::shared_ptr<engine::AudioClip> clip);
     // The clip at currentVolume through the template (pointSound when none).
     void PlayCustomClipAtPoint(engine::Vec3 position, std::shared_ptr<engine::AudioClip> clip,
                                engine::GameObject* specificPointSound = nullptr);

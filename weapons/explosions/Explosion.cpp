@@ -1,12 +1,22 @@
 #include "weapons/explosions/Explosion.hpp"
 
+#include "city/ragdoll/BodyPartDamageReciever.hpp"
+#include "city/ragdoll/RagdollDamageReciever.hpp"
+#include "city/ragdoll/RagdollMark.hpp"
+#include "city/ragdoll/RagdollStatus.hpp"
+#include "engine/math/Random.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "foundation/pools/PoolManager.hpp"
+#include "player/body/Human.hpp"
 #include "player/damage/HitEntity.hpp"
+#include "vehicles/DrivableVehicle.hpp"
+#include "vehicles/VehicleStatus.hpp"
 #include "weapons/explosions/ExplosionSFX.hpp"
+#include "world/PseudoDynamicObject.hpp"
 
 namespace Game {
 
@@ -66,16 +76,45 @@ void Explosion::ProcessCollider(engine::Collider& collider) {
     const float falloff = ExplosionRange > 0.0f ? 1.0f - currentDistance / ExplosionRange : 0.0f;
     currentForce = MaxForce * falloff;
     currentDamage = currentMaxDamage * falloff;
+    const engine::GameObject& o = collider.gameObject();
     switch (Classify(collider)) {
-        case ExplodableTypes::HitEntity: StrikeEntity(collider.gameObject().getInParent<HitEntity>()); break;
+        case ExplodableTypes::PDO:
+            if (!TargetIsBlocked(currentTargetPos))
+                o.getInParent<PseudoDynamicObject>()->ReplaceOnDynamic(
+                    currentDirection * (ForceMultipliers.PDO * currentForce), engine::Vec3::zero());
+            break;
+        case ExplodableTypes::BodyPartDMGReceiver:
+            StrikeEntity(static_cast<BodyPartDamageReciever*>(o.getInParent<HitEntity>())->RerouteEntity.get());
+            break;
+        case ExplodableTypes::RagdollReciever: {
+            HitEntity* status = static_cast<RagdollDamageReciever*>(o.getInParent<HitEntity>())->RdStatus.get();
+            if (!status) break;
+            for (const engine::Ref<HitEntity>& e : explodedRagdollStatus)
+                if (e.get() == status) return;
+            explodedRagdollStatus.emplace_back(status);
+            StrikeEntity(status);
+            break;
+        }
+        case ExplodableTypes::HitEntity: StrikeEntity(o.getInParent<HitEntity>()); break;
+        case ExplodableTypes::Ragdoll:
+            PushBody(collider.attachedRigidbody(), currentDirection * (ForceMultipliers.ragdoll * currentForce),
+                     engine::Vec3::zero());
+            break;
         default: break;
     }
 }
 
-// Static props, body-part and ragdoll receivers and ragdoll bones are not in
-// the game yet; every other collider of a damageable entity is that entity.
+// The nearest damageable entity at or above the collider decides, so every
+// collider of one body counts as that body.
 ExplodableTypes Explosion::Classify(const engine::Collider& collider) const {
-    if (collider.gameObject().getInParent<HitEntity>()) return ExplodableTypes::HitEntity;
+    const engine::GameObject& o = collider.gameObject();
+    if (o.getInParent<PseudoDynamicObject>()) return ExplodableTypes::PDO;
+    if (HitEntity* e = o.getInParent<HitEntity>()) {
+        if (dynamic_cast<BodyPartDamageReciever*>(e)) return ExplodableTypes::BodyPartDMGReceiver;
+        if (dynamic_cast<RagdollDamageReciever*>(e)) return ExplodableTypes::RagdollReciever;
+        return ExplodableTypes::HitEntity;
+    }
+    if (o.getInParent<RagdollMark>()) return ExplodableTypes::Ragdoll;
     return ExplodableTypes::None;
 }
 
@@ -86,8 +125,39 @@ void Explosion::StrikeEntity(HitEntity* entity) {
     if (TargetIsBlocked(currentTargetPos)) return;
     entity->OnHit(DamageType, explosionInitiator.get(), currentDamage, currentTargetPos, currentDirection, 0.0f);
     explodedEntities.emplace_back(entity);
-    // Knocking bodies down and pushing vehicles and ragdolls waits for those
-    // kinds (humans, NPC statuses, ragdolls, vehicle statuses).
+    if (!ChangeHumanOnRagdoll) return;
+
+    if (auto* human = dynamic_cast<Human*>(entity)) {
+        // A body protected against blasts, or one the hit killed, stays as it is.
+        if (!human->IsDead() && !human->RDExpInvul())
+            human->ReplaceOnRagdoll(true, currentDirection * currentForce * ForceMultipliers.human + engine::Vec3::up(),
+                                    false);
+        return;
+    }
+    if (auto* ragdoll = dynamic_cast<RagdollStatus*>(entity)) {
+        PushBody(ragdoll->MainRigidbody(), currentDirection * (ForceMultipliers.ragdoll * currentForce),
+                 engine::Vec3::zero());
+        return;
+    }
+    if (auto* vehicle = dynamic_cast<VehicleStatus*>(entity)) {
+        const DrivableVehicle* root = vehicle->RootVehicle();
+        engine::Rigidbody* body = vehicle->RootRigidbody();
+        if (!root || !body) return;
+        const float m =
+            root->GetVehicleType() == VehicleType::Tank ? ForceMultipliers.hevyVehicle : ForceMultipliers.car;
+        const float k = engine::Random::global().range(0.3f, 1.0f);
+        const float s = currentDirection.y < 0.0f ? 1.0f : -1.0f;
+        const engine::Vec3 force = (currentDirection + engine::Vec3::up() * k) * (m * currentForce);
+        const engine::Vec3 torque =
+            engine::cross(currentDirection, engine::Vec3::up()) * (m * currentForce * s * body->mass());
+        PushBody(body, force, torque);
+    }
+}
+
+void Explosion::PushBody(engine::Rigidbody* body, engine::Vec3 force, engine::Vec3 torque) {
+    if (!body || body->mass() < MinMassToBeExploded || TargetIsBlocked(currentTargetPos)) return;
+    body->addForce(force, engine::ForceMode::Impulse);
+    if (torque != engine::Vec3::zero()) body->addTorque(torque, engine::ForceMode::Impulse);
 }
 
 void Explosion::remapReferences(const engine::CloneMap& map) {

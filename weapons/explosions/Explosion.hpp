@@ -13,6 +13,7 @@
 namespace engine {
 class Collider;
 class GameObject;
+class Rigidbody;
 }  // namespace engine
 
 namespace Game {
@@ -88,7 +89,12 @@ private:
     void Explode(std::span<engine::GameObject* const> ignored);
     void ProcessCollider(engine::Collider& collider);
     ExplodableTypes Classify(const engine::Collider& collider) const;
+    // Damages the entity once per blast and, with ChangeHumanOnRagdoll,
+    // throws a standing body as a ragdoll or pushes a ragdoll or a vehicle.
     void StrikeEntity(HitEntity* entity);
+    // An impulse (and an impulsive torque unless zero) on a body of at least
+    // MinMassToBeExploded that the blast reaches.
+    void PushBody(engine::Rigidbody* body, engine::Vec3 force, engine::Vec3 torque);
     static bool IsIgnored(const engine::GameObject& o, std::span<engine::GameObject* const> ignored);
 
     std::array<engine::Ref<engine::Collider>, MaxColliders> found;

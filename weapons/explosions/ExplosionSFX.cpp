@@ -1,11 +1,11 @@
 #include "weapons/explosions/ExplosionSFX.hpp"
 
-#include "engine/audio/AudioSystem.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/routine/RoutineScheduler.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "foundation/pools/PoolManager.hpp"
+#include "world/PointSoundManager.hpp"
 
 namespace Game {
 
@@ -23,9 +23,10 @@ void ExplosionSFX::Emit(engine::Vec3 pos, engine::GameObject* prefub) { Emit(pos
 void ExplosionSFX::Emit(engine::Vec3 pos, engine::GameObject* prefub, std::shared_ptr<engine::AudioClip> customSound,
                         float customVolume) {
     ExplosionPrefab = engine::Ref<engine::GameObject>(prefub);
-    // The explosion kind's own sounds belong to the point-sound service, which
-    // is not in the scene yet; a custom clip is played here.
-    if (customSound) engine::audio().playClipAtPoint(std::move(customSound), pos, customVolume);
+    if (PointSoundManager* sounds = PointSoundManager::Instance()) {
+        if (customSound) sounds->PlaySoundAtPoint(pos, std::move(customSound), customVolume);
+        else sounds->PlaySoundAtPoint(pos, TypeOfSound::Explosion);
+    }
     if (prefub) {
         startRoutine(ShowPrefab(ExplosionPrefab, pos));
         return;
