@@ -25,6 +25,7 @@
 #include "ui/minimap/MarkForMiniMap.hpp"
 #include "vehicles/DrivableVehicle.hpp"
 #include "world/CollectionPickUpsManager.hpp"
+#include "world/PointSoundManager.hpp"
 #include "world/music/BackgroundMusic.hpp"
 
 namespace Game {
@@ -283,6 +284,7 @@ void GameEventManager::QwestFailed(const QwestPtr& qwest) {
     if (!Contains(availableQwests, qwest)) PlaceQuestOnMap(qwest);
     if (InGameLogManager::InstanceExist())
         InGameLogManager::Instance().RegisterNewMessage(MessageType::QuestFailed, qwest->QwestTitle);
+    if (PointSoundManager* sounds = PointSoundManager::Instance()) sounds->PlaySoundAtPoint({}, "QwestFailed");
     EndTimeQwest(qwest);
 }
 

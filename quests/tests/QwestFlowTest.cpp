@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.hpp"
 #include "quests/quest/QwestProfile.hpp"
 #include "quests/quest/QwestStart.hpp"
+#include "world/PointSoundManager.hpp"
 #include "world/music/BackgroundMusic.hpp"
 
 using namespace questtest;
@@ -131,6 +132,25 @@ TEST_F(QuestTree, AFailedQuestEndsItsTaskUnsuccessfullyAndIsPlacedAgain) {
     ASSERT_FALSE(logManager->QueuedLines().empty());
     EXPECT_EQ(logManager->QueuedLines().back()->color(), engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
     EXPECT_EQ(Stored("QwestStatus"), StatusText(""));
+}
+
+TEST_F(QuestTree, AFailedQuestPlaysItsPointSoundAtTheWorldOrigin) {
+    engine::GameObject& sample = scene->createObject("PointSound");
+    sample.setActive(false);
+    sample.addComponent<engine::AudioSource>();
+    engine::GameObject& sounds = scene->createObject("Sounds");
+    Game::PointSoundManager& manager = sounds.addComponent<Game::PointSoundManager>();
+    manager.pointSound = engine::Ref<engine::GameObject>(&sample);
+    manager.AudioClips = {{"QwestFailed", {}, engine::AudioClip::create("fail", 2.0f), 1.0f, Game::TypeOfSound::Fail}};
+    WakeHub();
+    hub->StartQwest(Quest("A"));
+    hub->QwestFailed(Quest("A"));
+    std::vector<engine::AudioSource*> playing;
+    for (engine::AudioSource* a : engine->world().findAll<engine::AudioSource>())
+        if (a->gameObject().activeInHierarchy() && a->isPlaying()) playing.push_back(a);
+    ASSERT_EQ(playing.size(), 1u);
+    EXPECT_EQ(playing[0]->clip()->name(), "fail");
+    EXPECT_EQ(playing[0]->transform().position(), engine::Vec3());
 }
 
 TEST_F(QuestTree, AQuestFailedWhileAvailableIsNotPlacedASecondTime) {
