@@ -9,8 +9,11 @@
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/math/Integers.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
+#include "foundation/pools/PoolManager.hpp"
 #include "player/body/Player.hpp"
 #include "player/damage/HitEntity.hpp"
 #include "player/stats/LevelManager.hpp"
@@ -90,6 +93,39 @@ void EntityManager::OnDeath(HitEntity& enemy) {
     if (byPlayer) PlayerKillEvent.raise(&enemy);
     add(killed_, enemy);
     remove(enemies_, enemy);
+}
+
+HitEntity* EntityManager::Find(engine::Vec3 position, float radius, std::string_view ignoreTag) const {
+    HitEntity* nearest = nullptr;
+    float best = radius * radius;
+    for (const engine::Ref<HitEntity>& ref : enemies_) {
+        HitEntity* entity = ref.get();
+        if (!entity || entity->Dead || contains(players_, *entity)) continue;
+        if (entity->gameObject().tag() == ignoreTag) continue;
+        const float d = (entity->transform().position() - position).sqrMagnitude();
+        if (d <= best && (!nearest || d < best)) {
+            best = d;
+            nearest = entity;
+        }
+    }
+    return nearest;
+}
+
+int EntityManager::ReturnToPoolAllEnemiesAroundPoint(engine::Vec3 position, float radius) {
+    // Copied first: a body given back may leave the registry on its way.
+    std::vector<engine::Ref<engine::GameObject>> around;
+    for (const engine::Ref<HitEntity>& ref : enemies_) {
+        HitEntity* entity = ref.get();
+        if (!entity || contains(players_, *entity)) continue;
+        if ((entity->transform().position() - position).sqrMagnitude() <= radius * radius)
+            around.emplace_back(&entity->gameObject());
+    }
+    GlobalComponent::PoolManager* pools = engine::Engine::current().world().findFirst<GlobalComponent::PoolManager>();
+    if (!pools) return 0;
+    int returned = 0;
+    for (const auto& object : around)
+        if (pools->ReturnToPool(object)) ++returned;
+    return returned;
 }
 
 }  // namespace Game

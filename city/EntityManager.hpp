@@ -1,8 +1,10 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.hpp"
 #include "engine/event/Event.hpp"
+#include "engine/math/Vec3.hpp"
 
 namespace Game {
 
@@ -13,7 +15,9 @@ class HitEntity;
 // experience for kills and raises the player-kill event. A plain object made
 // on first use; each engine host gets its own.
 //
-// Here: registration, the death bookkeeping and the player-kill event.
+// Here: registration, the death bookkeeping, the player-kill event, the
+// nearest enemy to a point and the clearing of the enemies around one. The
+// alarm and the filtered player query are still to come.
 class EntityManager {
 public:
     using PlayerKill = engine::Event<HitEntity*>;
@@ -35,6 +39,13 @@ public:
     bool EntityWasKilled(const HitEntity& entity) const;
     // Whether the entity is in the living set.
     bool IsRegistered(const HitEntity& entity) const;
+    // The nearest living registered entity within `radius` of `position`
+    // (the player bodies excluded) whose object is not tagged `ignoreTag`;
+    // nullptr when there is none. Ties go to the earlier registered.
+    HitEntity* Find(engine::Vec3 position, float radius, std::string_view ignoreTag) const;
+    // Gives every registered entity within `radius` of `position` back to its
+    // pool (the player bodies excluded); returns how many went back.
+    int ReturnToPoolAllEnemiesAroundPoint(engine::Vec3 position, float radius);
 
     // The sets in insertion order (entries of freed entities read empty).
     const std::vector<engine::Ref<HitEntity>>& enemies() const { return enemies_; }

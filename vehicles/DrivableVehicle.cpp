@@ -1,7 +1,77 @@
 #include "vehicles/DrivableVehicle.hpp"
 
+#include <array>
+
+#include "city/DriverStatus.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
+
 namespace Game {
 
 ENGINE_REGISTER_TYPE(Game::DrivableVehicle, "Game.DrivableVehicle", engine::Behaviour) {}
+
+namespace {
+
+// Distance around a door within which an obstacle blocks it, and the height
+// above the vehicle's position at which a driver is put out over the roof.
+constexpr float kDoorClearance = 0.5f;
+constexpr float kOverRoofHeight = 2.0f;
+
+}  // namespace
+
+void DrivableVehicle::remapReferences(const engine::CloneMap& map) {
+    for (auto& point : VehiclePoints.EnterFromPositions) point = map.map(point);
+    VehiclePoints.JumpOutPosition = map.map(VehiclePoints.JumpOutPosition);
+    MainRigidbody = map.map(MainRigidbody);
+    CurrentDriver = map.map(CurrentDriver);
+}
+
+float DrivableVehicle::Speed() const {
+    const engine::Rigidbody* body = MainRigidbody.get();
+    return body ? body->velocity().magnitude() : 0.0f;
+}
+
+bool DrivableVehicle::PointOnTheLeft(engine::Vec3 point) const {
+    return transform().inverseTransformPoint(point).x < 0.0f;
+}
+
+engine::Vec3 DrivableVehicle::GetExitPosition(bool left) const {
+    const auto& points = VehiclePoints.EnterFromPositions;
+    const std::size_t index = !left && points.size() > 1 ? 1 : 0;
+    if (index < points.size())
+        if (const engine::Transform* point = points[index].get()) return point->position();
+    return transform().position();
+}
+
+bool DrivableVehicle::IsDoorBlockedOffset(engine::LayerMask mask, const engine::Transform& driver, engine::Vec3& offset,
+                                          bool horizontalOnly) const {
+    const engine::Vec3 door = GetExitPosition(PointOnTheLeft(driver.position()));
+    const engine::Vec3 centre = horizontalOnly ? door : door + engine::Vec3::up();
+    std::array<engine::Ref<engine::Collider>, 8> found;
+    const int count = engine::physics().overlapSphereInto(found, centre, kDoorClearance, mask);
+    bool blocked = false;
+    for (int i = 0; i < count && !blocked; ++i) {
+        const engine::Collider* c = found[static_cast<std::size_t>(i)].get();
+        if (!c) continue;
+        const engine::Transform& t = c->transform();
+        const bool own = &t == &transform() || t.isChildOf(transform()) || &t == &driver || t.isChildOf(driver);
+        blocked = !own;
+    }
+    offset = blocked ? engine::Vec3::up() * kOverRoofHeight : door - transform().position();
+    return blocked;
+}
+
+void DrivableVehicle::ResetDriver() { CurrentDriver = engine::Ref<DriverStatus>(); }
+
+void DrivableVehicle::OnDriverStatusDamageEvent(float damage, HitEntity* owner) {
+    for (HitEntity* part : gameObject().getAllInChildren<HitEntity>(false)) {
+        if (dynamic_cast<DriverStatus*>(part)) continue;
+        part->OnHit(DamageType::Instant, owner, damage, transform().position(), engine::Vec3::zero(), 0.0f);
+        return;
+    }
+}
 
 }  // namespace Game

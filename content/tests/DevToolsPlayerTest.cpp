@@ -32,8 +32,14 @@ TEST_F(DevToolsOnTheHero, TheKillKeyKillsTheHeroAndTheButtonShowsOnlyInDevelopme
     frames(5);
     EXPECT_FALSE(player->IsDead()) << "no key, no death";
     engine.device().tapKey(engine::KeyCode::KeypadMinus);
-    frames(3);
-    EXPECT_TRUE(player->IsDead());
+    // The death sequence may bring him back a frame later: look frame by frame.
+    bool died = false;
+    for (int i = 0; i < 3 && !died; ++i) {
+        frames(1);
+        died = player->IsDead();
+    }
+    EXPECT_TRUE(died);
+    EXPECT_EQ(player->LastDamageType, Game::DamageType::Instant);
 }
 
 TEST_F(DevToolsOnTheHero, TheKillButtonKillsWhatEnemiesAimAt) {

@@ -299,10 +299,12 @@ TEST_F(HeroBody, SuddenHorizontalSpeedKnocksTheBodyDownAfterTheGraceTime) {
     const Row rows[] = {
         {"30 m/s along the ground", {0.6f, 0, 0}, false, true},
         {"10 m/s along the ground", {0.2f, 0, 0}, false, false},
-        {"30 m/s straight down", {0, -0.6f, 0}, false, false},
         {"30 m/s, collision-immune", {0.6f, 0, 0}, true, false},
+        {"30 m/s straight down", {0, -0.6f, 0}, false, false},
     };
     spawn();
+    // The hero checks his speed only while getting in or out of a vehicle.
+    driver->isGetinOutState = true;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         standUp();
@@ -401,11 +403,12 @@ TEST_F(HeroBody, SwimmingPullsTheBodyTowardItsHeightBelowTheSurface) {
     frame();
     driver->SurfaceSensor->waterHeight = 5.0f;
     const float y0 = body->transform().position().y;
-    player->Swim();
+    // The humanoid pull itself (the player's own Swim only re-checks swimming).
+    player->Human::Swim();
     // Toward 5 - 1.6 by 5 x 0.02 of the way.
     const float y1 = y0 + (3.4f - y0) * 0.1f;
     EXPECT_TRUE(nearVec(body->transform().position(), {3.0f, y1, -2.0f}, 1e-5f));
-    player->Swim();
+    player->Human::Swim();
     EXPECT_NEAR(body->transform().position().y, y1 + (3.4f - y1) * 0.1f, 1e-5f);
 }
 

@@ -54,6 +54,9 @@ protected:
     void SetUp() override {
         HeroTest::SetUp();
         spawn();
+        // The feeder stands in for the player's own step, which stops
+        // short of the driver for a remote body.
+        player->SetRemote(true);
         feeder = &body->addComponent<EdgeFeeder>();
         feeder->driver = driver;
         feeder->input.lookPos = Vec3{0, 1.5f, 50};

@@ -26,7 +26,9 @@
 
 namespace Game {
 
-ENGINE_REGISTER_TYPE(Game::Player, "Game.Player", Game::Human) {}
+ENGINE_REGISTER_TYPE(Game::Player, "Game.Player", Game::Human) {
+    t.method("DelayedDriverStatusActivator", &Game::Player::DelayedDriverStatusActivator);
+}
 
 namespace {
 
@@ -210,11 +212,6 @@ bool Player::CheckDrowning() {
     OnHit(DamageType::Water, nullptr, Health.Max / DamagePerDrow * dt, engine::Vec3::zero(), engine::Vec3::zero(),
           0.0f);
     return true;
-}
-
-void Player::OnDie() {
-    if (Dead) return;
-    Dead = true;
 }
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "engine/math/Vec2.hpp"
 #include "engine/math/Vec3.hpp"
 #include "engine/physics/QueryTypes.hpp"
+#include "engine/routine/Routine.hpp"
 #include "player/body/Human.hpp"
 #include "player/stats/StatsManager.hpp"
 
@@ -27,10 +28,14 @@ class InputManager;
 
 namespace Game {
 
+class CameraMode;
 class CharacterSensor;
+class DrivableVehicle;
+class DriverStatus;
 class PlayerInteractionsManager;
 class PlayerStoreProfile;
 class SurfaceSensor;
+class WeaponController;
 
 // The hero's body: a humanoid body that reads the input hub, spends stamina,
 // flies, swims, lands, enters and leaves vehicles, dies and is resurrected.
@@ -39,8 +44,8 @@ class SurfaceSensor;
 //
 // Here: the data, the set-up, the stats applied to the body, the landing
 // handlers, the health gain of kits and pickups, the drowning check and the
-// small queries. The per-step update, the vehicle side and the death
-// sequence come with their own work.
+// small queries; the per-step update (PlayerStep.cpp), the vehicle side
+// (PlayerVehicles.cpp) and the body's death and resurrection (PlayerDeath.cpp).
 class Player : public Human {
     ENGINE_TYPE(Player)
 
@@ -109,6 +114,8 @@ class Player : public Human {
     engine::Vec3 ExplosionOffset{0.0f, -0.1f, 0.0f};
     // The driver status taken while driving.
     engine::Ref<engine::GameObject> DriverStatusPrefab;
+    // The driver status in use while driving, and its scene object.
+    engine::Ref<Game::DriverStatus> InitiatedDriverStatus;
     engine::Ref<engine::GameObject> initiatedDriverStatusGO;
     // Flight loops (read from the default body).
     std::vector<std::shared_ptr<engine::AudioClip>> FlySounds;
@@ -126,6 +133,8 @@ class Player : public Human {
     MoveState state = MoveState::Default;
     float MoveToCarTimer = 0.0f;
     Inputs inputs;
+    // The camera manager's current mode, taken every step.
+    engine::Ref<CameraMode> mode;
     engine::Ref<PlayerInteractionsManager> playerInteractionsManager;
     float timerForStaminaSound = 0.0f;
     float prevSwitchWeapon = 0.0f;
@@ -206,11 +215,97 @@ class Player : public Human {
     // no stamina left.
     bool CheckDrowning();
 
-    // The hero's death never runs the core's death steps (registry, kill
-    // event): it only marks the body dead, for the death sequence to announce.
+    // --- the per-step update (PlayerStep.cpp) ----------------------------------------------
+    // One physics step: the humanoid step, the flight ceiling, swimming and
+    // drowning, the water effect; then (unless remote) the inputs, stamina,
+    // regeneration, the walk to a car, footsteps, the walk factor, the reset
+    // input, the attack, the move state and its camera and panel changes,
+    // the aim, the look point, and one input record for the driver.
+    void onPhysicsStep() override;
+    // Stamina of this step: regeneration after the refill pause, the costs of
+    // swimming and sprinting, a sprint dropped for want of stamina, full
+    // forward while sprinting, the panting sound below 15 %.
+    void ProceedStamina();
+    // The move vector from the stick and the camera; or, while walking to a
+    // car, the walk's steering, timeout and end.
+    void MoveToCarFunction(engine::Vec2 moveInput);
+    // Adds (v.x, v.z) to the walk's filter; the filtered value as a
+    // horizontal unit vector, zero when at most 0.00001 long.
+    engine::Vec3 SmoothVelocityVector(engine::Vec3 v);
+    // In flight the flight loop, else the humanoid footsteps.
+    void Footsteps() override;
+    // Only refreshes IsSwiming (which pulls the body to the swimming height).
+    void Swim() override;
+    // Swimming: not flying, not a transformer, in water and the surface more
+    // than |SwimOffset| above the body; the body is pulled to its swimming height.
+    bool CheckSwiming();
+    // Base state Default and the rope drag reset.
+    void ResetMoveState();
+    // Ignored against "SmallDynamic" and while swimming; with super landing
+    // on, only "BigDynamic" counts; else the humanoid handling.
+    void onContactBegin(const engine::Contact& contact) override;
+    void OnCollisionSpecific(const engine::Contact& contact) override;
+    // Only when the driver needs a speed check in its state.
+    void VelocityCheck() override;
+
+    // --- vehicles (PlayerVehicles.cpp) ---------------------------------------------------------
+    // Enters (isInOut true) or leaves a vehicle: the body's parts and physics,
+    // then a forced exit, an instant entry or the animated one, and the
+    // common end (reload check, PlayerGetInOutVehicleEvent).
+    void GetInOutVehicle(bool isInOut, bool force, DrivableVehicle& vehicle, bool crash);
+    // Seats the body at once at the vehicle's first enter position.
+    void EnterToVehicleInstantly(DrivableVehicle& vehicle);
+    // Puts the body out at the vehicle's position + offset at once.
+    void ForcedOutOfTheVehicle(engine::Vec3 offset, DrivableVehicle& vehicle);
+    // Nothing for a transformer body; else the jump-out routine (and the
+    // vehicle's driver reset when a vehicle is given).
+    void JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll, bool lookOnVehicleFirst,
+                            bool jumpInAir, bool revertYRotateOnFinish, DrivableVehicle* vehicle);
+    // At the end of the frame, moves the body by offset (only while active).
+    void ApplyOffset(engine::Vec3 offset);
+    // Getting in: a pooled driver status in the vehicle's driver seat, whose
+    // damage reaches the vehicle; getting out: that status goes back.
+    void ProceedDriverStatus(DrivableVehicle& vehicle, bool isGettingIn, float delayedActivateTime);
+    // Activates the driver status object if it still exists.
+    void DelayedDriverStatusActivator();
+
+    // --- death and resurrection (PlayerDeath.cpp) ------------------------------------------
+    // When not yet dead: OnDieAction(false).
     void OnDie() override;
+    // Marks the body dead, then the vehicle side's death in a vehicle, or the
+    // humanoid death and the scene's death sequence; a transformer is shut down.
+    void OnDieAction(bool notDie);
+    // A final ragdoll, or the lying ragdoll's wake-up ended as dead; the
+    // player's body never goes back to a pool.
+    void OnDieSpecific() override;
+    // The sprint shake stops and the base state resets (unless the driver
+    // keeps flying after ragdolls), then the humanoid swap.
+    void ReplaceOnRagdoll(bool canWakeUp, engine::GameObject*& initRagdoll, bool isDrowning) override;
+    using Human::ReplaceOnRagdoll;
+    // Ends a lying ragdoll's wake-up (dead flag = Dead) at once.
+    void ResetRagdoll();
+    // Back on his feet where he is: the core resurrection, then every part of
+    // the body, the driver, the camera and the base state reset.
+    void Resurrect(bool reg) override;
 
 private:
+    // The jump out of a moving vehicle (see JumpOutFromVehicle).
+    engine::Routine JumpOutRoutine(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll, bool jumpInAir,
+                                   bool revertYRotateOnFinish);
+    engine::Routine ApplyOffsetRoutine(engine::Vec3 offset);
+    // The camera mode's configuration mode (nothing without a camera mode).
+    void SetCameraConfigMode(std::string_view configuration);
+    // The move state's camera configuration, and the sprint shake.
+    void OnMoveStateChanged(MoveState previous, const AttackState& attack);
+    // Starts the looping sprint shake of the camera, or stops it (nothing
+    // without the camera's effect manager).
+    void SetSprintShake(bool playing);
+    // The body's weapon controller, fetched on first use.
+    WeaponController* weaponController();
+    engine::Ref<Game::WeaponController> weaponController_;
+    // The near-walls state of the last step, to tell its changes.
+    bool lastFlyNearWalls = false;
+
     // The body's own surface sensor: the driver's, else the first one in its hierarchy.
     SurfaceSensor* surfaceSensor() const;
 };

@@ -63,7 +63,9 @@ TEST_F(HeroSurface, TheHeroDrownsThroughTheSensorOnlyInAVehicle) {
     ASSERT_TRUE(sensor->InWater());
     EXPECT_FLOAT_EQ(hero->Health.Current, 100.0f) << "on foot the player's own step checks drowning";
 
+    // Seated, as getting in leaves him: the player's own step is off.
     interactions->inVehicle = true;
+    hero->setEnabled(false);
     frames(5);
     // 100 / 10 per second over 5 steps of 0.02 s.
     EXPECT_NEAR(hero->Health.Current, 99.0f, 1e-3f);

@@ -35,6 +35,18 @@ constexpr int kSmallDynamic = 12;
 constexpr int kBigDynamic = 13;
 constexpr float kStep = 0.02f;
 
+// Holds the body's swimming flag at a wanted value after the player's own
+// step has recomputed it, before the kick looks at it.
+class SwimFlag : public engine::Behaviour {
+public:
+    Game::Player* player = nullptr;
+    bool hold = false;
+    bool swimming = false;
+    void onPhysicsStep() override {
+        if (hold) player->IsSwiming = swimming;
+    }
+};
+
 class Kick : public testkit::EngineTest {
 protected:
     // The floor, the hero standing on it facing +z with full stamina, and
@@ -52,6 +64,10 @@ protected:
         animator = &hero.addComponent<Animator>();
         driver = &hero.addComponent<AnimationController>();
         player = &hero.addComponent<Game::Player>();
+        // No input hub here: the player's own step stops short of it.
+        player->SetRemote(true);
+        swimFlag = &hero.addComponent<SwimFlag>();
+        swimFlag->player = player;
         player->Health.Setup(100.0f, 100.0f);
         player->stats.stamina.RegenPerSecond = 0.0f;
         player->stats.stamina.Setup(100.0f, 100.0f);
@@ -117,6 +133,7 @@ protected:
 
     Animator* animator = nullptr;
     AnimationController* driver = nullptr;
+    SwimFlag* swimFlag = nullptr;
     Game::Player* player = nullptr;
     SuperKick* kick = nullptr;
     GameObject* button = nullptr;
@@ -142,11 +159,12 @@ TEST_F(Kick, TheButtonShowsOnlyWhileEveryConditionHolds) {
     body("Victim", kCharacter, {0.0f, 1.0f, 1.2f});
     Game::Transformer& transformer = object("Transformer").addComponent<Game::Transformer>();
     frames(3);
+    swimFlag->hold = true;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         player->stats.stamina.Current = r.stamina;
         driver->AnimOnGround = r.grounded;
-        player->IsSwiming = r.swimming;
+        swimFlag->swimming = r.swimming;
         player->MoveToCar = r.movingToCar;
         player->IsTransformer = r.transforming;
         player->Transformer = r.transforming ? Ref<Game::Transformer>(&transformer) : Ref<Game::Transformer>();

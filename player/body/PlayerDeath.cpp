@@ -1,0 +1,109 @@
+// The body side of the hero's death and resurrection: the death (in a
+// vehicle or on foot), the corpse ragdoll, and the resurrection in place.
+#include "camera/input/Controls.hpp"
+#include "camera/manager/CameraManager.hpp"
+#include "camera/modes/CameraMode.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
+#include "player/body/Player.hpp"
+#include "player/body/PlayerDieManager.hpp"
+#include "player/locomotion/AnimationController.hpp"
+#include "vehicles/CharacterSensor.hpp"
+#include "vehicles/PlayerInteractionsManager.hpp"
+#include "weapons/holder/WeaponController.hpp"
+
+namespace Game {
+
+using Character::CharacterController::AnimationController;
+
+void Player::OnDie() {
+    if (!Dead) OnDieAction(false);
+}
+
+void Player::OnDieAction(bool notDie) {
+    if (notDie) return;
+    Dead = true;
+    PlayerInteractionsManager* interactions = PlayerInteractionsManager::Instance();
+    if (interactions && interactions->inVehicle) {
+        interactions->DieInCar();
+    } else {
+        // With Dead already set the core's death steps (registry, DiedEvent,
+        // the kill event) are skipped: only the body's own death runs.
+        Human::OnDie();
+        if (PlayerDieManager* dieManager = PlayerDieManager::Instance()) dieManager->OnPlayerDie();
+    }
+    // A transformer body's shutdown comes with the transformer's own work.
+}
+
+void Player::OnDieSpecific() {
+    if (!currentRagdoll) {
+        engine::GameObject* ragdoll = nullptr;
+        ReplaceOnRagdoll(false, ragdoll, IsSwiming);
+    }
+    // A knocked-down ragdoll is ended as dead by its wake-up component, which
+    // comes with the city's ragdolls; it stays lying until the resurrection.
+}
+
+void Player::ReplaceOnRagdoll(bool canWakeUp, engine::GameObject*& initRagdoll, bool isDrowning) {
+    SetSprintShake(false);
+    const AnimationController* driver = animController.get();
+    if (!driver || !driver->KeepFlyingAfterRagdoll) ResetMoveState();
+    Human::ReplaceOnRagdoll(canWakeUp, initRagdoll, isDrowning);
+}
+
+void Player::ResetRagdoll() {
+    // Ending a lying ragdoll's wake-up comes with the city's ragdolls; the
+    // ragdoll itself is cleared here so the body stands alone again.
+    if (currentRagdoll) ClearCurrentRagdoll();
+}
+
+void Player::Resurrect(bool reg) {
+    (void)reg;
+    Human::Resurrect(true);
+    ClearCurrentRagdoll();
+    stopAllRoutines();
+    MoveToCar = false;
+    engine::GameObject& body = gameObject();
+    body.setActive(true);
+    transform().setParent(nullptr);
+    if (engine::Collider* c = collider.get()) c->setEnabled(true);
+    if (engine::Rigidbody* rb = rigidbody.get()) {
+        rb->setIsKinematic(false);
+        rb->setVelocity(engine::Vec3::zero());
+        rb->setAngularVelocity(engine::Vec3::zero());
+    }
+    if (Game::CharacterSensor* sensor = CharacterSensor.get()) sensor->gameObject().setActive(true);
+    setEnabled(true);
+    Dead = false;
+    Health.Setup();
+    stats.stamina.Setup();
+    if (WeaponController* weapons = weaponController()) weapons->CheckReloadOnWakeUp();
+    if (engine::Animator* animator = body.get<engine::Animator>()) {
+        animator->setEnabled(true);
+        animator->rebind();
+    }
+    AnimationController* driver = animController.get();
+    if (driver) {
+        driver->setEnabled(true);
+        // The rope's shutdown and the end of a climb come with those stages of the driver.
+        driver->Reset();
+        driver->ResetCollisionNormal();
+    }
+    if (CameraManager* cameras = CameraManager::Instance()) {
+        cameras->SetCameraTarget(&transform());
+        cameras->ResetCameraMode();
+        if (CameraMode* start = cameras->ActivateModeOnStart.get()) start->SetCameraConfigMode("Default");
+        if (CameraMode* current = cameras->GetCurrentCameraMode()) current->Reset();
+    }
+    // The mini-map's target and the traffic's transformer clock come with the
+    // interface and the traffic.
+    ResetMoveState();
+    Controls::SetControlsSubPanel(ControlsType::Character, 0);
+    // The surface sensor's reset and a transformer's return to robot form
+    // come with those components' own work.
+}
+
+}  // namespace Game
