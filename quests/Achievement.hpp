@@ -9,8 +9,8 @@
 #include "engine/scene/Behaviour.hpp"
 #include "player/damage/Faction.hpp"
 #include "quests/DethType.hpp"
-#include "quests/quest/QwestPickupType.hpp"
 #include "quests/rewards/UniversalReward.hpp"
+#include "world/QwestPickupType.hpp"
 
 namespace Game {
 

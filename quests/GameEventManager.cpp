@@ -465,11 +465,18 @@ bool GameEventManager::IsSpontanious(std::string_view questName) const {
 
 bool GameEventManager::TryStartSpontaiousQuest() {
     if (!nextSpontaneousQuest) return true;
+    if (const Game::MissionManager* missions = MissionManager.get(); missions && !missions->MissionInactive())
+        return false;
     const StartSpontaiousQuest* settings = startSpontaniousQuest.get();
     if (!settings || !settings->spontaneousQuestBranche) return true;
-    // The phone call that offers the quest comes with the phone panel; until
-    // then the roll keeps waiting.
-    return false;
+    Game::PhonePanel* phone = PhonePanel.get();
+    if (!phone) return false;
+    phone->Call(
+        [self = engine::Ref<GameEventManager>(this)] {
+            if (GameEventManager* hub = self.get()) hub->StartNextSpontaneousQuest();
+        },
+        Game::PhonePanel::DefaultCallTime);
+    return true;
 }
 
 void GameEventManager::StartNextSpontaneousQuest() {

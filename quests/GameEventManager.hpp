@@ -10,12 +10,15 @@
 #include "engine/scene/Transform.hpp"
 #include "quests/Achievement.hpp"
 #include "quests/IEvent.hpp"
+#include "quests/missions/MissionManager.hpp"
 #include "quests/quest/QwestPoint.hpp"
 #include "quests/quest/QwestStart.hpp"
 #include "quests/quest/QwestVehiclePoint.hpp"
 #include "quests/spontaneous/StartSpontaiousQuest.hpp"
 #include "quests/spying/SpyingSlider.hpp"
 #include "ui/minimap/MarkForMiniMap.hpp"
+#include "ui/phone/PhonePanel.hpp"
+#include "world/QuestPickUp.hpp"
 
 namespace Game {
 
@@ -93,6 +96,8 @@ public:
     engine::Ref<MarkForMiniMap> MMMark;
     // Parent of the quests' start marks; a quest's mark is its child number MMMarkId.
     engine::Ref<engine::Transform> MapMarksListTransform;
+    // The templates of the quest items a collecting task scatters, one per kind.
+    std::vector<engine::Ref<QuestPickUp>> questPickUps;
     // The templates of the pooled quest start points and of the points the
     // tasks send the player to, on foot and in a vehicle.
     engine::Ref<GlobalComponent::Qwest::QwestStart> QwestStartPrefab;
@@ -101,12 +106,16 @@ public:
     QwestPtr MarkedQwest;       // the quest the arrow, the mark and the GPS follow
     QwestPtr CurrentTimeQwest;  // the running time quest
     bool MassacreTaskActive = false;
+    // The game scene's missions; may be absent.
+    engine::Ref<Game::MissionManager> MissionManager;
     // When set, the achievements are stored fresh when the hub wakes.
     bool AchievmentsReset = false;
     // The achievements that are not done yet, and all of them, in hierarchy order.
     std::vector<engine::Ref<Achievement>> activeAchievements;
     std::vector<engine::Ref<Achievement>> allAchievements;
     engine::Ref<StartSpontaiousQuest> startSpontaniousQuest;
+    // The phone that offers the spontaneous quest; may be absent.
+    engine::Ref<Game::PhonePanel> PhonePanel;
     std::vector<QwestPtr> ActiveQwests;     // in start order
     std::vector<QwestPtr> availableQwests;  // placed on the map
     std::vector<QwestPtr> allQwests;        // every quest of the definitions text

@@ -4,7 +4,7 @@
 #include "engine/math/Vec3.hpp"
 #include "player/damage/Faction.hpp"
 #include "quests/DethType.hpp"
-#include "quests/quest/QwestPickupType.hpp"
+#include "world/QwestPickupType.hpp"
 
 namespace Game {
 

@@ -10,7 +10,7 @@
 #include "engine/scene/Transform.hpp"
 #include "player/damage/Faction.hpp"
 #include "quests/DethType.hpp"
-#include "quests/quest/QwestPickupType.hpp"
+#include "world/QwestPickupType.hpp"
 
 namespace Game {
 class DrivableVehicle;

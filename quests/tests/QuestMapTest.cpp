@@ -2,10 +2,12 @@
 
 #include "QuestWorld.hpp"
 #include "quests/marks/UIMarkManager.hpp"
+#include "quests/missions/MissionManager.hpp"
 #include "quests/quest/QwestProfile.hpp"
 #include "quests/spontaneous/StartSpontaiousQuest.hpp"
 #include "ui/gps/GPSManager.hpp"
 #include "ui/minimap/MarkForMiniMap.hpp"
+#include "ui/phone/PhonePanel.hpp"
 
 using namespace questtest;
 using Game::MarkForMiniMap;
@@ -131,7 +133,7 @@ TEST_F(SpontaneousQuests, TheFirstUnfinishedOneIsOfferedAndNoneIsPlacedOnTheMap)
     EXPECT_EQ(Names(hub->availableQwests), (std::vector<std::string>{"Street"}));
     ASSERT_TRUE(hub->nextSpontaneousQuest);
     EXPECT_EQ(hub->nextSpontaneousQuest->Name, "Call2");
-    EXPECT_FALSE(hub->TryStartSpontaiousQuest()) << "no phone panel to ring yet: the roll waits";
+    EXPECT_FALSE(hub->TryStartSpontaiousQuest()) << "no phone panel to ring: the roll waits";
 }
 
 TEST_F(SpontaneousQuests, AnsweringStartsItAndAFailedOneGetsAStartPoint) {
@@ -148,6 +150,28 @@ TEST_F(SpontaneousQuests, WithoutABranchOrAQuestTheRollIsDone) {
     EXPECT_TRUE(hub->TryStartSpontaiousQuest());
     hub->nextSpontaneousQuest = nullptr;
     EXPECT_TRUE(hub->TryStartSpontaiousQuest());
+}
+
+TEST_F(SpontaneousQuests, ThePhoneRingsWithTheOfferAndAnsweringStartsIt) {
+    engine::GameObject& phoneObject = scene->createObject("Phone");
+    phoneObject.setActive(false);
+    Game::PhonePanel& phone = phoneObject.addComponent<Game::PhonePanel>();
+    hub->PhonePanel = engine::Ref<Game::PhonePanel>(&phone);
+    Game::MissionManager& missions = scene->createObject("Missions").addComponent<Game::MissionManager>();
+    hub->MissionManager = engine::Ref<Game::MissionManager>(&missions);
+    WakeHub();
+
+    missions.SetState(Game::MissionState::Playing);
+    EXPECT_FALSE(hub->TryStartSpontaiousQuest()) << "not while a mission runs";
+    EXPECT_FALSE(phone.Ringing());
+    missions.SetState(Game::MissionState::Inactive);
+    EXPECT_TRUE(hub->TryStartSpontaiousQuest());
+    EXPECT_TRUE(phone.Ringing());
+    EXPECT_FLOAT_EQ(phone.TimeLeft(), Game::PhonePanel::DefaultCallTime);
+    EXPECT_TRUE(hub->ActiveQwests.empty()) << "nothing starts before the answer";
+    phone.AnswerCall();
+    EXPECT_EQ(Names(hub->ActiveQwests), (std::vector<std::string>{"Call2"}));
+    EXPECT_FALSE(phone.Ringing());
 }
 
 }  // namespace
