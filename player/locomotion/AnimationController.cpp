@@ -15,6 +15,7 @@
 #include "engine/scene/World.hpp"
 #include "player/body/Player.hpp"
 #include "player/locomotion/AnimatorParameters.hpp"
+#include "player/rope/Rope.hpp"
 #include "player/sensors/ClimbingSensors.hpp"
 #include "player/sensors/SurfaceSensor.hpp"
 #include "player/stats/StatsList.hpp"
@@ -24,11 +25,15 @@ namespace Game::Character::CharacterController {
 
 ENGINE_REGISTER_TYPE(Game::Character::CharacterController::AnimationController,
                      "Game.Character.CharacterController.AnimationController", engine::Behaviour) {
-    // Called by name: delayed vehicle-clip ends and animation events.
+    // Called by name: delayed vehicle-clip ends and animation events (the
+    // vehicle clips, the smash, the climb-over clips, the rope flight).
     t.method("ExitAnimEnd", &Game::Character::CharacterController::AnimationController::ExitAnimEnd);
     t.method("ExitAnimStart", &Game::Character::CharacterController::AnimationController::ExitAnimStart);
     t.method("StartTweak", &Game::Character::CharacterController::AnimationController::StartTweak);
     t.method("Smash", &Game::Character::CharacterController::AnimationController::Smash);
+    t.method("ClimbStart", &Game::Character::CharacterController::AnimationController::ClimbStart);
+    t.method("ClimbEnd", &Game::Character::CharacterController::AnimationController::ClimbEnd);
+    t.method("RopeFlyReshoot", &Game::Character::CharacterController::AnimationController::RopeFlyReshoot);
 }
 
 namespace param = AnimatorParameters;
@@ -46,6 +51,10 @@ void AnimationController::remapReferences(const engine::CloneMap& map) {
     SmashPrefab = map.map(SmashPrefab);
     climbingSensors = map.map(climbingSensors);
     lookTargetTransform = map.map(lookTargetTransform);
+    rope = map.map(rope);
+    SprintButton = map.map(SprintButton);
+    for (engine::Ref<engine::GameObject>& button : ShootRopeButtons) button = map.map(button);
+    for (engine::Ref<engine::GameObject>& button : FlyInputs) button = map.map(button);
 }
 
 void AnimationController::Initialization() {
@@ -119,7 +128,10 @@ void AnimationController::Reset() {
     Move(input);
 }
 
-void AnimationController::onPhysicsStep() { FUCounts += 1.0f; }
+void AnimationController::onPhysicsStep() {
+    FUCounts += 1.0f;
+    if (UseSuperFly) AutoResetButtonsState(FlyInputs, FlyInputsCDstart, FlyInputsCD);
+}
 
 void AnimationController::UpdatePlayerStats() {
     const Game::Player* p = player.get();

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "engine/animation/IkHandler.hpp"
 #include "engine/animation/RootMotionHandler.hpp"
@@ -7,11 +8,13 @@
 #include "engine/event/Event.hpp"
 #include "engine/math/Vec2.hpp"
 #include "engine/math/Vec3.hpp"
+#include "engine/physics/ContactListener.hpp"
 #include "engine/physics/QueryTypes.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "player/locomotion/AdvancedSettings.hpp"
 #include "player/locomotion/AnimState.hpp"
 #include "player/locomotion/ControllerInput.hpp"
+#include "player/locomotion/RopeShootState.hpp"
 #include "player/sensors/Obstacle.hpp"
 #include "vehicles/VehicleType.hpp"
 
@@ -28,6 +31,7 @@ namespace Game {
 class ClimbingSensors;
 class DrivableVehicle;
 class Player;
+class Rope;
 class SurfaceSensor;
 class WeaponController;
 }  // namespace Game
@@ -38,20 +42,26 @@ namespace Game::Character::CharacterController {
 // hands it one Input, and it moves the body and feeds the animator.
 //
 // Here: the set-up, the reset, the stats it takes from the player, the
-// capsule, the flight protections, the queries, the events; and the step on
+// capsule, the flight protections, the queries, the events; the step on
 // foot: the state switch, the move conversion and turning, the ground check,
 // jumps, falls, glides and landings, the friction, the animator feed, the
 // root motion and the head look, the ground smash and the vehicle and ability
-// hooks (AnimationControllerHooks.cpp). Super flight, wall and obstacle
-// climbing and the rope are not built yet: their steps are skipped and their
-// flags stay off; the root motion already moves a climbing or flying body.
-class AnimationController : public engine::Behaviour, public engine::RootMotionHandler, public engine::IkHandler {
+// hooks (AnimationControllerHooks.cpp); and the stages of super flight
+// (AnimationControllerSuperFly.cpp), wall and obstacle climbing
+// (AnimationControllerClimb.cpp) and the rope (AnimationControllerRope.cpp),
+// with what the body's contacts do to them (AnimationControllerContacts.cpp).
+class AnimationController : public engine::Behaviour,
+                            public engine::RootMotionHandler,
+                            public engine::IkHandler,
+                            public engine::ContactListener {
     ENGINE_TYPE(AnimationController)
 
     using OnFallImpact = std::function<void(engine::Vec3 velocityVector)>;
     using Jumping = engine::Event<>;
     using SuperFlyDelegate = engine::Event<>;
 
+    // Reach and height handed to the obstacle finder.
+    static constexpr float MaxmaxHeightObstacle = 3.0f;
     // Share of a vehicle animation's clip after which its end runs.
     static constexpr float ExitTimeMultipler = 0.7f;
     // The animator layer whose state is inspected.
@@ -77,9 +87,46 @@ class AnimationController : public engine::Behaviour, public engine::RootMotionH
     engine::LayerMask ObstaclesLayerMask;
     bool EnableClimbWalls = false;
     bool EnableClimbOverObstacles = false;
+    // Climbing speed scaled by speed buffs; the climbing motion does not read it.
     float ClimbingSpeed = 2.0f;
+    // Impulse away from a wall on a jump off it.
+    float JumpOffTheWallForce = 500.0f;
+    // A surface is climbable when |normal . up| is below this.
+    float climbDotParameter = 0.5f;
+    // Speed pressing the body into the wall while climbing.
+    float ClimbingForwardSpeed = 3.0f;
+    // The on-screen rope buttons and sprint button.
+    std::vector<engine::Ref<engine::GameObject>> ShootRopeButtons;
+    engine::Ref<engine::GameObject> SprintButton;
     bool useRope = false;
+    // Walls the rope pulls the body to, layers that stop a rope ray, things it drags.
+    engine::LayerMask WallsLayerMask;
+    engine::LayerMask DoNotShootThroughThisLayerMask;
+    engine::LayerMask DragLayerMask;
+    // Horizontal reach of the rope.
+    float maxRopeXZDistance = 100.0f;
+    // Impulse at the start of a rope flight, and the pull per physics step during it.
+    float ropeStartForce = 1000.0f;
+    float ropeForce = 800.0f;
+    // Seconds from a drag shot, and from a wall shot, to the pull.
+    float dragDelay = 0.5f;
+    float flyStartDelay = 0.4f;
+    // The rope visual and the times handed to it.
+    engine::Ref<Game::Rope> rope;
+    float ropeExpandTime = 0.2f;
+    float ropeStraighteningTime = 0.2f;
+    // Seconds between rope shots, and the stamina one shot takes.
+    float cooldownTime = 1.0f;
+    float StaminaCost = 0.0f;
+    // Between the rope's aim point on a wall and the body's arrival point.
+    engine::Vec3 targetOffset{0.0f, 1.0f, 0.0f};
     bool UseSuperFly = false;
+    // On-screen buttons swapped when flight starts or stops, and the least time between swaps.
+    std::vector<engine::Ref<engine::GameObject>> FlyInputs{engine::Ref<engine::GameObject>(),
+                                                           engine::Ref<engine::GameObject>()};
+    float FlyInputsCD = 1.0f;
+    // Pitch limit near ground or water, degrees.
+    float MaxAngleNearTheGround = 5.0f;
     float SuperFlyDefaultSpeed = 10.0f;
     float SuperFlySpeed = 10.0f;
     float SuperFlyBackwardsSpeed = 5.0f;
@@ -92,6 +139,8 @@ class AnimationController : public engine::Behaviour, public engine::RootMotionH
     bool RDExpInvulOnFly = false;
     bool RDCollInvulOnFly = false;
     bool UseRopeWhileFlying = false;
+    // Turn blend rate in normal flight.
+    float FlyRotationLerpMult = 10.0f;
     // Height above which a flying hero is hurt, and the damage per second there.
     float MaxHigh = 100.0f;
     float OverHighDamagePerTic = 25.0f;
@@ -114,8 +163,6 @@ class AnimationController : public engine::Behaviour, public engine::RootMotionH
     // where it goes along the body's right, up and forward axes.
     engine::Ref<engine::GameObject> SmashPrefab;
     engine::Vec3 SmashOffset{0.0f, 0.0f, 1.0f};
-    // Speed that presses a climbing body into the wall.
-    float ClimbingForwardSpeed = 3.0f;
 
     // --- links and state ---------------------------------------------------------
     // The single landing listener.
@@ -166,19 +213,37 @@ class AnimationController : public engine::Behaviour, public engine::RootMotionH
     int ComplexObjectsLH = -1;
     bool _hasWall = false;
     engine::Ref<Game::ClimbingSensors> climbingSensors;
+    // Obstacle climbing: the last obstacle found, the approach's smoothing
+    // state, the pending climb trigger, the approach's smoothing-time factor,
+    // and whether the climb clip has reached its moving part.
+    Game::Obstacle obstacle;
+    engine::Vec3 obstacleVelocity;
+    bool climbTrigger = false;
+    int climbTriggerHash = 0;
+    float climbVelocity = 0.0f;
+    bool startClimbEvent = false;
+    // Wall climbing: the averaged wall normal, the climb-to-top move running,
+    // and two walls touched at an inner corner.
+    engine::Vec3 WallNormal;
+    bool tweening = false;
+    bool reverseTurn = false;
+    // The rope: time of the last shot that hit, its target, the attachment
+    // point on a dragged object, the time of the last shot, the stage.
+    float startTime = 0.0f;
+    engine::RaycastHit target;
+    engine::Vec3 movingTargetOffset;
+    float cooldownStartTime = 0.0f;
+    Enums::RopeShootState ropeState = Enums::RopeShootState::Default;
     bool _gliding = false;
+    // Time of the last swap of the flight buttons.
+    float FlyInputsCDstart = 0.0f;
+    // Direction of the last impulse from a static object while flying.
     engine::Vec3 collisionNormal;
     engine::Ref<engine::Transform> cameraTransform;
     bool flyNearWalls = false;
+    // Delay accumulator for showing the rope buttons.
+    float activateTimer = 0.0f;
     Jumping JumpEvent;
-    // Wall and obstacle climbing, as the root motion reads them: the last
-    // obstacle found, the approach's smoothing state and time factor, the
-    // climb clip has reached its moving part, the body is in an inner corner.
-    Game::Obstacle obstacle;
-    engine::Vec3 obstacleVelocity;
-    float climbVelocity = 0.0f;
-    bool startClimbEvent = false;
-    bool reverseTurn = false;
 
     // The animator parameter ids, computed at set-up.
     int ForwardHash = 0, TurnHash = 0, CrouchHash = 0, OnGroundHash = 0, JumpHash = 0, JumpLegHash = 0, StrafeHash = 0,
@@ -296,9 +361,6 @@ class AnimationController : public engine::Behaviour, public engine::RootMotionH
     void onRootMotion(engine::Animator& animator) override;
     // The head look toward the look point.
     void onIkPass(engine::Animator& animator, int layer) override;
-    // Super flight's own movement, from the root motion, with the look
-    // direction in body space.
-    void SuperFlyMovement(engine::Vec3 lookDirection);
 
     // --- queries -----------------------------------------------------------------
     engine::Transform* lookTarget() const;
@@ -320,7 +382,8 @@ class AnimationController : public engine::Behaviour, public engine::RootMotionH
     float AirSpeed() const { return airSpeed; }
     void SetAirSpeed(float value) { airSpeed = value; }
     bool hasWall() const { return _hasWall; }
-    void SetHasWall(bool value) { _hasWall = value; }
+    // Switching on (off) puts the current camera mode in its "WallClimb" ("Default") configuration.
+    void SetHasWall(bool value);
     bool FlyNearWalls() const { return flyNearWalls; }
     bool IsGliding() const { return _gliding; }
     void SetIsGliding(bool value) { _gliding = value; }
@@ -330,7 +393,75 @@ class AnimationController : public engine::Behaviour, public engine::RootMotionH
     // True in Move, Crouch and Fly.
     bool CanRotate() const;
 
+    // --- super flight (AnimationControllerSuperFly.cpp) -------------------------
+    // Starts flight when the player has switched to flying, stops it when he
+    // has switched back; a glide ends when flight is asked for.
+    void ManageSuperFlying();
+    void StartSuperFlying();
+    void StopSuperFlying();
+    // The flight's turn and velocity, from the root-motion callback; `d` is
+    // the look direction in body space.
+    void SuperFlyMovement(engine::Vec3 d);
+    // Inverts every button's active state when `cooldown` has passed since
+    // `startTime` and returns now; otherwise returns `startTime`.
+    static float SwitchButtonsState(std::vector<engine::Ref<engine::GameObject>>& buttons, float startTime,
+                                    float cooldown);
+    // Shows every button again when the first is hidden and `cooldown` has passed.
+    static void AutoResetButtonsState(std::vector<engine::Ref<engine::GameObject>>& buttons, float startTime,
+                                      float cooldown);
+
+    // --- climbing (AnimationControllerClimb.cpp) ----------------------------------
+    // |normal . up| < climbDotParameter.
+    bool IsClimbAngle(engine::Vec3 normal) const;
+    // The obstacle-climb gate: unlocked, jump held, in Move, MoveAim or a
+    // vehicle animation, no rope action, on the ground.
+    bool CanClimb() const;
+    // Animation events of the climb-over clips: the moving part starts, the clip ends.
+    void ClimbStart();
+    void ClimbEnd();
+    // Back to the default state, the wall sensors off for a while, an impulse along the wall normal.
+    void JumpOffTheWall();
+    // The obstacle search of the step (not while super flying).
+    void CheckObstacles();
+    // The wall-climb check of the step (the player, unlocked, not super flying).
+    void CheckWallClimb();
+    void CheckClimbSensors();
+
+    // --- the rope (AnimationControllerRope.cpp) ------------------------------------
+    // Unit vector from the rigid body to the target point (zero when nearer than 1e-5), and the distance.
+    engine::Vec3 TargetDirection() const;
+    float TargetDistance() const;
+    // False while a rope clip ("RopeDrag" or "Fail") plays on the base layer.
+    bool RopeAnimationsFinished() const;
+    // Stage Default, then a new shot.
+    void RopeFlyReshoot();
+    // The rope stage of the step.
+    void UpdateRope();
+    void ShootRope();
+    // The delayed showing of one hidden rope button.
+    void ActivateObjectWithDelay(engine::GameObject& button, float delay);
+
+    // Flight collisions with static objects, rope-flight collisions with
+    // walls, and facing the wall while climbing.
+    void onContactBegin(const engine::Contact& contact) override;
+    void onContactStay(const engine::Contact& contact) override;
+    void onContactEnd(const engine::Contact& contact) override;
+
 private:
+    void beginRopeFly();
+    void beginRopeDrag();
+    void ropeFlyStart();
+    void ropeFlying();
+    void finishRopeFly();
+    void cancelRopeFly();
+    void ropeDrag();
+    void endRopeAction();
+    void updateRopeButtons();
+    // The rope-shot sound at the body, through the point-sound manager.
+    void playRopeShotSound();
+    // Faces the wall from the contact's points (climbing only).
+    void faceWall(const engine::Contact& contact);
+    bool onStaticLayer(const engine::Contact& contact) const;
     void computeParameterIds();
     bool playerSwims() const;
     float frameTime() const;

@@ -51,9 +51,9 @@ void AnimationController::Move(const Input& newInput) {
         return;
     }
     input = newInput;
-    // Super flight's switch, its own step and the obstacle search belong to
-    // the flight and climbing work; until they are built the body stays on foot.
+    if (isPlayer) ManageSuperFlying();
     UpdateAnimState();
+    if (!IsSuperFlying) CheckObstacles();
 
     lookPos = input.lookPos;
     engine::Rigidbody* rb = rbody.get();
@@ -71,6 +71,12 @@ void AnimationController::Move(const Input& newInput) {
         if (!(isPlayer && IsSuperFlying)) HandleAirborneVelocities();
     } else if (ShouldStickToTheGround()) {
         if (!(isPlayer && IsSuperFlying)) HandleGroundedVelocities();
+    }
+
+    if (isPlayer) {
+        if (EnableClimbWalls && !IsSuperFlying) CheckWallClimb();
+        const bool ropeUnlocked = useRope || (IsSuperFlying && UseRopeWhileFlying);
+        if (ropeUnlocked && !(animState == AnimState::Fly && input.sprint)) UpdateRope();
     }
 
     UpdateAnimator();
@@ -169,9 +175,10 @@ void AnimationController::UpdateAnimator() {
     engine::Animator* a = MainAnimator.get();
     if (!a || !a->isInitialized()) return;
     const bool swims = playerSwims();
-    // The rope stages are not built yet, so "Flying" stays off.
-    a->setBool(FlyingHash, false);
-    a->setApplyRootMotion(AnimOnGround || IsSuperFlying || swims);
+    a->setBool(FlyingHash,
+               ropeState == Enums::RopeShootState::FlyStarting || ropeState == Enums::RopeShootState::Flying);
+    // Climbing a wall moves the body by the clip's motion too (pressed into the face).
+    a->setApplyRootMotion(AnimOnGround || IsSuperFlying || swims || animState == AnimState::WallClimb);
 
     const float dt = frameTime();
     a->setBool(NearWallHash, _hasWall);
@@ -207,6 +214,10 @@ void AnimationController::UpdateAnimator() {
     }
     a->setBool(OnGroundHash, AnimOnGround);
     if (!AnimOnGround && !swims) a->setFloat(JumpHash, velocity.y);
+    if (climbTrigger) {
+        a->setTrigger(climbTriggerHash);
+        climbTrigger = false;
+    }
 
     if (AnimOnGround) {
         const float t =
@@ -260,8 +271,10 @@ void AnimationController::onRootMotion(engine::Animator& animator) {
         local.z = reverseTurn ? 0.0f : ClimbingForwardSpeed;
         rb->setVelocity(t.transformDirection(local));
     } else if (animState == AnimState::Obstacle && startClimbEvent) {
-        t.setPosition(engine::smoothDamp(t.position(), obstacle.WallPoint + engine::Vec3::up() * 0.1f, obstacleVelocity,
-                                         dt * climbVelocity, dt));
+        const engine::Vec3 onTop = obstacle.WallPoint + engine::Vec3::up() * 0.1f;
+        const engine::Vec3 at = engine::smoothDamp(t.position(), onTop, obstacleVelocity, dt * climbVelocity, dt);
+        t.setPosition(at);
+        if (rb) rb->setPosition(at);
     } else if (animState == AnimState::MoveAim) {
         float yaw = std::atan2(d.x, d.z) * engine::kRad2Deg;
         if (input.smoothAimRotation) yaw *= 10.0f * dt;
