@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/time/Time.hpp"
 #include "foundation/pools/PoolManager.hpp"
 #include "player/body/Player.hpp"
 #include "player/damage/HitEntity.hpp"
@@ -72,6 +73,24 @@ void EntityManager::RegisterPlayer(HitEntity& player) { add(players_, player); }
 bool EntityManager::EntityWasKilled(const HitEntity& entity) const { return contains(killed_, entity); }
 
 bool EntityManager::IsRegistered(const HitEntity& entity) const { return contains(enemies_, entity); }
+
+bool EntityManager::OverallAlarm(HitEntity* disturber, HitEntity* victim, engine::Vec3 position, float range) {
+    (void)victim, (void)position, (void)range;
+    if (!disturber) return false;
+    const float now = engine::Engine::current().time().now();
+    const std::uint64_t key = engine::Ref<HitEntity>(disturber).key();
+    AlarmCaller* caller = nullptr;
+    for (AlarmCaller& c : overallCallers_)
+        if (c.disturber.key() == key) caller = &c;
+    if (!caller) {
+        // Forget callers whose objects are gone before recording a new one.
+        std::erase_if(overallCallers_, [](const AlarmCaller& c) { return !c.disturber; });
+        caller = &overallCallers_.emplace_back(AlarmCaller{engine::Ref<HitEntity>(disturber), now - 2.0f});
+    }
+    if (now < caller->time + 2.0f) return false;
+    caller->time = now;
+    return true;
+}
 
 void EntityManager::OnDeath(HitEntity& enemy) {
     Player* player = PlayerInteractionsManager::CurrentPlayer();

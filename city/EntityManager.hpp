@@ -39,6 +39,11 @@ public:
     bool EntityWasKilled(const HitEntity& entity) const;
     // Whether the entity is in the living set.
     bool IsRegistered(const HitEntity& entity) const;
+    // The alarm a disturber raises around a position (hits, shots, swings):
+    // at most one every 2 s per disturber, the first at once. True when it
+    // was raised, false without a disturber or within the 2 s. The NPCs in
+    // range that it alarms come with the NPC statuses; today no entity reacts.
+    bool OverallAlarm(HitEntity* disturber, HitEntity* victim, engine::Vec3 position, float range);
     // The nearest living registered entity within `radius` of `position`
     // (the player bodies excluded) whose object is not tagged `ignoreTag`;
     // nullptr when there is none. Ties go to the earlier registered.
@@ -58,6 +63,12 @@ private:
     std::vector<engine::Ref<HitEntity>> enemies_;
     std::vector<engine::Ref<HitEntity>> players_;
     std::vector<engine::Ref<HitEntity>> killed_;
+    // Each disturber that alarmed and the game time of its last alarm.
+    struct AlarmCaller {
+        engine::Ref<HitEntity> disturber;
+        float time = 0.0f;
+    };
+    std::vector<AlarmCaller> overallCallers_;
 };
 
 }  // namespace Game

@@ -38,7 +38,7 @@ void PlayerStoreProfile::LoadLoadout() {
     CurrentLoadout() = std::move(*stored);
 }
 
-void PlayerStoreProfile::SaveLoadout() { BaseProfile::StoreValue(CurrentLoadout(), loadoutSavingKey); }
+void PlayerStoreProfile::SaveLoadout() { BaseProfile::StoreValue(CurrentLoadout().StoredForm(), loadoutSavingKey); }
 
 void PlayerStoreProfile::ClearLoadout() { BaseProfile::ClearValue(loadoutSavingKey); }
 

@@ -21,7 +21,8 @@ public:
     // nothing readable stored, warns "Cant find saved loadout. Creating new
     // one." and makes a new loadout.
     static void LoadLoadout();
-    // Stores CurrentLoadout whole under "Loadout".
+    // Stores CurrentLoadout whole under "Loadout", a lent weapon's slot as it
+    // was before the loan.
     static void SaveLoadout();
     // Deletes the stored loadout.
     static void ClearLoadout();

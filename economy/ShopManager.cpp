@@ -4,11 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "economy/GameItem.hpp"
+#include "economy/items/GameItemAmmo.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/profile/BaseProfile.hpp"
+#include "weapons/ammo/AmmoManager.hpp"
+#include "weapons/ammo/JointAmmoContainer.hpp"
 
 namespace Game::Shop {
 namespace {
@@ -105,6 +109,27 @@ void ShopManager::SaveBI() {
     const Tables& t = tables();
     save(t.coins, BIKeysArrayName, BIValuesArrayName);
     save(t.gems, gemsKey(BIKeysArrayName), gemsKey(BIValuesArrayName));
+}
+
+void ShopManager::Give(GameItem& item, bool onBuy) {
+    (void)onBuy;
+    ReloadUnlessInited();
+    BoughtItems& table = item.ShopVariables.gemPrice ? BoughtItemsGems() : BoughtItemsCoins();
+    if (table.Contains(item.ID) && item.ShopVariables.MaxAmount == 1) return;
+    auto* ammo = dynamic_cast<GameItemAmmo*>(&item);
+    AmmoManager* ammoManager = ammo ? AmmoManager::Instance() : nullptr;
+    // The live reserve may hold pickups not stored yet; store it first so the
+    // re-read below does not drop them.
+    if (ammoManager)
+        if (JointAmmoContainer* c = ammoManager->GetContainer(ammo->AmmoType)) c->SaveAmmo();
+    if (int* count = table.Find(item.ID)) *count += item.ShopVariables.PerStackAmount;
+    else table.InsertOrAssign(item.ID, item.ShopVariables.PerStackAmount);
+    // Without a loaded shop every read re-reads the stored tables, so the new
+    // count is stored before the equip step reads it back.
+    SaveBI();
+    if (ammoManager && item.ShopVariables.InstantEquip) ammoManager->UpdateAmmo(ammo->AmmoType);
+    item.OnBuy();
+    SaveBI();
 }
 
 void ShopManager::ClearBI(bool coinsOnly) {

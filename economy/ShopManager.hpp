@@ -6,6 +6,10 @@
 #include "foundation/common/OrderedMap.hpp"
 #include "foundation/common/SceneInstance.hpp"
 
+namespace Game {
+class GameItem;
+}
+
 namespace Game::Shop {
 
 // The shop screen's controller and the keeper of what the player owns: two
@@ -49,6 +53,15 @@ public:
     static void LoadBI();
     // Both tables to the stored profile, each as its keys and values arrays in table order.
     static void SaveBI();
+
+    // Gives the item: one stack more in the owned table of its currency (a
+    // one-time item already owned changes nothing), the item's OnBuy, then
+    // both tables stored. An ammunition item's reserve is stored as it stands
+    // before the stack is added, and is re-read from the table afterwards, so
+    // rounds picked up since the last store are kept.
+    // Here: equipping at once is done for ammunition only; the other kinds
+    // come with the equipment service.
+    static void Give(GameItem& item, bool onBuy);
 
     // Clears the stored keys array of the money table and, unless coinsOnly,
     // that of the gems table. The values arrays stay: they are only ever read

@@ -1,5 +1,6 @@
 #include "weapons/Weapon.hpp"
 
+#include "city/ragdoll/BodyPartDamageReciever.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/host/Engine.hpp"
@@ -29,7 +30,11 @@ void Weapon::onStart() {
     if (AttackDelay <= 0.0f) AttackDelay = 1.0f;
 }
 
-void Weapon::Init() { weaponOwner = engine::Ref<HitEntity>(gameObject().getInParent<HitEntity>()); }
+void Weapon::Init() {
+    // A weapon held by a part of a body (a ragdoll's limb) credits the whole body.
+    HitEntity* nearest = gameObject().getInParent<HitEntity>();
+    weaponOwner = engine::Ref<HitEntity>(BodyPartDamageReciever::Rerouted(nearest));
+}
 
 void Weapon::Attack(HitEntity* owner) { (void)owner; }
 void Weapon::Attack(HitEntity* owner, engine::Vec3 direction) { (void)owner, (void)direction; }

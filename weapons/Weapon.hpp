@@ -18,6 +18,7 @@ namespace engine {
 class AudioClip;
 class AudioSource;
 class GameObject;
+class Sprite;
 }  // namespace engine
 
 namespace Game {
@@ -56,6 +57,8 @@ class Weapon : public engine::Behaviour {
     float AttackDelay = 0.0f;
     std::shared_ptr<engine::AudioClip> SoundAttack;
     std::shared_ptr<engine::AudioClip> SoundHit;
+    // The weapon's icon on the HUD and on the weapon-slot buttons.
+    std::shared_ptr<engine::Sprite> image;
     // The visible parts of the weapon; big guns hide and show them.
     std::vector<engine::Ref<engine::GameObject>> WeaponObjects;
     // Read by the character's aiming: x to the right, y up.

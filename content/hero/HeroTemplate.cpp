@@ -5,6 +5,7 @@
 
 #include "content/animation/AnimatorNames.hpp"
 #include "content/skeletons/HumanoidSkeleton.hpp"
+#include "content/weapons/WeaponTemplates.hpp"
 #include "economy/PlayerStoreProfile.hpp"
 #include "economy/StuffHelper.hpp"
 #include "engine/animation/Animator.hpp"
@@ -187,6 +188,10 @@ void buildHero(GameObject& root) {
 
     root.addComponent<engine::NavMeshAgent>().setEnabled(false);
     root.addComponent<Game::PlayerStoreProfile>();
+    // The weapons hang in the right hand.
+    GameObject* hand =
+        model.findPath(skeletons::humanoidBonePath(engine::HumanBone::RightHand, skeletons::SkeletonNaming::Mixamo));
+    weapons::addWeaponHolder(root, hand ? *hand : root);
     addAccessoryActions(root, model, root.addComponent<Game::PlayerActionController>());
     Game::PlayerInitializer& initializer = root.addComponent<Game::PlayerInitializer>();
 

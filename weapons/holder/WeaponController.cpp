@@ -1,10 +1,19 @@
 #include "weapons/holder/WeaponController.hpp"
 
+#include "camera/effects/EffectManager.hpp"
+#include "camera/effects/FireKick.hpp"
+#include "economy/GameItem.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "player/body/Player.hpp"
+#include "player/body/PlayerManager.hpp"
 #include "player/stats/StatsList.hpp"
+#include "ui/game/UIGame.hpp"
+#include "weapons/holder/WeaponManager.hpp"
 #include "weapons/melee/MeleeWeapon.hpp"
 #include "weapons/ranged/RangedWeapon.hpp"
 
@@ -21,7 +30,15 @@ void WeaponController::Initialization() {
     ActivateFists();
     Owner = engine::Ref<HitEntity>(gameObject().get<HitEntity>());
     if (!Owner) engine::log::error("Can't find owner!", this);
+    if (dynamic_cast<Player*>(Owner.get()) && !AmmoText) engine::log::error("AmmoText is not set", this);
     attackTargetParameters.AttackMethod = AttackMethod::None;
+    if (UIGame* screen = UIGame::Instance()) screen->OnExitInMenu.add(*this, &WeaponController::OnExitInMenu);
+}
+
+void WeaponController::OnExitInMenu() {
+    const PlayerManager* players = PlayerManager::Instance();
+    const Player* hero = players ? players->DefaulPlayer().get() : nullptr;
+    if (hero && hero->gameObject().get<WeaponController>() == this) Deinitialization();
 }
 
 void WeaponController::Deinitialization() {
@@ -71,12 +88,37 @@ void WeaponController::UpdatePlayerStats() {
 void WeaponController::InitWeapon() {
     Weapon* w = currentWeapon.get();
     if (!w) return;
+    if (engine::Image* icon = WeaponImage.get()) icon->sprite = w->image;
     w->gameObject().setActive(true);
     w->Init();
     w->PerformAttackEvent.assign(*this, &WeaponController::OnPerformAttack);
     w->InflictDamageEvent.assign(*this, &WeaponController::OnInflictDamage);
-    if (auto* ranged = dynamic_cast<RangedWeapon*>(w); ranged && ranged->EnergyCost == 0.0f)
+    if (auto* ranged = dynamic_cast<RangedWeapon*>(w); ranged && ranged->EnergyCost == 0.0f) {
+        ranged->AmmoChangedEvent.assign(*this, &WeaponController::OnAmmoChanged);
         ranged->RechargeStartedEvent.assign(*this, &WeaponController::OnRechargeStarted);
+        SetAmmoTextShown(true);
+        UpdateAmmoText(*ranged);
+    } else {
+        SetAmmoTextShown(false);
+    }
+}
+
+void WeaponController::SetAmmoTextShown(bool shown) {
+    if (engine::Text* text = AmmoText.get()) text->gameObject().setActive(shown);
+}
+
+void WeaponController::UpdateAmmoText() {
+    if (const auto* ranged = dynamic_cast<const RangedWeapon*>(currentWeapon.get())) UpdateAmmoText(*ranged);
+}
+
+void WeaponController::UpdateAmmoText(const RangedWeapon& weapon) {
+    engine::Text* text = AmmoText.get();
+    if (!text || !dynamic_cast<Player*>(Owner.get())) return;
+    text->setText(weapon.AmmoCountText());
+}
+
+void WeaponController::OnAmmoChanged(Weapon* weapon) {
+    if (const auto* ranged = dynamic_cast<const RangedWeapon*>(weapon)) UpdateAmmoText(*ranged);
 }
 
 void WeaponController::DeInitWeapon(Weapon* weapon) {
@@ -84,12 +126,17 @@ void WeaponController::DeInitWeapon(Weapon* weapon) {
     weapon->PerformAttackEvent.clear();
     weapon->InflictDamageEvent.clear();
     weapon->DeInit();
+    SetAmmoTextShown(false);
     weapon->gameObject().setActive(false);
 }
 
 void WeaponController::ActivateFists() {
     if (WeaponSet.Locked) {
-        InitWeapon();
+        // The locked weapon stays; it is made current again only when the
+        // HUD icon no longer shows it.
+        const Weapon* w = currentWeapon.get();
+        const engine::Image* icon = WeaponImage.get();
+        if (w && !(icon && icon->sprite == w->image)) InitWeapon();
         return;
     }
     DeInitWeapon(currentWeapon.get());
@@ -132,7 +179,18 @@ void WeaponController::CheckReloadOnWakeUp() {
         ranged->RechargeFinish();
 }
 
-void WeaponController::OnPerformAttack(Weapon* weapon) { weapon->PlayAttackSound(AudioSource.get()); }
+void WeaponController::OnPerformAttack(Weapon* weapon) {
+    weapon->PlayAttackSound(AudioSource.get());
+    auto* ranged = dynamic_cast<RangedWeapon*>(weapon);
+    if (!ranged) return;
+    if (WeaponManager* manager = WeaponManager::Instance(); manager && ranged->Muzzle)
+        manager->StartShootSFX(*ranged->Muzzle.get(), ranged->ShotSfx);
+    if (dynamic_cast<Player*>(Owner.get()))
+        if (FireKick* kick = EffectManager::Create<FireKick>()) {
+            kick->KickAngle = ranged->FireKickPower;
+            kick->Play();
+        }
+}
 
 void WeaponController::OnRechargeStarted(Weapon* weapon) {
     if (auto* ranged = dynamic_cast<RangedWeapon*>(weapon)) ranged->PlayRechargeSound(AudioSource.get());
@@ -149,11 +207,14 @@ void WeaponController::OnInflictDamage(Weapon* weapon, HitEntity* owner, HitEnti
 void WeaponController::remapReferences(const engine::CloneMap& map) {
     AudioSource = map.map(AudioSource);
     Owner = map.map(Owner);
+    AmmoText = map.map(AmmoText);
+    WeaponImage = map.map(WeaponImage);
     for (engine::Ref<Weapon>& w : Weapons) w = map.map(w);
     for (WeaponSlot& s : WeaponSet.Slots) {
         s.WeaponPrefab = map.map(s.WeaponPrefab);
         s.WeaponInstance = map.map(s.WeaponInstance);
         s.Placeholder = map.map(s.Placeholder);
+        s.BuyToUnlock = map.map(s.BuyToUnlock);
     }
     currentWeapon = map.map(currentWeapon);
     attackTargetParameters.Victim = map.map(attackTargetParameters.Victim);

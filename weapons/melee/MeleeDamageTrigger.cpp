@@ -1,5 +1,6 @@
 #include "weapons/melee/MeleeDamageTrigger.hpp"
 
+#include "city/ragdoll/BodyPartDamageReciever.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -38,9 +39,8 @@ bool MeleeDamageTrigger::AlreadyHit(const HitEntity* victim) const {
 
 void MeleeDamageTrigger::onTriggerBegin(engine::Collider& other) {
     if (!IsOpen()) return;
-    // Body-part and ragdoll receivers reroute to their entity once those
-    // kinds exist; today every victim is the HitEntity on or above the collider.
-    HitEntity* victim = other.gameObject().getInParent<HitEntity>();
+    // A part of a body is hit as the whole body.
+    HitEntity* victim = BodyPartDamageReciever::Rerouted(other.gameObject().getInParent<HitEntity>());
     HitEntity* self = owner.get();
     if (!victim || victim == self || AlreadyHit(victim)) return;
     if (DebugLog && Managers::GameManager::ShowDebugs) engine::log::info("Boom");

@@ -1,15 +1,19 @@
 #include "weapons/melee/MeleeWeapon.hpp"
 
+#include "city/EntityManager.hpp"
 #include "engine/math/Random.hpp"
 #include "engine/routine/RoutineScheduler.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
 #include "player/body/Player.hpp"
 #include "player/stats/StatsList.hpp"
 #include "weapons/melee/MeleeDamageTrigger.hpp"
 
 namespace Game {
 
-ENGINE_REGISTER_TYPE(Game::MeleeWeapon, "Game.MeleeWeapon", Game::Weapon) {}
+ENGINE_REGISTER_TYPE(Game::MeleeWeapon, "Game.MeleeWeapon", Game::Weapon) {
+    t.method("HitAlarm", &Game::MeleeWeapon::HitAlarm);
+}
 
 void MeleeWeapon::onStart() {
     Weapon::onStart();
@@ -86,6 +90,11 @@ void MeleeWeapon::MeleeAttack(int attackState) {
         startRoutine(TriggerController(a.DamageTrigger, a.AnimationLength, false));
         PerformAttackEvent.raise(this);
     }
+}
+
+void MeleeWeapon::HitAlarm() {
+    if (Game::Player* p = player.get())
+        EntityManager::Instance().OverallAlarm(p, nullptr, transform().position(), AlarmRange);
 }
 
 engine::Routine MeleeWeapon::TriggerController(engine::Ref<MeleeDamageTrigger> trigger, float timer, bool status) {

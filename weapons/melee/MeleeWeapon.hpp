@@ -32,8 +32,7 @@ class MeleeWeapon : public Weapon {
         float AnimationLength = 1.0f;
     };
 
-    // Radius of the alarm a melee hit raises (the alarm itself belongs to the
-    // city's entity registry, which has none yet).
+    // Radius of the alarm a melee hit raises.
     static constexpr float AlarmRange = 5.0f;
 
     MeleeWeaponType MeleeType = MeleeWeaponType::Hand;
@@ -68,6 +67,9 @@ class MeleeWeapon : public Weapon {
     // speed; nothing before the authored values were recorded.
     void UpdateDelay(float attackSpeed);
     void SetDamage(float newDamage) { Damage = newDamage; }
+    // The alarm of a melee hit, for the player's weapon only: around the
+    // weapon, radius AlarmRange, no victim. Called by animation events.
+    void HitAlarm();
     // Waits timer seconds, then opens or closes the trigger.
     engine::Routine TriggerController(engine::Ref<MeleeDamageTrigger> trigger, float timer, bool status);
     void DamageTriggerActivator(bool activate);

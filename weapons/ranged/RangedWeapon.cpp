@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
+#include "city/EntityManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/math/Mathf.hpp"
@@ -13,6 +15,7 @@
 #include "engine/routine/RoutineScheduler.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "player/body/Human.hpp"
 #include "player/body/Player.hpp"
 #include "player/body/PlayerManager.hpp"
 #include "player/damage/HitEntity.hpp"
@@ -20,6 +23,7 @@
 #include "weapons/ammo/AmmoManager.hpp"
 #include "weapons/ammo/JointAmmoContainer.hpp"
 #include "weapons/core/Friendliness.hpp"
+#include "weapons/holder/WeaponManager.hpp"
 
 namespace Game {
 
@@ -70,6 +74,7 @@ void RangedWeapon::onDisable() {
 }
 
 void RangedWeapon::onUpdate() {
+    if (IsRecharging && Now() - rechargeStartTime >= RechargeDelay) RechargeFinish();
     if (!BigGun || IsRecharging) return;
     const bool show = Now() - LastGetStateTime <= 1.0f;
     for (const engine::Ref<engine::GameObject>& o : WeaponObjects)
@@ -95,25 +100,29 @@ std::string RangedWeapon::AmmoCountText() const {
     return text;
 }
 
+bool RangedWeapon::FriendOnLineOfFire(bool humansOnly) {
+    HitEntity* owner = weaponOwner.get();
+    if (!owner) return false;
+    engine::Vec3 origin, direction;
+    const engine::Camera* camera = OwnerIsPlayer() ? engine::Camera::main() : nullptr;
+    if (camera) {
+        origin = camera->transform().position();
+        direction = camera->transform().forward();
+    } else {
+        origin = ShotOrigin(owner);
+        direction = owner->transform().forward();
+    }
+    auto hit = engine::physics().raycast(origin, direction, AttackDistance, CharacterLayerMask());
+    if (!hit) return false;
+    engine::Collider* c = hit->collider.get();
+    const HitEntity* e = c ? c->gameObject().getInParent<HitEntity>() : nullptr;
+    if (humansOnly && !dynamic_cast<const Human*>(e)) return false;
+    return e && e != owner && FactionIsFriendly(e->Faction, owner->Faction);
+}
+
 RangedAttackState RangedWeapon::GetRangedAttackState() {
     LastGetStateTime = Now();
-    if (HitEntity* owner = weaponOwner.get()) {
-        engine::Vec3 origin, direction;
-        const engine::Camera* camera = OwnerIsPlayer() ? engine::Camera::main() : nullptr;
-        if (camera) {
-            origin = camera->transform().position();
-            direction = camera->transform().forward();
-        } else {
-            origin = ShotOrigin(owner);
-            direction = owner->transform().forward();
-        }
-        if (auto hit = engine::physics().raycast(origin, direction, AttackDistance, CharacterLayerMask())) {
-            engine::Collider* c = hit->collider.get();
-            const HitEntity* e = c ? c->gameObject().getInParent<HitEntity>() : nullptr;
-            if (e && e != owner && FactionIsFriendly(e->Faction, owner->Faction))
-                return RangedAttackState::ShootInFriendly;
-        }
-    }
+    if (FriendOnLineOfFire(false)) return RangedAttackState::ShootInFriendly;
     if (IsOnCooldown()) return RangedAttackState::Idle;
     if (IsRecharging) return RangedAttackState::Recharge;
     if (AmmoInCartridgeCount() > 0) return RangedAttackState::Shoot;
@@ -151,14 +160,13 @@ void RangedWeapon::RechargeCall() {
         RechargeFinish();
         return;
     }
-    startRoutine(Recharge(), "Recharge");
+    Recharge();
 }
 
-engine::Routine RangedWeapon::Recharge() {
-    RechargeStart();
-    co_await engine::WaitSeconds{RechargeDelay};
-    RechargeFinish();
-}
+// The reload is timed by the frame step rather than by a routine, so that the
+// many reloads of a fire fight allocate nothing; it ends like a routine would,
+// at once when the weapon object is deactivated.
+void RangedWeapon::Recharge() { RechargeStart(); }
 
 void RangedWeapon::RechargeStart() {
     IsRecharging = true;
@@ -274,6 +282,7 @@ void RangedWeapon::ReportShot(HitEntity* owner, const ShotResult& result, engine
         InflictDamageEvent.raise(this, owner, result.entity, result.hitPosition, result.hitVector, DefenceIgnorence);
         PlayHitSound(result.hitPosition);
     }
+    lastShotEntity = result.entity;
     MakeShootTrace(direction, result.rayLength);
     LastHitDirectionVector = direction;
     LastHitPosition = result.hitPosition;
@@ -291,6 +300,7 @@ void RangedWeapon::Attack(HitEntity* owner) {
         ReportShot(owner, CastShot(owner, origin, direction), direction);
     }
     AfterAttackEvent.raise(this);
+    OnShootAlarm(owner, std::exchange(lastShotEntity, nullptr));
 }
 
 void RangedWeapon::Attack(HitEntity* owner, engine::Vec3 direction) {
@@ -303,6 +313,7 @@ void RangedWeapon::Attack(HitEntity* owner, engine::Vec3 direction) {
         ReportShot(owner, CastShot(owner, origin, d), d);
     }
     AfterAttackEvent.raise(this);
+    OnShootAlarm(owner, std::exchange(lastShotEntity, nullptr));
 }
 
 void RangedWeapon::Attack(HitEntity* owner, HitEntity* victim) {
@@ -315,8 +326,17 @@ void RangedWeapon::Attack(HitEntity* owner, HitEntity* victim) {
 }
 
 void RangedWeapon::MakeShootTrace(engine::Vec3 direction, float traceLength) {
-    (void)direction;
-    (void)traceLength;
+    if (!Tracer) return;
+    WeaponManager* manager = WeaponManager::Instance();
+    if (!manager) return;
+    engine::Transform& from = Muzzle ? *Muzzle.get() : transform();
+    manager->StartTraceSfx(from, Tracer.get(), direction, traceLength);
+}
+
+void RangedWeapon::OnShootAlarm(HitEntity* owner, HitEntity* victim) {
+    if (!OwnerIsPlayer() || ShootAlarmRange <= 0.0f || !owner) return;
+    const engine::Vec3 at = Muzzle ? Muzzle->position() : transform().position();
+    EntityManager::Instance().OverallAlarm(owner, victim, at, ShootAlarmRange);
 }
 
 void RangedWeapon::remapReferences(const engine::CloneMap& map) {

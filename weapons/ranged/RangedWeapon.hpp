@@ -83,7 +83,8 @@ class RangedWeapon : public Weapon {
     void DeInit() override;
     // A weapon put away in mid-reload comes back full.
     void onDisable() override;
-    // Big guns hide their model after a second without being asked to shoot.
+    // Finishes a running reload once RechargeDelay has passed; big guns hide
+    // their model after a second without being asked to shoot.
     void onUpdate() override;
 
     // The player's shot: from the hold point toward the point under the
@@ -132,7 +133,12 @@ class RangedWeapon : public Weapon {
     engine::Vec3 GetScatterVector();
     void SetScatterCalculateFromMuzzle() { scatterCalculateFromMuzzle = true; }
     void PlayRechargeSound(engine::AudioSource* source) { PlaySound(source, RechargeSound); }
+    // With a Tracer and the weapon manager, the shared bullet trace from the
+    // muzzle along the direction.
     void MakeShootTrace(engine::Vec3 direction, float traceLength);
+    // The alarm of the player's shot around the muzzle (ShootAlarmRange);
+    // nothing for other owners or a range of 0.
+    void OnShootAlarm(HitEntity* owner, HitEntity* victim);
 
     // The "Character" layer, looked up once for every ranged weapon.
     static engine::LayerMask CharacterLayerMask();
@@ -159,10 +165,18 @@ protected:
     void ReportShot(HitEntity* owner, const ShotResult& result, engine::Vec3 direction);
     Player* PlayerOwner() const;
     bool OwnerIsPlayer() const { return PlayerOwner() != nullptr; }
-    engine::Routine Recharge();
+    // The friendly-fire ray (the camera's for the player, the muzzle's along
+    // the owner's forward axis otherwise) strikes a friend of the owner. With
+    // humansOnly, only entities that are Human bodies count.
+    bool FriendOnLineOfFire(bool humansOnly);
+    // Starts the reload; the frame step finishes it RechargeDelay seconds later.
+    void Recharge();
     // The default player's shared reserve is stored after each reload and
     // discharge of a weapon without energy cost.
     void StoreReserve();
+
+    // The entity the last pellet struck (enemy or not), for the shot alarm.
+    HitEntity* lastShotEntity = nullptr;
 
     static inline int charactetLayerNumber = -1;
     static inline engine::LayerMask characterLayerMask = engine::LayerMask::none();

@@ -168,3 +168,27 @@ TEST_F(Ammo, ThePlayersEnergyReserveIsTheTruncatedStamina) {
 }
 
 }  // namespace
+
+namespace {
+
+// A purchase stores the live reserve before adding its stack, so rounds
+// picked up since the last store survive the re-read.
+TEST_F(Ammo, BuyingAmmunitionKeepsRoundsPickedUpSinceTheLastStore) {
+    Game::GameItemAmmo& rounds = item(511, AmmoTypes::mm9, 12);
+    rounds.ShopVariables.InstantEquip = true;
+    rounds.ShopVariables.MaxAmount = 9999;
+    ShopManager::SetBIValue(511, 20, false);
+    rounds.Init();
+    manager->UpdateAmmo(AmmoTypes::mm9);
+    Game::JointAmmoContainer* c = manager->GetContainer(AmmoTypes::mm9);
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->AmmoCount(), 20);
+    manager->AddAmmo(AmmoTypes::mm9);
+    EXPECT_EQ(c->AmmoCount(), 32);
+    EXPECT_EQ(ShopManager::GetBIValue(511, false), 20) << "a pickup is not stored at once";
+    ShopManager::Give(rounds, true);
+    EXPECT_EQ(ShopManager::GetBIValue(511, false), 44);
+    EXPECT_EQ(c->AmmoCount(), 44);
+}
+
+}  // namespace

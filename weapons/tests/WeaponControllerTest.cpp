@@ -95,7 +95,8 @@ TEST_F(Holders, AMeleeHitIsMultipliedOnlyForThePlayer) {
         Game::Weapon& w = o.createChild("Blade").addComponent<Game::Weapon>();
         w.Damage = 10.0f;
         w.Archetype = k.archetype;
-        c.WeaponSet.Slots.push_back({Game::WeaponSlotTypes::None, Ref<Game::Weapon>(&w), Ref<Game::Weapon>(&w), {}});
+        c.WeaponSet.Slots.push_back(
+            {Game::WeaponSlotTypes::None, Ref<Game::Weapon>(&w), Ref<Game::Weapon>(&w), {}, {}});
         c.Initialization();
         Game::HitEntity& victim = entity("Victim", {0, 0, 0}, Game::Faction::Police);
         w.InflictDamageEvent.raise(&w, c.Owner.get(), &victim, {}, {0, 0, 1}, 0.0f);

@@ -1,0 +1,134 @@
+// A fire fight: 20 shooters with rifles, each queueing a shot at one of 100
+// targets every frame through its weapon holder (state query, queued attack,
+// the shot ray, the damage path into OnHit), reloading from a private
+// reserve. Reported: the time of a frame and the allocations of a steady
+// frame (after the pools, the events and the first reloads warmed up).
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "bench/AllocationCounter.hpp"
+#include "bench/BenchEngine.hpp"
+#include "city/FactionsManager.hpp"
+#include "engine/core/ProjectSettings.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/scene/Transform.hpp"
+#include "player/damage/HitEntity.hpp"
+#include "weapons/holder/WeaponController.hpp"
+#include "weapons/ranged/RangedWeapon.hpp"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+constexpr int kShooters = 20;
+constexpr int kTargets = 100;
+
+Game::HitEntity& body(engine::Scene& scene, const std::string& name, Vec3 at, Game::Faction faction, int layer) {
+    GameObject& o = scene.createObject(name);
+    o.setLayer(layer);
+    o.transform().setPosition(at);
+    o.addComponent<engine::Rigidbody>().setIsKinematic(true);
+    o.addComponent<engine::BoxCollider>().setSize({0.8f, 1.8f, 0.8f});
+    Game::HitEntity& e = o.addComponent<Game::HitEntity>();
+    e.Faction = faction;
+    e.Health.Max = e.Health.Current = 1.0e6f;
+    e.HitEffect = static_cast<Game::HitEffectType>(-1);
+    e.Defence.SetValue(Game::DamageType::Bullet, 0.3f);
+    return e;
+}
+
+struct FireFight {
+    bench::BenchEngine host;
+    std::array<Game::WeaponController*, kShooters> holders{};
+    std::array<Game::HitEntity*, kTargets> targets{};
+    std::array<Game::HitEntity*, kShooters> shooters{};
+    std::int64_t frame = 0;
+
+    FireFight() {
+        // The faction service that every shot asks whether its victim is a friend.
+        host.scene->createObject("Factions").addComponent<Game::FactionsManager>();
+        const int character = host.engine.settings().layerFromName("Character");
+        // The targets stand in a 10 x 10 grid 20..65 m ahead; the shooters in a row.
+        for (int i = 0; i < kTargets; ++i)
+            targets[i] =
+                &body(*host.scene, "Target" + std::to_string(i),
+                      {static_cast<float>(i % 10) * 5.0f - 22.5f, 0.0f, 20.0f + static_cast<float>(i / 10) * 5.0f},
+                      Game::Faction::Police, character);
+        for (int i = 0; i < kShooters; ++i) {
+            Game::HitEntity& s =
+                body(*host.scene, "Shooter" + std::to_string(i), {static_cast<float>(i) * 2.0f - 19.0f, 0.0f, 0.0f},
+                     Game::Faction::Gang, character);
+            shooters[i] = &s;
+            GameObject& w = s.gameObject().createChild("Rifle");
+            w.createChild("Muzzle").transform().setLocalPosition({0.0f, 0.5f, 0.6f});
+            Game::RangedWeapon& rifle = w.addComponent<Game::RangedWeapon>();
+            rifle.Damage = 25.0f;
+            rifle.AttackDelay = 0.1f;
+            rifle.AttackDistance = 100.0f;
+            rifle.ScatterAngle = 2.0f;
+            rifle.AmmoCartridgeCapacity = 30;
+            rifle.AmmoOutOfCartridgeCount = 1000000;
+            rifle.RechargeDelay = 1.5f;
+            Game::WeaponController& holder = s.gameObject().addComponent<Game::WeaponController>();
+            holder.WeaponSet.Slots.push_back({Game::WeaponSlotTypes::None,
+                                              engine::Ref<Game::Weapon>(&rifle),
+                                              engine::Ref<Game::Weapon>(&rifle),
+                                              {},
+                                              {}});
+            holders[i] = &holder;
+        }
+        host.frames(2);
+        for (Game::WeaponController* h : holders) h->Initialization();
+    }
+
+    // Every shooter aims at its next target, asks its weapon and fires as
+    // the shooting animation would; then one frame.
+    void step() {
+        for (int i = 0; i < kShooters; ++i) {
+            Game::WeaponController& h = *holders[i];
+            const Game::HitEntity& t = *targets[(i * 7 + frame) % kTargets];
+            const Vec3 from = shooters[i]->transform().position() + Vec3{0.0f, 0.5f, 0.6f};
+            auto* rifle = static_cast<Game::RangedWeapon*>(h.CurrentWeapon());
+            if (rifle->GetRangedAttackState() == Game::RangedAttackState::Shoot) {
+                h.Attack((t.transform().position() - from).normalized());
+                h.AttackWithWeapon();
+            }
+        }
+        host.frames(1);
+        ++frame;
+    }
+
+    float damageDealt() const {
+        float sum = 0.0f;
+        for (const Game::HitEntity* t : targets) sum += t->Health.Max - t->Health.Current;
+        return sum;
+    }
+};
+
+void BM_WeaponsFireFight20Shooters100Targets(benchmark::State& state) {
+    FireFight fight;
+    // Warm-up: two full magazines and reloads per shooter.
+    for (int i = 0; i < 400; ++i) fight.step();
+    const float before = fight.damageDealt();
+    bench::AllocationMeter meter;
+    for (auto _ : state) {
+        meter.start();
+        fight.step();
+        meter.stop();
+    }
+    if (!(fight.damageDealt() > before)) {
+        state.SkipWithError("no shot landed");
+        return;
+    }
+    meter.report(state, "allocs_per_frame");
+    state.counters["shooters"] = kShooters;
+    state.counters["targets"] = kTargets;
+    if (meter.total().allocations != 0) state.SkipWithError("a steady frame of the fire fight allocated");
+}
+
+}  // namespace
+
+BENCHMARK(BM_WeaponsFireFight20Shooters100Targets)->Unit(benchmark::kMicrosecond);
