@@ -3,11 +3,15 @@
 #include <array>
 
 #include "city/DriverStatus.hpp"
+#include "engine/host/Engine.hpp"
+#include "engine/navigation/NavMeshObstacle.hpp"
+#include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/scene/World.hpp"
 
 namespace Game {
 
@@ -27,6 +31,31 @@ void DrivableVehicle::remapReferences(const engine::CloneMap& map) {
     VehiclePoints.JumpOutPosition = map.map(VehiclePoints.JumpOutPosition);
     MainRigidbody = map.map(MainRigidbody);
     CurrentDriver = map.map(CurrentDriver);
+    obstacle = map.map(obstacle);
+    boxSource = map.map(boxSource);
+}
+
+bool DrivableVehicle::AddObstacle() {
+    if (obstacle) return false;
+    if (!boxSource) boxSource = engine::Ref<engine::BoxCollider>(gameObject().getInChildren<engine::BoxCollider>());
+    engine::NavMeshObstacle& made = gameObject().addComponent<engine::NavMeshObstacle>();
+    if (const engine::BoxCollider* box = boxSource.get()) {
+        made.setSize(box->size());
+        made.setCenter(box->center());
+    }
+    made.carveOnlyStationary = false;
+    made.setCarving(true);
+    obstacle = engine::Ref<engine::NavMeshObstacle>(&made);
+    return true;
+}
+
+void DrivableVehicle::RemoveObstacle() {
+    engine::NavMeshObstacle* made = obstacle.get();
+    if (!made) return;
+    // Disabled first: the carve is undone now, the component goes at the frame's end.
+    made->setEnabled(false);
+    engine::Engine::current().world().destroy(*made);
+    obstacle = engine::Ref<engine::NavMeshObstacle>();
 }
 
 float DrivableVehicle::Speed() const {

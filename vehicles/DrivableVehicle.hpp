@@ -9,6 +9,8 @@
 #include "vehicles/VehicleType.hpp"
 
 namespace engine {
+class BoxCollider;
+class NavMeshObstacle;
 class Rigidbody;
 class Transform;
 }  // namespace engine
@@ -24,7 +26,8 @@ class HitEntity;
 // Here: the driving figures the shop and the item model read, the model data
 // template, the vehicle's kind and the spying quest's flag; what the player's
 // body asks when it gets in and out: the door and exit points, the door
-// check, the animation flags, the driver seat and its damage. The driving
+// check, the animation flags, the driver seat and its damage, and the
+// navigation obstacle the hero walks around on his way to it. The driving
 // logic, the vehicle's status, its water sensor and the rest of the model
 // data are still to come.
 class DrivableVehicle : public engine::Behaviour {
@@ -59,6 +62,11 @@ class DrivableVehicle : public engine::Behaviour {
     engine::Ref<DriverStatus> CurrentDriver;
     // A get-in or get-out animation is playing.
     bool animatingGetInOut = false;
+    // The navigation obstacle made for the hero's walk to a vehicle; none otherwise.
+    engine::Ref<engine::NavMeshObstacle> obstacle;
+    // The box whose size and centre the obstacle takes; the first box
+    // collider of the vehicle when not set.
+    engine::Ref<engine::BoxCollider> boxSource;
 
     DrivableVehicle() = default;
     DrivableVehicle(const DrivableVehicle&) = default;
@@ -88,6 +96,11 @@ class DrivableVehicle : public engine::Behaviour {
     // A hit on the driver seat: the damage reaches the vehicle's damageable
     // part (the first HitEntity among its children that is not a driver seat).
     void OnDriverStatusDamageEvent(float damage, HitEntity* owner);
+    // Makes the vehicle carve the navigation mesh (moving or not) with the
+    // source box's size and centre; false when it already has an obstacle.
+    bool AddObstacle();
+    // The obstacle goes (the mesh is whole again at once); nothing without one.
+    void RemoveObstacle();
 
     // The kind of vehicle; a car unless a kind says otherwise.
     virtual VehicleType GetVehicleType() const { return VehicleType::Car; }

@@ -9,19 +9,26 @@
 #include <vector>
 
 #include "city/FactionsManager.hpp"
+#include "city/traffic/TrafficManager.hpp"
 #include "content/tests/HeroFixture.hpp"
 #include "economy/PlayerInfoManager.hpp"
+#include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/testing/MathAssertions.hpp"
+#include "engine/ui/Button.hpp"
 #include "foundation/sectors/SectorManager.hpp"
 #include "player/body/PlayerDieManager.hpp"
 #include "player/damage/HitEntity.hpp"
+#include "player/sensors/DontGoThroughThings.hpp"
+#include "player/sensors/SurfaceSensor.hpp"
 #include "quests/Achievement.hpp"
 #include "quests/DethType.hpp"
 #include "quests/GameEventManager.hpp"
+#include "ui/minimap/MiniMap.hpp"
 #include "vehicles/DrivableVehicle.hpp"
 #include "vehicles/PlayerInteractionsManager.hpp"
+#include "world/LocationsManager.hpp"
 
 using engine::Vec3;
 using Game::DamageType;
@@ -233,6 +240,69 @@ TEST_F(HeroDeath, DeathInAVehicleIsOneCarAccidentAndThrowsTheBodyOut) {
     EXPECT_TRUE(player->enabled());
     EXPECT_EQ(player->transform().parent(), nullptr);
     EXPECT_FALSE(player->Dead);
+}
+
+TEST_F(HeroDeath, TheSequenceHidesTheVehicleButtonsAndLeavesAnInterior) {
+    Game::PlayerInteractionsManager* interactions = Game::PlayerInteractionsManager::Instance();
+    ASSERT_NE(interactions, nullptr);
+    engine::GameObject& getIn = object("GetIn");
+    engine::GameObject& getOut = object("GetOut");
+    interactions->GetInVehicleButton = engine::Ref<engine::Button>(&getIn.addComponent<engine::Button>());
+    interactions->GetOutVehicleButton = engine::Ref<engine::Button>(&getOut.addComponent<engine::Button>());
+    Game::LocationsManager& locations = object("Locations").addComponent<Game::LocationsManager>();
+    engine::GameObject& hud = object("MainHud");
+    hud.setActive(false);
+    locations.uiMain = engine::Ref<engine::GameObject>(&hud);
+    locations.playerIsInLocation = true;
+    Game::TrafficManager& traffic = object("Traffic").addComponent<Game::TrafficManager>();
+    traffic.EnableTrafficSpawn(false);
+
+    kill(DamageType::Bullet);
+    EXPECT_FALSE(getIn.activeSelf());
+    EXPECT_FALSE(getOut.activeSelf()) << "both buttons go at once, without the delayed switch";
+    EXPECT_TRUE(locations.playerIsInLocation) << "the interior is left only once the screen is black";
+    run(1.0f);
+    EXPECT_FALSE(locations.playerIsInLocation);
+    EXPECT_TRUE(hud.activeSelf());
+    EXPECT_TRUE(traffic.trafficSpawnEnabled);
+}
+
+TEST_F(HeroDeath, AResurrectionPutsHimBackOnTheMapWithFreshSensesAndATransformerClockFromNow) {
+    Game::MiniMap& map = object("MiniMap").addComponent<Game::MiniMap>();
+    Game::TrafficManager& traffic = object("Traffic").addComponent<Game::TrafficManager>();
+    run(2.0f);
+    const float killedAt = engine.time().now();
+    ASSERT_GT(killedAt, 1.0f);
+    Game::SurfaceSensor* sensor = driver->SurfaceSensor.get();
+    ASSERT_NE(sensor, nullptr);
+    // A water trigger left behind while he was carried away.
+    sensor->waterTriggersCount = 2;
+
+    kill(DamageType::Bullet);
+    run(1.0f);
+    ASSERT_FALSE(player->Dead);
+    EXPECT_EQ(map.Target.get(), body);
+    EXPECT_GE(traffic.lastTransformerSpawnTime, killedAt);
+    EXPECT_EQ(sensor->waterTriggersCount, 0);
+    EXPECT_FLOAT_EQ(sensor->CurrWaterSurfaceHeight(), Game::WaterSensor::defaultSurfaceHeight);
+}
+
+TEST_F(HeroDeath, TheResurrectionPointIsNotTakenForAPassThroughAWall) {
+    // A wall between where he dies and the hospital; the anti-tunnelling
+    // would stop a body that crossed it in one step.
+    engine::GameObject& wall = object("Wall");
+    wall.setLayer(engine.settings().layerFromName("SimpleStaticObject"));
+    wall.transform().setPosition({10.0f, 1.0f, 0.0f});
+    wall.addComponent<engine::BoxCollider>().setSize({0.5f, 4.0f, 10.0f});
+    Game::DontGoThroughThings& guard = body->addComponent<Game::DontGoThroughThings>();
+    guard.layerMask = engine::LayerMask::only(wall.layer());
+    player->dontGoThroughThings = engine::Ref<Game::DontGoThroughThings>(&guard);
+    run(0.2f);
+
+    kill(DamageType::Bullet);
+    run(1.5f);
+    ASSERT_FALSE(player->Dead);
+    EXPECT_NEAR(player->transform().position().x, 20.0f, 0.1f) << "he stays at the hospital beyond the wall";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "camera/demo/RTSProjector.hpp"
 #include "camera/input/InputManager.hpp"
 #include "city/EntityManager.hpp"
 #include "content/tests/HeroFixture.hpp"
@@ -17,6 +18,8 @@
 #include "engine/navigation/Navigation.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Projector.hpp"
 #include "engine/testing/MathAssertions.hpp"
 #include "player/damage/HitEntity.hpp"
 #include "player/navigation/AIController.hpp"
@@ -170,6 +173,46 @@ TEST_F(HeroNavigationWalker, AClickNearAnEnemyWalksToItAndAttacksUntilItDies) {
     EXPECT_EQ(walker->enemyTarget.get(), nullptr);
     EXPECT_FALSE(walker->attackEnemy);
     EXPECT_FALSE(agent->hasPath());
+}
+
+TEST_F(HeroNavigationWalker, TheGroundMarkerShowsAClickInWhiteAndAPickedEnemyInRedButNotAStickMove) {
+    engine::GameObject& markerObject = object("Marker");
+    engine::Projector& projector = markerObject.addComponent<engine::Projector>();
+    projector.material = engine::Material::create("Standard");
+    markerObject.addComponent<Game::Character::Extras::RTSProjector>().Distance = 10.0f;
+    walkerScene();
+    projector.setEnabled(false);
+
+    click({2.0f, 0.0f, 6.0f});
+    frame();
+    release();
+    EXPECT_TRUE(projector.enabled());
+    EXPECT_TRUE(engine::testkit::nearVec(markerObject.transform().position(), {2.0f, 10.0f, 6.0f}, 1e-4f));
+    EXPECT_EQ(projector.material->color(), (engine::Color{1.0f, 1.0f, 1.0f, 1.0f}));
+
+    // A move set by the stick is not marked: the marker stays where it was.
+    walker->stickMove = true;
+    walker->SetTarget({-4.0f, 0.0f, 3.0f});
+    EXPECT_TRUE(engine::testkit::nearVec(markerObject.transform().position(), {2.0f, 10.0f, 6.0f}, 1e-4f));
+    walker->stickMove = false;
+
+    engine::GameObject& enemyObject = object("Enemy");
+    enemyObject.transform().setPosition({0.0f, 0.0f, 15.0f});
+    Game::HitEntity& enemy = enemyObject.addComponent<Game::HitEntity>();
+    enemy.Faction = Game::Faction::Gang;
+    enemy.Health.Setup(100.0f, 100.0f);
+    Game::EntityManager::Instance().Register(enemy);
+    click({1.5f, 0.0f, 15.0f});
+    frame();
+    release();
+    ASSERT_EQ(walker->enemyTarget.get(), &enemy);
+    EXPECT_TRUE(engine::testkit::nearVec(markerObject.transform().position(), {0.0f, 10.0f, 15.0f}, 1e-4f))
+        << "the enemy is marked, not the click beside it";
+    EXPECT_EQ(projector.material->color(), (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    // The marker follows a moving enemy frame by frame.
+    enemyObject.transform().setPosition({3.0f, 0.0f, 15.0f});
+    frame();
+    EXPECT_TRUE(engine::testkit::nearVec(markerObject.transform().position(), {3.0f, 10.0f, 15.0f}, 1e-4f));
 }
 
 }  // namespace

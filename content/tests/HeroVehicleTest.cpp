@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "city/DriverStatus.hpp"
 #include "content/tests/HeroFixture.hpp"
+#include "engine/navigation/NavMeshObstacle.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/testing/MathAssertions.hpp"
+#include "engine/ui/Button.hpp"
 #include "player/damage/HitEntity.hpp"
+#include "player/sensors/DontGoThroughThings.hpp"
 #include "vehicles/DrivableVehicle.hpp"
 #include "vehicles/PlayerInteractionsManager.hpp"
 #include "vehicles/VehicleSpecific.hpp"
@@ -162,6 +166,106 @@ TEST_F(HeroVehicle, ADelayedSeatWakesAfterItsDelay) {
     EXPECT_FALSE(seat->activeSelf());
     run(0.4f);
     EXPECT_TRUE(seat->activeSelf());
+}
+
+TEST_F(HeroVehicle, AnInstantEntryFitsHisSkeletonToTheSeatSkeletonAtOnce) {
+    engine::Transform* hips = player->GetHips();
+    ASSERT_NE(hips, nullptr);
+    ASSERT_GT(hips->childCount(), 0u);
+    const std::string childName(hips->child(0).gameObject().name());
+
+    // The car's live model with its seat skeleton: the seat hips and one
+    // bone named as the hero's first bone below the hips.
+    engine::GameObject& liveModel = car->createChild("Model");
+    Game::VehicleSpecific& seatModel = liveModel.addComponent<Game::VehicleSpecific>();
+    engine::GameObject& metarig = liveModel.createChild("metarig");
+    seatModel.Skeleton = engine::Ref<engine::Transform>(&metarig.transform());
+    engine::GameObject& seatHips = metarig.createChild("mixamorig:Hips");
+    seatHips.transform().setLocalPosition({-0.4f, 0.5f, 0.1f});
+    seatHips.transform().setLocalRotation(engine::Quat::fromEuler(10.0f, 0.0f, 0.0f));
+    engine::GameObject& seatChild = seatHips.createChild(childName);
+    seatChild.transform().setLocalRotation(engine::Quat::fromEuler(-70.0f, 0.0f, 0.0f));
+
+    interactions->InteractionWithVehicle();
+    ASSERT_EQ(interactions->driverHips.get(), &seatHips.transform());
+    ASSERT_EQ(interactions->characterHips.get(), hips);
+    EXPECT_EQ(hips->parent(), &metarig.transform());
+    EXPECT_TRUE(engine::testkit::nearVec(hips->position(), seatHips.transform().position(), 1e-4f));
+    EXPECT_GT(std::fabs(engine::dot(hips->rotation(), seatHips.transform().rotation())), 0.9999f);
+    EXPECT_GT(std::fabs(engine::dot(hips->child(0).rotation(), seatChild.transform().rotation())), 0.9999f)
+        << "the bones below the hips take the pose of the seat bones of the same name";
+}
+
+TEST_F(HeroVehicle, TheAntiTunnellingRestsWhileHeRidesAndWakesWhenHeLeaves) {
+    Game::DontGoThroughThings& guard = body->addComponent<Game::DontGoThroughThings>();
+    player->dontGoThroughThings = engine::Ref<Game::DontGoThroughThings>(&guard);
+    interactions->InteractionWithVehicle();
+    EXPECT_FALSE(guard.enabled());
+    interactions->InteractionWithVehicle();
+    EXPECT_TRUE(guard.enabled());
+}
+
+TEST_F(HeroVehicle, TheVehicleButtonsSwitchFiveSecondsAfterGettingInAndOut) {
+    engine::GameObject& getIn = object("GetIn");
+    engine::GameObject& getOut = object("GetOut");
+    getOut.setActive(false);
+    interactions->GetInVehicleButton = engine::Ref<engine::Button>(&getIn.addComponent<engine::Button>());
+    interactions->GetOutVehicleButton = engine::Ref<engine::Button>(&getOut.addComponent<engine::Button>());
+
+    interactions->InteractionWithVehicle();
+    run(4.8f);
+    EXPECT_TRUE(getIn.activeSelf()) << "the switch waits 5 s";
+    EXPECT_FALSE(getOut.activeSelf());
+    run(0.4f);
+    EXPECT_FALSE(getIn.activeSelf());
+    EXPECT_TRUE(getOut.activeSelf());
+
+    interactions->InteractionWithVehicle();
+    EXPECT_TRUE(interactions->outFromCar);
+    // Just out of the car, even an immediate switch waits, and the get-in
+    // button takes the latest state asked for.
+    interactions->SwitchInOutVehicleButtons(false, false, false);
+    run(5.2f);
+    EXPECT_FALSE(getIn.activeSelf());
+    EXPECT_FALSE(getOut.activeSelf());
+    EXPECT_FALSE(interactions->outFromCar);
+    interactions->SwitchInOutVehicleButtons(true, false, false);
+    EXPECT_TRUE(getIn.activeSelf()) << "once the delay ran out the switch is immediate";
+
+    interactions->GetOutVehicleButton = engine::Ref<engine::Button>();
+    interactions->SwitchInOutVehicleButtons(false, true, false);
+    EXPECT_TRUE(log.has(engine::LogLevel::Warning, "GetOutButton or GetInButton is not set"));
+    EXPECT_TRUE(getIn.activeSelf());
+}
+
+TEST_F(HeroVehicle, VehiclesCarveTheMeshForTheWalkUntilHeSteersAway) {
+    engine::BoxCollider& box = car->addComponent<engine::BoxCollider>();
+    box.setSize({2.0f, 1.5f, 4.5f});
+    box.setCenter({0.0f, 0.75f, 0.0f});
+    interactions->AddObstacle(*vehicle);
+    interactions->AddObstacle(*vehicle);
+    ASSERT_EQ(interactions->vehiclesWithObstacles.size(), 1u) << "one obstacle per vehicle";
+    engine::NavMeshObstacle* obstacle = car->get<engine::NavMeshObstacle>();
+    ASSERT_NE(obstacle, nullptr);
+    EXPECT_TRUE(obstacle->carving());
+    EXPECT_FALSE(obstacle->carveOnlyStationary);
+    EXPECT_TRUE(engine::testkit::nearVec(obstacle->size(), {2.0f, 1.5f, 4.5f}, 1e-5f));
+    EXPECT_TRUE(engine::testkit::nearVec(obstacle->center(), {0.0f, 0.75f, 0.0f}, 1e-5f));
+
+    player->MoveToCar = true;
+    player->CarToMove = engine::Ref<engine::Transform>(vehicle->VehiclePoints.EnterFromPositions[0]);
+    player->MoveToCarFunction({0.0f, 0.0f});
+    EXPECT_TRUE(player->MoveToCar) << "standing still he keeps walking to the car";
+    EXPECT_EQ(interactions->vehiclesWithObstacles.size(), 1u);
+    player->MoveToCarFunction({0.3f, 0.8f});
+    EXPECT_FALSE(player->MoveToCar);
+    EXPECT_TRUE(interactions->vehiclesWithObstacles.empty());
+    EXPECT_EQ(vehicle->obstacle.get(), nullptr);
+    EXPECT_FALSE(obstacle->enabled()) << "the carve is undone at once";
+
+    interactions->AddObstacle(*vehicle);
+    interactions->InteractionWithVehicle();
+    EXPECT_TRUE(interactions->vehiclesWithObstacles.empty()) << "getting in removes the walk's obstacles";
 }
 
 }  // namespace

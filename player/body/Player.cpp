@@ -19,7 +19,9 @@
 #include "foundation/pools/PoolManager.hpp"
 #include "player/abilities/SuperLandingAbility.hpp"
 #include "player/locomotion/AnimationController.hpp"
+#include "player/sensors/DontGoThroughThings.hpp"
 #include "player/sensors/SurfaceSensor.hpp"
+#include "ui/stats/StatBar.hpp"
 #include "vehicles/CharacterSensor.hpp"
 #include "vehicles/PlayerInteractionsManager.hpp"
 #include "weapons/holder/WeaponController.hpp"
@@ -44,6 +46,8 @@ void Player::remapReferences(const engine::CloneMap& map) {
     rigidbody = map.map(rigidbody);
     CharacterSensor = map.map(CharacterSensor);
     playerProfile = map.map(playerProfile);
+    staminaStatBar = map.map(staminaStatBar);
+    dontGoThroughThings = map.map(dontGoThroughThings);
 }
 
 // --- properties -----------------------------------------------------------------------
@@ -92,6 +96,7 @@ void Player::Initialization(bool setUpHealth, bool reg) {
 
     engine::GameObject& body = gameObject();
     playerProfile = engine::Ref<PlayerStoreProfile>(body.get<PlayerStoreProfile>());
+    dontGoThroughThings = engine::Ref<DontGoThroughThings>(body.get<DontGoThroughThings>());
     if (!rigidbody) rigidbody = engine::Ref<engine::Rigidbody>(body.get<engine::Rigidbody>());
     if (!collider) collider = engine::Ref<engine::Collider>(body.get<engine::Collider>());
     if (!CharacterSensor)
@@ -109,6 +114,7 @@ void Player::Initialization(bool setUpHealth, bool reg) {
         driver->JumpEvent.add(*this, &Player::ChangeStaminaForJump);
     }
     if (engine::ParticleSystem* effect = WaterEffect.get()) effect->emission.enabled = false;
+    staminaStatBar = engine::Ref<StatBar>(dynamic_cast<StatBar*>(stats.stamina.StatDisplay.get()));
 }
 
 void Player::UpdateStats(bool resetCurrent) {

@@ -30,10 +30,12 @@ namespace Game {
 
 class CameraMode;
 class CharacterSensor;
+class DontGoThroughThings;
 class DrivableVehicle;
 class DriverStatus;
 class PlayerInteractionsManager;
 class PlayerStoreProfile;
+class StatBar;
 class SurfaceSensor;
 class WeaponController;
 
@@ -136,6 +138,10 @@ class Player : public Human {
     // The camera manager's current mode, taken every step.
     engine::Ref<CameraMode> mode;
     engine::Ref<PlayerInteractionsManager> playerInteractionsManager;
+    // The body's anti-tunnelling component; off while the body rides a vehicle.
+    engine::Ref<Game::DontGoThroughThings> dontGoThroughThings;
+    // The stamina bar, when the stamina's display is one; blinks while stamina runs low.
+    engine::Ref<Game::StatBar> staminaStatBar;
     float timerForStaminaSound = 0.0f;
     float prevSwitchWeapon = 0.0f;
     engine::Ref<PlayerStoreProfile> playerProfile;
@@ -223,8 +229,9 @@ class Player : public Human {
     // the aim, the look point, and one input record for the driver.
     void onPhysicsStep() override;
     // Stamina of this step: regeneration after the refill pause, the costs of
-    // swimming and sprinting, a sprint dropped for want of stamina, full
-    // forward while sprinting, the panting sound below 15 %.
+    // swimming and sprinting, a sprint dropped for want of stamina (the
+    // stamina's display hears of the shortfall), full forward while
+    // sprinting, the panting sound and the blinking bar below 15 %.
     void ProceedStamina();
     // The move vector from the stick and the camera; or, while walking to a
     // car, the walk's steering, timeout and end.

@@ -3,6 +3,7 @@
 #include "camera/input/Controls.hpp"
 #include "camera/manager/CameraManager.hpp"
 #include "camera/modes/CameraMode.hpp"
+#include "city/traffic/TrafficManager.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -11,6 +12,8 @@
 #include "player/body/Player.hpp"
 #include "player/body/PlayerDieManager.hpp"
 #include "player/locomotion/AnimationController.hpp"
+#include "player/sensors/SurfaceSensor.hpp"
+#include "ui/minimap/MiniMap.hpp"
 #include "vehicles/CharacterSensor.hpp"
 #include "vehicles/PlayerInteractionsManager.hpp"
 #include "weapons/holder/WeaponController.hpp"
@@ -90,7 +93,6 @@ void Player::Resurrect(bool reg) {
         driver->setEnabled(true);
         // The rope's shutdown and the end of a climb come with those stages of the driver.
         driver->Reset();
-        driver->ResetCollisionNormal();
     }
     if (CameraManager* cameras = CameraManager::Instance()) {
         cameras->SetCameraTarget(&transform());
@@ -98,12 +100,13 @@ void Player::Resurrect(bool reg) {
         if (CameraMode* start = cameras->ActivateModeOnStart.get()) start->SetCameraConfigMode("Default");
         if (CameraMode* current = cameras->GetCurrentCameraMode()) current->Reset();
     }
-    // The mini-map's target and the traffic's transformer clock come with the
-    // interface and the traffic.
+    if (MiniMap* map = MiniMap::Instance()) map->Target = engine::Ref<engine::GameObject>(&body);
+    if (TrafficManager* traffic = TrafficManager::InstanceOrNull()) traffic->ResetTransformersSpawnTime();
     ResetMoveState();
     Controls::SetControlsSubPanel(ControlsType::Character, 0);
-    // The surface sensor's reset and a transformer's return to robot form
-    // come with those components' own work.
+    if (SurfaceSensor* sensor = surfaceSensor()) sensor->Reset();
+    if (driver) driver->ResetCollisionNormal();
+    // A transformer body's return to robot form comes with the transformer's own work.
 }
 
 }  // namespace Game

@@ -19,11 +19,14 @@
 #include "foundation/sectors/SectorManager.hpp"
 #include "player/body/Player.hpp"
 #include "player/body/PlayerManager.hpp"
+#include "player/sensors/DontGoThroughThings.hpp"
 #include "quests/GameEventManager.hpp"
 #include "services/ads/AdsManager.hpp"
 #include "ui/MenuPanelManager.hpp"
 #include "ui/localization/LocalizationManager.hpp"
 #include "ui/log/InGameLogManager.hpp"
+#include "vehicles/PlayerInteractionsManager.hpp"
+#include "world/LocationsManager.hpp"
 
 namespace Game {
 
@@ -84,7 +87,8 @@ void PlayerDieManager::OnPlayerDie() {
     deadEventTriggered = true;
     ResetPanel();
     PlayerDiedEvent.raise(gameNow());
-    // The vehicle enter and exit buttons are hidden with the in-game interface's vehicle buttons.
+    if (PlayerInteractionsManager* interactions = PlayerInteractionsManager::Instance())
+        interactions->SwitchInOutVehicleButtons(false, false, false);
     if (FactionsManager* factions = sceneWorld().findFirst<FactionsManager>()) {
         factions->ChangePlayerRelations(Faction::Police, Relations::Neutral);
         factions->ChangeFriendlyFactionsRelation(Faction::Police, Relations::Neutral);
@@ -146,8 +150,8 @@ void PlayerDieManager::RessurectPlayer() {
         if (engine::GameObject* hospital = HospitalRessurectPoint.get()) point = &hospital->transform();
     }
     if (point) {
-        // The anti-tunnelling memory of the previous position comes with the
-        // body's presence pieces; the body is put straight at the point.
+        // Not a pass through walls: the anti-tunnelling starts again from the point.
+        if (DontGoThroughThings* guard = body->dontGoThroughThings.get()) guard->previousPosition = point->position();
         body->transform().setPosition(point->position());
         body->transform().setRotation(point->rotation());
     }
@@ -188,7 +192,7 @@ engine::Routine PlayerDieManager::OnPlayerDieCoroutine() {
         EntityManager::Instance().ReturnToPoolAllEnemiesAroundPoint(body->transform().position(), ClearAroundRadius);
     if (GlobalComponent::SectorManager* sectors = sceneWorld().findFirst<GlobalComponent::SectorManager>())
         sectors->PlayerDieEvent();
-    // Leaving an interior the hero is in comes with the world's locations.
+    if (LocationsManager* locations = LocationsManager::Instance()) locations->PlayerDieEvent();
     ChangeRessurectInfo();
     RessurectPlayer();
     if (LocalizationManager* localization = LocalizationManager::Instance())

@@ -26,6 +26,7 @@
 #include "player/locomotion/AnimationController.hpp"
 #include "player/sensors/SurfaceSensor.hpp"
 #include "ui/game/DangerIndicator.hpp"
+#include "ui/stats/StatBar.hpp"
 #include "vehicles/DrivableVehicle.hpp"
 #include "vehicles/PlayerInteractionsManager.hpp"
 #include "weapons/holder/WeaponController.hpp"
@@ -243,8 +244,11 @@ void Player::ProceedStamina() {
     if (StaminaRefillDelay <= 0.0f && !inputs.sprint && !inputs.jump && forward < 0.5f && !IsSwiming)
         stamina.DoFixedUpdate();
     if (IsSwiming) stamina.SetAmount(-StaminaPerSwim * dt);
-    // The stamina display's warning of the shortfall comes with the stat bars.
-    if (inputs.sprint && stamina.Current < cost) inputs.sprint = false;
+    if (inputs.sprint && stamina.Current < cost) {
+        inputs.sprint = false;
+        // The display hears of the missing amount as of a change: a bar blinks.
+        if (CharacterStatDisplay* display = stamina.StatDisplay.get()) display->OnChanged(stamina.Current - cost);
+    }
     if (inputs.sprint && forward > 0.0f) {
         stamina.SetAmount(-cost * dt);
         StaminaRefillDelay = StaminaRefillDelayTimeout;
@@ -257,6 +261,7 @@ void Player::ProceedStamina() {
         if (!IsSprinting() || playing) timerForStaminaSound = TimeForStaminaSound;
         else timerForStaminaSound -= dt;
         if (timerForStaminaSound <= 0.0f && panting) panting->play();
+        if (StatBar* bar = staminaStatBar.get()) bar->Blink(bar->BarColor);
     } else if (panting && panting->isPlaying()) {
         panting->stop();
     }
@@ -283,8 +288,9 @@ void Player::MoveToCarFunction(engine::Vec2 moveInput) {
         const bool tooFar = engine::distance(position, vehicle->transform().position()) > RangeToStop;
         const bool steered = moveInput.sqrMagnitude() > 0.0f;
         if (tooFar || steered) {
-            // The walk's obstacles, removed on a steered cancel, come with the vehicles' door obstacles.
             MoveToCar = false;
+            // Steering away ends the walk: the vehicles no longer carve the mesh.
+            if (steered) interactions->RemoveObstacles();
         } else {
             const engine::Transform* door = CarToMove.get();
             const engine::Vec3 doorPoint = door ? door->position() : vehicle->transform().position();

@@ -18,6 +18,7 @@
 #include "foundation/pools/PoolManager.hpp"
 #include "player/body/Player.hpp"
 #include "player/locomotion/AnimationController.hpp"
+#include "player/sensors/DontGoThroughThings.hpp"
 #include "vehicles/CharacterSensor.hpp"
 #include "vehicles/DrivableVehicle.hpp"
 #include "vehicles/PlayerInteractionsManager.hpp"
@@ -42,7 +43,7 @@ void Player::GetInOutVehicle(bool isInOut, bool force, DrivableVehicle& vehicle,
     AnimationController* driver = animController.get();
     if (driver) driver->setEnabled(out);
     if (engine::Collider* c = collider.get()) c->setEnabled(out);
-    // The anti-tunnelling component follows with the body's presence pieces.
+    if (DontGoThroughThings* guard = dontGoThroughThings.get()) guard->setEnabled(out);
     if (Game::CharacterSensor* sensor = CharacterSensor.get()) sensor->gameObject().setActive(out);
     if (engine::Rigidbody* rb = rigidbody.get(); rb && !IsTransformer) rb->setIsKinematic(isInOut);
 
@@ -93,8 +94,15 @@ void Player::EnterToVehicleInstantly(DrivableVehicle& vehicle) {
     if (!vehicle.IsControlsPlayerAnimations()) {
         if (AnimationController* driver = animController.get()) driver->SetGetInTrigger(vehicle);
         if (engine::Animator* animator = gameObject().get<engine::Animator>()) animator->setEnabled(false);
-        // The seat pose (the hips moved to the seat and the skeleton fitted)
-        // comes with the vehicles' seat skeletons.
+        // The hips go onto the seat and the skeleton takes the seat's pose at once.
+        if (PlayerInteractionsManager* interactions = PlayerInteractionsManager::Instance()) {
+            engine::Transform* hips = interactions->characterHips.get();
+            const engine::Transform* seat = interactions->driverHips.get();
+            if (hips && seat) {
+                interactions->MoveCharacterToSitPosition(*hips, *seat, 1.0f);
+                interactions->TweakingSkeleton(*hips, *seat, 1.0f);
+            }
+        }
     }
 }
 
@@ -162,8 +170,10 @@ engine::Routine Player::JumpOutRoutine(bool canWakeUp, float animationTimeLength
     }
     if (revertYRotateOnFinish) {
         transform().setRotation(engine::Quat::lookRotation(-transform().forward(), engine::Vec3::up()));
-        // The camera's forward follows with the camera's vehicle modes.
+        if (engine::Transform* camera = cam.get())
+            camera->setRotation(engine::Quat::lookRotation(transform().forward(), engine::Vec3::up()));
     }
+    if (DontGoThroughThings* guard = dontGoThroughThings.get()) guard->setEnabled(true);
     ResetRotation();
 }
 

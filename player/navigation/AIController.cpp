@@ -1,5 +1,6 @@
 #include "player/navigation/AIController.hpp"
 
+#include "camera/demo/RTSProjector.hpp"
 #include "camera/input/InputManager.hpp"
 #include "camera/manager/CameraManager.hpp"
 #include "camera/manager/MultiCamera.hpp"
@@ -72,8 +73,11 @@ void AIController::SetTarget(engine::Vec3 target) {
         targetPos = target;
         if (engine::NavMeshAgent* walker = agent.get()) walker->setDestination(target);
     }
-    // The ground marker of the strategy camera is not part of this game's
-    // camera set, so there is nothing to project the destination on.
+    // A plain destination is marked on the ground in white; an enemy is
+    // marked in red every frame instead, and a stick move is not marked.
+    if (!enemyTarget && !stickMove)
+        if (Extras::RTSProjector* marker = Extras::RTSProjector::Instance())
+            marker->Project(target, engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
 }
 
 engine::Vec3 AIController::SmoothVelocityVector(engine::Vec3 v) {
@@ -119,6 +123,8 @@ void AIController::onUpdate() {
     // 2. The enemy.
     attackEnemy = false;
     if (Game::HitEntity* enemy = enemyTarget.get()) {
+        if (Extras::RTSProjector* marker = Extras::RTSProjector::Instance())
+            marker->Project(enemy->transform().position(), engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
         if (enemy->Dead) {
             enemyTarget = engine::Ref<Game::HitEntity>();
             if (walker && walker->isOnNavMesh()) walker->resetPath();
