@@ -29,8 +29,9 @@ void addSegment(const RootMotionCurves& root, float s0, float s1, RootDelta& tot
     const Vec3 moved = rootPositionAt(root, s1) - rootPositionAt(root, s0);
     // The curves are in the clip's start frame; the stretch is expressed in
     // the root's frame at its start, then in the frame where the delta began.
-    const Vec3 local = Quat::fromEuler(0.0f, -yaw0, 0.0f) * moved;
-    total.position += Quat::fromEuler(0.0f, total.yawDegrees, 0.0f) * local;
+    // A turn of 0 leaves the vector as it is: most clips never turn.
+    const Vec3 local = yaw0 == 0.0f ? moved : Quat::fromEuler(0.0f, -yaw0, 0.0f) * moved;
+    total.position += total.yawDegrees == 0.0f ? local : Quat::fromEuler(0.0f, total.yawDegrees, 0.0f) * local;
     total.yawDegrees += rootYawAt(root, s1) - yaw0;
 }
 

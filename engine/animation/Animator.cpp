@@ -144,6 +144,7 @@ void treeWeights(const AnimatorLayer& layer, const BlendTree& tree, const std::v
 struct Animator::Runtime {
     const RuntimeAnimatorController* source = nullptr;
     const AnimatorController* def = nullptr;
+    bool plain = false;  // source is the AnimatorController def itself
     std::uint64_t version = 0;
     std::uint64_t updates = 0;   // updates run; stamps when states were entered
     std::vector<ClipRef> clips;  // by slot
@@ -366,6 +367,8 @@ void Animator::setLookAtWeight(float weight, float bodyWeight, float headWeight,
 
 Animator::Runtime* Animator::runtime() const {
     const RuntimeAnimatorController* c = controller_.get();
+    // A plain controller is its own definition and never changes its clips.
+    if (c && runtime_ && runtime_->source == c && runtime_->plain) return runtime_.get();
     const AnimatorController* def = c ? c->definition() : nullptr;
     if (updating_ > 0) {
         // Rebuilding here would free what the running update is reading; a
@@ -404,6 +407,7 @@ void Animator::buildRuntime() const {
     auto rt = std::make_unique<Runtime>();
     rt->source = c;
     rt->def = def;
+    rt->plain = dynamic_cast<const AnimatorController*>(c) == def;
     rt->version = c->version();
     rt->clips.resize(def->slots.size());
     for (std::size_t i = 0; i < def->slots.size(); ++i) rt->clips[i] = c->clip(static_cast<int>(i));
@@ -479,9 +483,9 @@ int Animator::parameterSlot(int id, AnimatorParameterType type, bool write) cons
         return -1;
     }
     const int index = rt->def->parameterIndex(id);
-    const bool warned = std::find(warned_.begin(), warned_.end(), id) != warned_.end();
+    const auto warned = [this, id] { return std::find(warned_.begin(), warned_.end(), id) != warned_.end(); };
     if (index < 0) {
-        if (!warned) {
+        if (!warned()) {
             warned_.push_back(id);
             log::warning("Animator '" + std::string(gameObject().name()) + "': there is no parameter with id " +
                              std::to_string(id) + ".",
@@ -492,7 +496,7 @@ int Animator::parameterSlot(int id, AnimatorParameterType type, bool write) cons
     const AnimatorParameter& p = rt->def->parameters[static_cast<std::size_t>(index)];
     const bool readsFlag = !write && type == AnimatorParameterType::Bool && p.type == AnimatorParameterType::Trigger;
     if (p.type != type && !readsFlag) {
-        if (!warned) {
+        if (!warned()) {
             warned_.push_back(id);
             log::warning("Animator '" + std::string(gameObject().name()) + "': parameter '" + p.name + "' is " +
                              std::string(typeName(p.type)) + ", not " + std::string(typeName(type)) + ".",
@@ -729,6 +733,7 @@ void Animator::update(float dt) {
     const Ref<Animator> self(this);
     ++updating_;
     ++rt->updates;
+    handlersChecked_ = false;
     lastDelta_ = dt;
     rt->events.clear();
     rt->rootPosition = Vec3::zero();
@@ -913,7 +918,8 @@ bool Animator::applyRoot(Runtime& rt, float dt) {
     Transform& t = transform();
     const Quat rotation = t.rotation();
     deltaPosition_ = rotation * rt.rootPosition;
-    deltaRotation_ = Quat::fromEuler(0.0f, rt.rootYaw, 0.0f);
+    // No turn is the identity, which is what the product below gives for 0.
+    deltaRotation_ = rt.rootYaw == 0.0f ? Quat::identity() : Quat::fromEuler(0.0f, rt.rootYaw, 0.0f);
     rootPosition_ = t.position() + deltaPosition_;
     rootRotation_ = (rotation * deltaRotation_).normalized();
     if (dt > 0.0f) {
@@ -928,19 +934,23 @@ bool Animator::applyRoot(Runtime& rt, float dt) {
     const Ref<Animator> self(this);
     GameObject& object = gameObject();
     bool handled = false;
-    for (std::size_t i = 0; i < object.components().size(); ++i) {
-        Component* c = object.components()[i].get();
-        auto* handler = dynamic_cast<RootMotionHandler*>(c);
-        if (!handler) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
+    handlers_.refresh(object);
+    for (std::size_t k = 0; k < handlers_.rootMotion().size(); ++k) {
+        const AnimatorHandlers::Entry entry = handlers_.rootMotion()[k];
+        if (entry.behaviour && !entry.behaviour->isActiveAndEnabled()) continue;
         handled = true;
         try {
-            handler->onRootMotion(*this);
+            entry.rootMotion->onRootMotion(*this);
         } catch (const std::exception& e) {
-            log::exception(e, c);
+            log::exception(e, entry.component);
         }
         if (!self.alive() || runtime_.get() != &rt) return false;
+        // A handler that added or removed components: go on with the ones
+        // after it in the list as it is now.
+        if (handlers_.refresh(object)) k = AnimatorHandlers::firstAfter(handlers_.rootMotion(), entry.index) - 1;
     }
+    // Up to date, and nothing outside the animator runs before the IK pass.
+    handlersChecked_ = true;
     if (handled) return true;
     if (!exactlyEqual(rt.rootPosition, Vec3::zero())) t.setPosition(rootPosition_);
     if (rt.rootYaw != 0.0f) t.setRotation(rootRotation_);
@@ -983,17 +993,18 @@ bool Animator::runIk(Runtime& rt) {
         if (!rt.def->layers[l].ikPass) continue;
         any = true;
         GameObject& object = gameObject();
-        for (std::size_t i = 0; i < object.components().size(); ++i) {
-            Component* c = object.components()[i].get();
-            auto* handler = dynamic_cast<IkHandler*>(c);
-            if (!handler) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
+        if (!handlersChecked_) handlers_.refresh(object);
+        handlersChecked_ = false;
+        for (std::size_t k = 0; k < handlers_.ik().size(); ++k) {
+            const AnimatorHandlers::Entry entry = handlers_.ik()[k];
+            if (entry.behaviour && !entry.behaviour->isActiveAndEnabled()) continue;
             try {
-                handler->onIkPass(*this, static_cast<int>(l));
+                entry.ik->onIkPass(*this, static_cast<int>(l));
             } catch (const std::exception& e) {
-                log::exception(e, c);
+                log::exception(e, entry.component);
             }
             if (!self.alive() || runtime_.get() != &rt) return false;
+            if (handlers_.refresh(object)) k = AnimatorHandlers::firstAfter(handlers_.ik(), entry.index) - 1;
         }
     }
     if (!any) return true;

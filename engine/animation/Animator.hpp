@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatorController.hpp"
+#include "engine/animation/AnimatorHandlers.hpp"
 #include "engine/animation/AnimatorStateInfo.hpp"
 #include "engine/animation/Avatar.hpp"
 #include "engine/animation/IkSolver.hpp"
@@ -273,6 +274,8 @@ private:
     mutable std::vector<std::unique_ptr<Runtime>> retired_;
     mutable PoseBinding pose_;
     mutable HumanoidBinding humanoid_;
+    AnimatorHandlers handlers_;     // the object's root-motion and IK handlers
+    bool handlersChecked_ = false;  // handlers_ checked in this update since the last outside call
     mutable bool humanoidDirty_ = true;
     mutable std::vector<int> warned_;  // parameter ids already warned about
     mutable bool warnedNoController_ = false;

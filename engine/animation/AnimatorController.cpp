@@ -20,9 +20,21 @@ ClipRef AnimatorController::clip(int slot) const {
     return slots[static_cast<std::size_t>(slot)].clip;
 }
 
+namespace {
+// The first entry to probe for `hash` in a table of mask + 1 entries.
+std::size_t firstProbe(int hash, std::size_t mask) {
+    return static_cast<std::size_t>((static_cast<std::uint32_t>(hash) * 2654435769u) >> 7) & mask;
+}
+}  // namespace
+
 int AnimatorController::parameterIndex(int hash) const {
-    const auto it = std::lower_bound(parameterByHash_.begin(), parameterByHash_.end(), std::make_pair(hash, -1));
-    return it != parameterByHash_.end() && it->first == hash ? it->second : -1;
+    if (parameterByHash_.empty()) return -1;
+    const std::size_t mask = parameterByHash_.size() - 1;
+    for (std::size_t i = firstProbe(hash, mask);; i = (i + 1) & mask) {
+        const std::pair<int, int>& entry = parameterByHash_[i];
+        if (entry.second < 0) return -1;
+        if (entry.first == hash) return entry.second;
+    }
 }
 
 int AnimatorController::slotIndex(std::string_view clipName) const {
@@ -38,12 +50,18 @@ int AnimatorController::layerIndex(std::string_view name) const {
 }
 
 void AnimatorController::finish() {
-    parameterByHash_.clear();
+    std::size_t size = 8;
+    while (size < 2 * parameters.size()) size *= 2;
+    parameterByHash_.assign(size, {0, -1});
+    const std::size_t mask = size - 1;
     for (std::size_t i = 0; i < parameters.size(); ++i) {
-        parameters[i].hash = animatorHash(parameters[i].name);
-        parameterByHash_.emplace_back(parameters[i].hash, static_cast<int>(i));
+        const int hash = animatorHash(parameters[i].name);
+        parameters[i].hash = hash;
+        std::size_t at = firstProbe(hash, mask);
+        while (parameterByHash_[at].second >= 0 && parameterByHash_[at].first != hash) at = (at + 1) & mask;
+        // Two names with one hash: the first keeps it.
+        if (parameterByHash_[at].second < 0) parameterByHash_[at] = {hash, static_cast<int>(i)};
     }
-    std::sort(parameterByHash_.begin(), parameterByHash_.end());
     for (AnimatorLayer& layer : layers) {
         layer.maxLeaves = 0;
         for (const AnimatorState& s : layer.states)

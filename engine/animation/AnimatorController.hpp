@@ -201,7 +201,8 @@ public:
     ClipRef clip(int slot) const override;
     std::uint64_t version() const override { return 0; }
 
-    // Index of the parameter with that hash, -1 when there is none.
+    // Index of the parameter with that hash (the first one, should two
+    // names share it), -1 when there is none.
     int parameterIndex(int hash) const;
     // Index of the first slot of that clip name, -1 when there is none.
     int slotIndex(std::string_view clipName) const;
@@ -212,7 +213,9 @@ public:
     void finish();
 
 private:
-    std::vector<std::pair<int, int>> parameterByHash_;  // (hash, index), by hash
+    // Open addressing over the parameter hashes, a power of two in size and
+    // at most half full: (hash, index), index -1 for a free entry.
+    std::vector<std::pair<int, int>> parameterByHash_;
 };
 
 }  // namespace engine

@@ -84,22 +84,108 @@ struct HeadPose {
     Quat rotation;
 };
 
-// The rotation taking the head's look towards the target, with its angle in degrees.
-Quat lookTurn(const LookAtChain& chain, const HeadPose& head, Vec3 target, float& angleOut) {
-    const Vec3 look = head.rotation * chain.headAxis;
-    const Vec3 toTarget = target - head.position;
-    angleOut = angle(look, toTarget);
-    return Quat::fromToRotation(look, toTarget);
+// The rotation taking the head's look towards the target.
+Quat lookTurn(const LookAtChain& chain, const HeadPose& head, Vec3 target) {
+    return Quat::fromToRotation(head.rotation * chain.headAxis, target - head.position);
 }
+
+// Degrees between the head's look and the target.
+float lookAngle(const LookAtChain& chain, const HeadPose& head, Vec3 target) {
+    return angle(head.rotation * chain.headAxis, target - head.position);
+}
+
+// World poses of the bones of a chain turned from the top down. The first
+// query walks to the root; later ones compose the local poses below the last
+// bone turned (or the last one walked to), the way a hierarchy of world
+// matrices would. Rotations come out as Transform::rotation() forms them (the
+// parent's world rotation times the local one, from the root down).
+// Positions compose exactly only through uniform scales; below any other,
+// a position is found by walking to the root.
+class ChainPoses {
+public:
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+    };
+
+    // The bone's world pose now; turned() may follow once its local rotation has changed.
+    Pose of(const Transform& bone) {
+        const Transform* parent = bone.parent();
+        if (!parent) {
+            parent_ = Frame{};
+            last_ = {bone.localPosition(), bone.localRotation()};
+            lastIsRoot_ = true;
+            return last_;
+        }
+        lastIsRoot_ = false;
+        parent_ = frameOf(*parent);
+        last_.rotation = parent_.rotation * bone.localRotation();
+        last_.position = parent_.similar
+                             ? parent_.position + parent_.rotation * scale(parent_.scale, bone.localPosition())
+                             : bone.position();
+        return last_;
+    }
+    // The bone last passed to of() was given a new local rotation.
+    void turned(const Transform& bone) {
+        known_ = &bone;
+        knownFrame_.position = last_.position;
+        knownFrame_.rotation = lastIsRoot_ ? bone.localRotation() : parent_.rotation * bone.localRotation();
+        knownFrame_.scale = lastIsRoot_ ? bone.localScale() : scale(parent_.scale, bone.localScale());
+        knownFrame_.similar = (lastIsRoot_ || parent_.similar) && uniform(bone.localScale());
+    }
+
+private:
+    struct Frame {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale{1.0f, 1.0f, 1.0f};
+        bool similar = true;  // every scale from the root down to here is uniform
+    };
+
+    static bool uniform(Vec3 s) { return s.x == s.y && s.y == s.z; }
+
+    Frame frameOf(const Transform& t) {
+        constexpr int kMaxBetween = 16;
+        const Transform* between[kMaxBetween];
+        int count = 0;
+        const Transform* at = &t;
+        while (known_ && at && at != known_ && count < kMaxBetween) {
+            between[count++] = at;
+            at = at->parent();
+        }
+        if (!known_ || at != known_) {
+            // Nothing known above: walk to the root, and keep what was found.
+            Frame f{t.position(), t.rotation(), t.lossyScale(), true};
+            for (const Transform* up = &t; up && f.similar; up = up->parent()) f.similar = uniform(up->localScale());
+            known_ = &t;
+            knownFrame_ = f;
+            return f;
+        }
+        Frame f = knownFrame_;
+        while (count > 0) {
+            const Transform& n = *between[--count];
+            f.position = f.similar ? f.position + f.rotation * scale(f.scale, n.localPosition()) : n.position();
+            f.rotation = f.rotation * n.localRotation();
+            f.scale = scale(f.scale, n.localScale());
+            f.similar = f.similar && uniform(n.localScale());
+        }
+        return f;
+    }
+
+    const Transform* known_ = nullptr;  // a bone whose world frame is knownFrame_
+    Frame knownFrame_;
+    Frame parent_;  // of the bone last passed to of()
+    Pose last_;     // of the bone last passed to of()
+    bool lastIsRoot_ = false;
+};
 
 // Spreads `total` (a share of the current turn) over `count` bones, each
 // taking an equal part of the turn as measured before the first.
 template <class Bones>
 void spread(const LookAtChain& chain, HeadPose& head, Vec3 target, const Bones& bones, int count, float total,
-            float limit) {
+            float limit, ChainPoses& poses) {
     if (count == 0 || total <= 0.0f) return;
-    float angle0 = 0.0f;
-    lookTurn(chain, head, target, angle0);
+    const float angle0 = lookAngle(chain, head, target);
     if (angle0 < 1e-4f) return;
     // Never past the clamp: the share is cut so the whole turn stays within `limit`.
     const float allowed = std::fmin(angle0, limit);
@@ -107,11 +193,12 @@ void spread(const LookAtChain& chain, HeadPose& head, Vec3 target, const Bones& 
     for (int i = 0; i < count; ++i) {
         const float done = total * static_cast<float>(i) / static_cast<float>(count);
         const float step = (total / static_cast<float>(count)) / (1.0f - done);
-        float ignored = 0.0f;
-        const Quat delta = share(lookTurn(chain, head, target, ignored), mathf::clamp01(step));
+        const Quat delta = share(lookTurn(chain, head, target), mathf::clamp01(step));
         Transform& bone = *bones[i];
-        const Vec3 pivot = bone.position();
-        turn(bone, delta);
+        const ChainPoses::Pose pose = poses.of(bone);
+        const Vec3 pivot = pose.position;
+        turn(bone, pose.rotation, delta);
+        poses.turned(bone);
         head.position = pivot + delta * (head.position - pivot);
         head.rotation = (delta * head.rotation).normalized();
     }
@@ -129,14 +216,19 @@ void solveLookAt(const LookAtChain& chain, Vec3 target, const LookAtWeights& wei
     int bodyCount = 0;
     for (Transform* t : chain.body)
         if (t) body[bodyCount++] = t;
-    HeadPose head{chain.head->position(), chain.head->rotation()};
-    spread(chain, head, target, body, bodyCount, w * mathf::clamp01(weights.body), limit);
+    ChainPoses poses;
+    // The chain's top first, so the head's pose composes from there.
+    if (bodyCount > 0) poses.of(*body[0]);
+    else if (chain.neck) poses.of(*chain.neck);
+    const ChainPoses::Pose headNow = poses.of(*chain.head);
+    HeadPose head{headNow.position, headNow.rotation};
+    spread(chain, head, target, body, bodyCount, w * mathf::clamp01(weights.body), limit, poses);
 
     Transform* headBones[2];
     int headCount = 0;
     if (chain.neck) headBones[headCount++] = chain.neck;
     headBones[headCount++] = chain.head;
-    spread(chain, head, target, headBones, headCount, w * mathf::clamp01(weights.head), limit);
+    spread(chain, head, target, headBones, headCount, w * mathf::clamp01(weights.head), limit, poses);
 }
 
 }  // namespace engine::ik

@@ -89,6 +89,8 @@ void PoseBinding::bind(Transform& root, const std::vector<ClipRef>& clips,
     posePosition_.assign(bones_.size(), Vec3{});
     poseRotation_.assign(bones_.size(), Quat{});
     layer_.assign(bones_.size(), Accumulator{});
+    touched_.clear();
+    touched_.reserve(bones_.size());
     blended_.assign(bones_.size(), 0);
 }
 
@@ -100,6 +102,7 @@ void PoseBinding::clear() {
     posePosition_.clear();
     poseRotation_.clear();
     layer_.clear();
+    touched_.clear();
     blended_.clear();
 }
 
@@ -116,7 +119,8 @@ void PoseBinding::beginPose() {
 }
 
 void PoseBinding::beginLayer() {
-    for (Accumulator& a : layer_) a = Accumulator{};
+    for (const int i : touched_) layer_[static_cast<std::size_t>(i)] = Accumulator{};
+    touched_.clear();
     layerClipWeight_ = 0.0f;
 }
 
@@ -131,6 +135,9 @@ void PoseBinding::addClip(int slot, float time, float weight, bool additive) {
         const BoneCurves& curves = clip->bones[j];
         const Bone& bone = bones_[static_cast<std::size_t>(index)];
         Accumulator& acc = layer_[static_cast<std::size_t>(index)];
+        if (!(acc.positionWeight > 0.0f) && !(acc.rotationWeight > 0.0f) &&
+            (curves.position.any() || curves.rotation.any()))
+            touched_.push_back(index);
         if (curves.position.any()) {
             Vec3 p = curves.position.evaluate(time, bone.bindPosition);
             if (additive) p -= curves.position.evaluate(0.0f, bone.bindPosition);
@@ -151,7 +158,9 @@ void PoseBinding::endLayer(int layer, float layerWeight, bool additive) {
     if (!(total > 0.0f) || !(layerWeight > 0.0f) || layer < 0 || layer >= static_cast<int>(inMask_.size())) return;
     const std::vector<char>& mask = inMask_[static_cast<std::size_t>(layer)];
     const bool full = layerWeight >= 1.0f;
-    for (std::size_t i = 0; i < bones_.size(); ++i) {
+    // Only bones a clip of this layer moved have anything to blend in.
+    for (const int touched : touched_) {
+        const std::size_t i = static_cast<std::size_t>(touched);
         if (!mask[i]) continue;
         const Accumulator& acc = layer_[i];
         const Bone& bone = bones_[i];

@@ -74,6 +74,7 @@ private:
     std::vector<Vec3> posePosition_;
     std::vector<Quat> poseRotation_;
     std::vector<Accumulator> layer_;
+    std::vector<int> touched_;   // bones with something in layer_, each once
     std::vector<char> blended_;  // by bone: some layer of this pose moved it
     float layerClipWeight_ = 0.0f;
 };

@@ -291,3 +291,48 @@ TEST_F(AnimPose, LookAtTurnsTheHeadAndSpineTowardsThePointWithinTheClamp) {
         world().destroyNow(a.gameObject());
     }
 }
+
+// The look-at follows the chain's world poses bone by bone; bones turned and
+// offset at bind time, under a turned and scaled body, must still leave the
+// head looking at the point.
+TEST_F(AnimPose, LookAtReachesThePointThroughTurnedBonesUnderAScaledBody) {
+    struct Case {
+        const char* name;
+        float bodyScale;
+        Vec3 spineTilt, chestTwist;  // local Euler degrees at bind time
+        Vec3 target;                 // from the body
+    };
+    const Case cases[] = {
+        {"upright", 1.0f, {0, 0, 0}, {0, 0, 0}, {1.0f, 1.4f, 2.0f}},
+        {"bent spine", 1.0f, {25, 0, 10}, {0, 30, 0}, {-1.0f, 2.0f, 2.5f}},
+        {"bent and scaled", 1.5f, {-20, 15, 0}, {10, -25, 5}, {0.5f, 3.5f, 3.0f}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        GameObject& body = object(k.name);
+        const AvatarRef avatar = humanoidrig::build(body);
+        body.transform().setLocalScale(Vec3::one() * k.bodyScale);
+        body.transform().setPosition({3.0f * static_cast<float>(&k - cases), 0.0f, 0.0f});
+        body.transform().setLocalEulerAngles({0.0f, 35.0f, 0.0f});
+        Animator& a = body.addComponent<Animator>();
+        a.setAvatar(avatar);
+        Transform& head = *a.boneTransform(HumanBone::Head);
+        // The head's look in its own frame, as the avatar binds it.
+        const Vec3 headAxis = head.rotation().inverse() * body.transform().forward();
+        a.boneTransform(HumanBone::Spine)->setLocalEulerAngles(k.spineTilt);
+        a.boneTransform(HumanBone::Chest)->setLocalEulerAngles(k.chestTwist);
+        a.setController(&controller(kIk));
+        const Vec3 target = body.transform().position() + k.target;
+        IkProbe& probe = body.addComponent<IkProbe>();
+        probe.pass = [&](Animator& an, int layer) {
+            if (layer != 0) return;
+            an.setLookAtPosition(target);
+            an.setLookAtWeight(1.0f, 0.5f, 1.0f, 0.0f, 0.0f);
+        };
+        frame();
+        EXPECT_LT(angle(head.rotation() * headAxis, target - head.position()), 0.05f);
+        EXPECT_GT(angle(a.boneTransform(HumanBone::Spine)->localRotation(), Quat::fromEuler(k.spineTilt)), 1.0f)
+            << "the spine took its share";
+        world().destroyNow(body);
+    }
+}
