@@ -17,7 +17,9 @@ bool parseNumber(const std::string& text, T& out) {
 
 std::string usage() {
     return "Usage: game [options]\n"
-           "Runs the game headless at a fixed frame delta and prints a summary.\n"
+           "Runs the game headless at a fixed frame delta and prints a summary of the run\n"
+           "and of what the hero did. tools/run.sh without options plays the demo:\n"
+           "--play --frames 20000 --input resources/Demo/HeroDemo.json --trace\n"
            "\n"
            "  --frames N          frames to run at most (default 600)\n"
            "  --dt SECONDS        frame delta in seconds (default 0.0166667)\n"
@@ -38,7 +40,8 @@ std::string usage() {
            "                      experience (99,999,999 each) and 5 VIP levels\n"
            "  --input FILE        play the input script FILE (JSON: timed touches on widgets,\n"
            "                      axis values, button presses; see app/InputScript.hpp)\n"
-           "  --trace             print the scene and the hero every simulated second\n"
+           "  --trace             print the scene and the hero (place, movement state, health,\n"
+           "                      weapon) every simulated second\n"
            "  --map FILE          write a top-down PNG of the district with the hero's route\n"
            "  --help              show this text\n";
 }

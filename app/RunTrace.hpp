@@ -9,8 +9,8 @@ class Engine;
 namespace app {
 
 // What a run's trace says about the game at one moment: the simulated time,
-// the frame, the active scene and the hero. Until the hero's movement state
-// and weapons exist, the hero is its body's transform and health.
+// the frame, the active scene and the hero: where he is and faces, his
+// movement state, his health and the weapon in his hand.
 std::string traceLine(const engine::Engine& game);
 
 // Writes traceLine once every simulated second (whenever the game's scaled

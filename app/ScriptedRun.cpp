@@ -41,6 +41,7 @@ bool ScriptedRun::afterFrame(engine::Engine& game) {
             ok = false;
         }
     }
+    summary_.afterFrame(game);
     if (trace_) trace_->afterFrame(game);
     if (route_) route_->afterFrame(game);
     return ok;

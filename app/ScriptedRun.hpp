@@ -6,6 +6,7 @@
 #include "app/InputScriptPlayer.hpp"
 #include "app/RouteMap.hpp"
 #include "app/RunOptions.hpp"
+#include "app/RunSummary.hpp"
 #include "app/RunTrace.hpp"
 
 namespace engine {
@@ -16,7 +17,8 @@ namespace app {
 
 // What a run does besides stepping frames, as its options ask: play an input
 // script (--input), print the trace (--trace), draw the district map with the
-// hero's route (--map). Messages go to stderr, prefixed with "game: ".
+// hero's route (--map); and it gathers what the hero did for the run's
+// summary. Messages go to stderr, prefixed with "game: ".
 class ScriptedRun {
 public:
     // Loads and checks the script (its scene must be in the build list).
@@ -29,6 +31,7 @@ public:
     // After the last frame: a script whose scene never came is a failure; the
     // map is written. False on failure.
     bool finish(const engine::Engine& game);
+    const RunSummary& summary() const { return summary_; }
 
 private:
     std::string inputFile_;
@@ -36,6 +39,7 @@ private:
     std::unique_ptr<InputScriptPlayer> player_;
     std::optional<RunTrace> trace_;
     std::optional<RouteRecorder> route_;
+    RunSummary summary_;
 };
 
 }  // namespace app

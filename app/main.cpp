@@ -1,6 +1,8 @@
 // The game, headless: starts the engine, loads the first scene of the build
 // list and runs frames at a fixed delta, then prints a summary of the run:
-// the scenes it passed through, with the frame at which each became active.
+// the scenes it passed through, with the frame at which each became active,
+// and what the hero did (distance travelled, highest point, movement states
+// entered, hits given).
 //
 // A run can play a little: --play taps the menu's play button through the
 // interface (a press and a release at its centre, hit-tested and dispatched as
@@ -253,6 +255,7 @@ int run(int argc, char** argv) {
     } else {
         std::printf("hero position:   (none)\nhero health:     (none)\n");
     }
+    scripted.summary().print(stdout);
     printStored();
     if (const Game::SceneMeasurements* measured = Game::SceneMeasurements::Find()) {
         std::printf("measured:\n");

@@ -3,10 +3,15 @@
 #include <cstdio>
 #include <string>
 
+#include "app/HeroState.hpp"
 #include "app/RunTrace.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/testing/EngineFixture.hpp"
 #include "player/body/Player.hpp"
+#include "player/locomotion/AnimationController.hpp"
+#include "weapons/Weapon.hpp"
+#include "weapons/holder/WeaponController.hpp"
 
 namespace {
 
@@ -34,7 +39,71 @@ TEST_F(Trace, ALineNamesTheSceneAndTheHeroOrItsAbsence) {
     hero.Health.Max = 250.0f;
     hero.Health.Current = 200.0f;
     const std::string line = app::traceLine(engine);
-    EXPECT_NE(line.find("hero at (1.50, 0.15, -3.00) facing 90.0 health 200.0/250.0"), std::string::npos) << line;
+    EXPECT_NE(line.find("hero at (1.50, 0.15, -3.00) facing 90.0 Stand    health 200.0/250.0 weapon none"),
+              std::string::npos)
+        << line;
+}
+
+TEST_F(Trace, TheMovementStateIsTheDriversStateToldApartByWhatTheBodyDoes) {
+    using Game::Character::CharacterController::Enums::AnimState;
+    engine::GameObject& body = object("Hero");
+    auto& hero = body.addComponent<Game::Player>();
+    auto& rigidbody = body.addComponent<engine::Rigidbody>();
+    rigidbody.setUseGravity(false);
+    auto& driver = body.addComponent<Game::Character::CharacterController::AnimationController>();
+    struct Case {
+        AnimState state;
+        bool onGround;
+        bool gliding;
+        bool rope;
+        engine::Vec3 velocity;
+        app::MovementState expected;
+    };
+    const Case cases[] = {
+        {AnimState::Move, true, false, false, {0.0f, 0.0f, 0.1f}, app::MovementState::Stand},
+        {AnimState::Move, true, false, false, {1.0f, 0.0f, 1.0f}, app::MovementState::Walk},
+        {AnimState::Move, true, false, false, {0.0f, 0.0f, 5.0f}, app::MovementState::Run},
+        {AnimState::Move, false, false, false, {0.0f, -4.0f, 0.0f}, app::MovementState::Fall},
+        {AnimState::Move, false, true, false, {0.0f, -2.0f, 5.0f}, app::MovementState::Glide},
+        {AnimState::MoveAim, true, false, false, {0.0f, 0.0f, 0.0f}, app::MovementState::Aim},
+        {AnimState::Jump, false, false, false, {0.0f, 5.0f, 0.0f}, app::MovementState::Jump},
+        {AnimState::WallClimb, false, false, false, {0.0f, 1.0f, 0.0f}, app::MovementState::Climb},
+        {AnimState::Obstacle, true, false, false, {0.0f, 1.0f, 0.0f}, app::MovementState::Obstacle},
+        {AnimState::Fly, false, false, false, {0.0f, 0.0f, 10.0f}, app::MovementState::Fly},
+        {AnimState::FlyAim, false, false, false, {0.0f, 0.0f, 0.0f}, app::MovementState::Fly},
+        {AnimState::Move, false, false, true, {0.0f, 3.0f, 8.0f}, app::MovementState::Rope},
+        {AnimState::Crouch, true, false, false, {0.0f, 0.0f, 0.0f}, app::MovementState::Crouch},
+        {AnimState::Death, true, false, false, {0.0f, 0.0f, 0.0f}, app::MovementState::Dead},
+    };
+    for (const Case& c : cases) {
+        driver.animState = c.state;
+        driver.AnimOnGround = c.onGround;
+        driver.SetIsGliding(c.gliding);
+        driver.ropeIsActive = c.rope;
+        rigidbody.setVelocity(c.velocity);
+        EXPECT_EQ(app::readHero(hero).movement, c.expected)
+            << "state " << static_cast<int>(c.state) << " expected " << app::movementStateName(c.expected);
+    }
+    driver.animState = AnimState::Move;
+    driver.ropeIsActive = false;
+    hero.Dead = true;
+    EXPECT_EQ(app::readHero(hero).movement, app::MovementState::Dead) << "a dead body is dead in any state";
+}
+
+TEST_F(Trace, TheWeaponIsTheHoldersCurrentOneByItsName) {
+    engine::GameObject& body = object("Hero");
+    auto& hero = body.addComponent<Game::Player>();
+    EXPECT_EQ(app::readHero(hero).weapon, "none") << "no holder";
+    engine::GameObject& hand = body.createChild("Hand");
+    auto& holder = hand.addComponent<Game::WeaponController>();
+    EXPECT_EQ(app::readHero(hero).weapon, "none") << "an empty hand";
+    engine::GameObject& gun = hand.createChild("GunObject");
+    auto& weapon = gun.addComponent<Game::Weapon>();
+    holder.currentWeapon = engine::Ref<Game::Weapon>(&weapon);
+    EXPECT_EQ(app::readHero(hero).weapon, "GunObject") << "an unnamed weapon goes by its object";
+    weapon.Name = "Pistol";
+    EXPECT_EQ(app::readHero(hero).weapon, "Pistol");
+    EXPECT_NE(app::traceLine(engine).find("weapon Pistol"), std::string::npos) << app::traceLine(engine);
 }
 
 TEST_F(Trace, OneLineIsWrittenForEverySimulatedSecond) {

@@ -17,6 +17,7 @@
 #include "engine/host/Engine.hpp"
 #include "engine/io/Resources.hpp"
 #include "engine/navigation/NavMeshAgent.hpp"
+#include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/PhysicsMaterial.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -25,6 +26,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
+#include "player/abilities/SuperKick.hpp"
 #include "player/actions/HideAccessorys.hpp"
 #include "player/actions/PlayerActionController.hpp"
 #include "player/actions/ShowAccessorys.hpp"
@@ -227,6 +229,17 @@ void buildHero(GameObject& root) {
     probes.BottomPoint = engine::Ref<engine::Transform>(&bottom.transform());
     probes.playerTransform = engine::Ref<engine::Transform>(&root.transform());
     probes.HookLayerMask = staticLayers();
+
+    // The kick's reach: a box in front of the chest, clear of the ground and
+    // of the hero's own capsule; what stands in it is the kick's target.
+    GameObject& kick = root.createChild("SuperKick");
+    kick.setLayer(layer("CollisionSensor"));
+    engine::BoxCollider& reach = kick.addComponent<engine::BoxCollider>();
+    reach.setIsTrigger(true);
+    reach.setSize({1.0f, 1.0f, 1.6f});
+    reach.setCenter({0.0f, 1.0f, kCapsuleRadius + 0.9f});
+    // Off until the kick ability is equipped and switches it on.
+    kick.addComponent<Game::SuperKick>().setEnabled(false);
 
     GameObject& ring = root.createChild("WaterEffect");
     engine::ParticleSystem& effect = ring.addComponent<engine::ParticleSystem>();

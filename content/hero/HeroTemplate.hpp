@@ -8,9 +8,10 @@
 // the "UpgradeList" asset, the navigation agent kept for walking to cars, the
 // store profile, the action controller, the set-up record and the
 // initialiser; and as children the surface sensor, the vehicle-entry sensor,
-// the climbing sensors and the water ring. "HeroRagdoll" is his ragdoll: the
-// same skeleton with a body and a collider on the hips, chest, head and limbs,
-// jointed to the bone above.
+// the climbing sensors, the kick's reach with the super kick (off until the
+// kick ability switches it on), and the water ring. "HeroRagdoll" is his
+// ragdoll: the same skeleton with a body and a collider on the hips, chest,
+// head and limbs, jointed to the bone above.
 #include <string_view>
 
 #include "engine/math/Quat.hpp"
