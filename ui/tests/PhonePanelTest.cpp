@@ -10,9 +10,9 @@ namespace {
 
 // A hidden phone panel; without an ads manager the advert is skipped and its
 // continuation runs at once.
-class Phone : public engine::testkit::EngineTest {
+class PhoneCalls : public engine::testkit::EngineTest {
 protected:
-    Phone() {
+    PhoneCalls() {
         engine::GameObject& o = object("Phone");
         o.setActive(false);
         phone = &o.addComponent<PhonePanel>();
@@ -21,7 +21,7 @@ protected:
     int answered = 0;
 };
 
-TEST_F(Phone, ACallRingsForItsTimeThenHidesAndForgetsTheAnswer) {
+TEST_F(PhoneCalls, ACallRingsForItsTimeThenHidesAndForgetsTheAnswer) {
     phone->Call([this] { ++answered; }, 1.0f);
     EXPECT_TRUE(phone->Ringing());
     frames(40);  // 0.8 s
@@ -34,25 +34,25 @@ TEST_F(Phone, ACallRingsForItsTimeThenHidesAndForgetsTheAnswer) {
     EXPECT_EQ(answered, 0) << "a call that rang out answers nothing";
 }
 
-TEST_F(Phone, AnsweringRunsTheActionOnceDecliningRunsNothing) {
+TEST_F(PhoneCalls, AnsweringRunsTheActionOnceDecliningRunsNothing) {
     struct Case {
         const char* button;
-        void (PhonePanel::*press)();
+        void (*press)(PhonePanel&);
         int answered;
-    } cases[] = {{"answer", &PhonePanel::AnswerCall, 1},
-                 {"decline", &PhonePanel::CancelCall, 0},
-                 {"decline without an advert", &PhonePanel::CancelCallNoAds, 0}};
+    } cases[] = {{"answer", [](PhonePanel& p) { p.AnswerCall(); }, 1},
+                 {"decline", [](PhonePanel& p) { p.CancelCall(); }, 0},
+                 {"decline without an advert", [](PhonePanel& p) { p.CancelCallNoAds(); }, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         answered = 0;
         phone->Call([this] { ++answered; }, PhonePanel::DefaultCallTime);
-        (phone->*c.press)();
+        c.press(*phone);
         EXPECT_EQ(answered, c.answered);
         EXPECT_FALSE(phone->Ringing());
     }
 }
 
-TEST_F(Phone, AnAnswerThatClosesThePanelItselfIsSafe) {
+TEST_F(PhoneCalls, AnAnswerThatClosesThePanelItselfIsSafe) {
     phone->Call([this] { phone->CancelCallNoAds(); }, PhonePanel::DefaultCallTime);
     phone->AnswerCall();
     EXPECT_FALSE(phone->Ringing());
