@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/math/Mathf.hpp"
 #include "engine/scene/Transform.hpp"
 
 namespace engine::ik {
@@ -15,9 +16,6 @@ void turn(Transform& bone, Quat worldRotation, Quat delta) {
     bone.setLocalRotation(bone.localRotation() * (worldRotation.inverse() * delta * worldRotation));
 }
 void turn(Transform& bone, Quat delta) { turn(bone, bone.rotation(), delta); }
-
-// `q` scaled to the share `t` of its angle (t in [0, 1]).
-Quat share(Quat q, float t) { return slerp(Quat::identity(), q, t); }
 
 // Any unit vector perpendicular to the unit vector u.
 Vec3 perpendicular(Vec3 u) {
@@ -84,14 +82,39 @@ struct HeadPose {
     Quat rotation;
 };
 
-// The rotation taking the head's look towards the target.
-Quat lookTurn(const LookAtChain& chain, const HeadPose& head, Vec3 target) {
-    return Quat::fromToRotation(head.rotation * chain.headAxis, target - head.position);
+// How far the head's look is from the target: the unit axis to turn about
+// and the angle between them in radians (0 when either direction has no
+// length or the two already line up; half a turn about an axis across the
+// look when they point apart).
+struct LookGap {
+    Vec3 axis;
+    float radians = 0.0f;
+};
+
+LookGap lookGap(const LookAtChain& chain, const HeadPose& head, Vec3 target) {
+    const Vec3 a = (head.rotation * chain.headAxis).normalized();
+    const Vec3 b = (target - head.position).normalized();
+    if (a.sqrMagnitude() == 0.0f || b.sqrMagnitude() == 0.0f) return {};
+    const float d = dot(a, b);
+    if (d >= 1.0f - 1e-6f) return {};
+    if (d <= -1.0f + 1e-6f) {
+        Vec3 axis = cross(a, Vec3::right());
+        if (axis.sqrMagnitude() < 1e-6f) axis = cross(a, Vec3::up());
+        const float length = axis.magnitude();
+        if (length <= kNormalizeEpsilon) return {};
+        return {axis / length, kPi};
+    }
+    const Vec3 c = cross(a, b);
+    const float s = c.magnitude();
+    if (s <= 0.0f) return {};
+    return {c / s, std::atan2(s, d)};
 }
 
-// Degrees between the head's look and the target.
-float lookAngle(const LookAtChain& chain, const HeadPose& head, Vec3 target) {
-    return angle(head.rotation * chain.headAxis, target - head.position);
+// The turn about the gap's axis by the share `t` (in [0, 1]) of its angle.
+Quat shareOf(const LookGap& gap, float t) {
+    const float half = 0.5f * t * gap.radians;
+    const float s = std::sin(half);
+    return {gap.axis.x * s, gap.axis.y * s, gap.axis.z * s, std::cos(half)};
 }
 
 // World poses of the bones of a chain turned from the top down. The first
@@ -144,6 +167,36 @@ private:
 
     static bool uniform(Vec3 s) { return s.x == s.y && s.y == s.z; }
 
+    // The frame as Transform's own world reads give it (position(),
+    // rotation(), lossyScale()), found in one walk up the hierarchy.
+    static Frame walkedFrame(const Transform& t) {
+        constexpr int kMaxDepth = 64;
+        const Transform* chain[kMaxDepth];
+        int depth = 0;
+        for (const Transform* up = &t; up; up = up->parent()) {
+            if (depth == kMaxDepth) return {t.position(), t.rotation(), t.lossyScale(), uniformToRoot(t)};
+            chain[depth++] = up;
+        }
+        // The point carried up from the bone, as transformPoint does ...
+        Vec3 position = t.localPosition();
+        for (int i = 1; i < depth; ++i)
+            position = chain[i]->localRotation() * scale(chain[i]->localScale(), position) + chain[i]->localPosition();
+        // ... and the rotation and scale composed down from the root.
+        Frame f{position, chain[depth - 1]->localRotation(), chain[depth - 1]->localScale(), true};
+        f.similar = uniform(chain[depth - 1]->localScale());
+        for (int i = depth - 2; i >= 0; --i) {
+            f.rotation = f.rotation * chain[i]->localRotation();
+            f.scale = scale(f.scale, chain[i]->localScale());
+            f.similar = f.similar && uniform(chain[i]->localScale());
+        }
+        return f;
+    }
+    static bool uniformToRoot(const Transform& t) {
+        for (const Transform* up = &t; up; up = up->parent())
+            if (!uniform(up->localScale())) return false;
+        return true;
+    }
+
     Frame frameOf(const Transform& t) {
         constexpr int kMaxBetween = 16;
         const Transform* between[kMaxBetween];
@@ -155,8 +208,7 @@ private:
         }
         if (!known_ || at != known_) {
             // Nothing known above: walk to the root, and keep what was found.
-            Frame f{t.position(), t.rotation(), t.lossyScale(), true};
-            for (const Transform* up = &t; up && f.similar; up = up->parent()) f.similar = uniform(up->localScale());
+            const Frame f = walkedFrame(t);
             known_ = &t;
             knownFrame_ = f;
             return f;
@@ -185,7 +237,8 @@ template <class Bones>
 void spread(const LookAtChain& chain, HeadPose& head, Vec3 target, const Bones& bones, int count, float total,
             float limit, ChainPoses& poses) {
     if (count == 0 || total <= 0.0f) return;
-    const float angle0 = lookAngle(chain, head, target);
+    LookGap gap = lookGap(chain, head, target);
+    const float angle0 = gap.radians * kRad2Deg;
     if (angle0 < 1e-4f) return;
     // Never past the clamp: the share is cut so the whole turn stays within `limit`.
     const float allowed = std::fmin(angle0, limit);
@@ -193,11 +246,16 @@ void spread(const LookAtChain& chain, HeadPose& head, Vec3 target, const Bones& 
     for (int i = 0; i < count; ++i) {
         const float done = total * static_cast<float>(i) / static_cast<float>(count);
         const float step = (total / static_cast<float>(count)) / (1.0f - done);
-        const Quat delta = share(lookTurn(chain, head, target), mathf::clamp01(step));
+        if (i > 0) gap = lookGap(chain, head, target);
+        if (gap.radians <= 0.0f) continue;
+        const Quat delta = shareOf(gap, mathf::clamp01(step));
         Transform& bone = *bones[i];
         const ChainPoses::Pose pose = poses.of(bone);
         const Vec3 pivot = pose.position;
-        turn(bone, pose.rotation, delta);
+        // The world turn seen from the bone's own frame: its axis carried back
+        // through the bone's world rotation, the angle unchanged.
+        const Vec3 localAxis = pose.rotation.inverse() * Vec3{delta.x, delta.y, delta.z};
+        bone.setLocalRotation(bone.localRotation() * Quat{localAxis.x, localAxis.y, localAxis.z, delta.w});
         poses.turned(bone);
         head.position = pivot + delta * (head.position - pivot);
         head.rotation = (delta * head.rotation).normalized();

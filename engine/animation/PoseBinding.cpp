@@ -195,7 +195,8 @@ void PoseBinding::write(bool onlyBlended) const {
         Transform* t = bone.transform.get();
         if (!t) continue;
         if (bone.position) t->setLocalPosition(posePosition_[i]);
-        if (bone.rotation) t->setLocalRotation(poseRotation_[i]);
+        // Every pose rotation is unit: a bind rotation read off the bone, or a blend normalised above.
+        if (bone.rotation) t->setUnitLocalRotation(poseRotation_[i]);
     }
 }
 

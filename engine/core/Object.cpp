@@ -44,10 +44,12 @@ struct SlotTable {
     }
 };
 
-SlotTable& table() {
-    static SlotTable t;
-    return t;
-}
+// Constant-initialised, so it is there before any object is made (even one
+// made while statics are set up) and is read without a first-use guard on
+// every handle resolved.
+constinit SlotTable g_table;
+
+SlotTable& table() { return g_table; }
 
 }  // namespace
 

@@ -35,6 +35,12 @@ namespace engine {
 namespace {
 Engine* g_current = nullptr;
 
+// Hands out the module stamps: never the same twice in a run.
+std::uint64_t nextModulesStamp() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+
 std::filesystem::path makeTempFolder() {
     static std::atomic<int> counter{0};
     std::error_code ec;
@@ -49,7 +55,7 @@ std::filesystem::path makeTempFolder() {
 }
 }  // namespace
 
-Engine::Engine(EngineOptions options) : settings_(std::move(options.settings)) {
+Engine::Engine(EngineOptions options) : settings_(std::move(options.settings)), modulesStamp_(nextModulesStamp()) {
     Random::setGlobalSeed(options.seed);
 
     if (options.dataFolder.empty()) {
@@ -104,7 +110,9 @@ Engine::Engine(EngineOptions options) : settings_(std::move(options.settings)) {
 Engine::~Engine() {
     // Objects go first, with no callbacks, while the services they might
     // reach are still there.
+    modulesStamp_ = nextModulesStamp();
     modules_.clear();
+    modulesStamp_ = nextModulesStamp();
     scenes_.reset();
     world_.reset();
     tweens_.reset();
@@ -130,6 +138,7 @@ ScriptedInput& Engine::device() const { return input_->device(); }
 
 void Engine::addModule(std::unique_ptr<EngineModule> module) {
     if (!module) return;
+    modulesStamp_ = nextModulesStamp();
     EngineModule& added = *module;
     for (auto& m : modules_) {
         const EngineModule& present = *m;

@@ -105,6 +105,10 @@ public:
     // The host starts with the web, device, user-interface, animation, physics, navigation, render and audio modules unless
     // the options say otherwise.
     void addModule(std::unique_ptr<EngineModule> module);
+    // Changes whenever the set of modules does, and differs between any two
+    // engines: a look-up kept with the stamp it was made at is still good
+    // while the stamp reads the same.
+    std::uint64_t modulesStamp() const { return modulesStamp_; }
     template <class M>
     M* module() const {
         for (const auto& m : modules_)
@@ -149,6 +153,7 @@ private:
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<AppInfo> app_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
+    std::uint64_t modulesStamp_ = 0;
     Engine* previous_ = nullptr;
 };
 

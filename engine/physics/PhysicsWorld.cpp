@@ -435,10 +435,17 @@ std::size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
 std::size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size(); }
 
 PhysicsWorld& physics() {
+    // Asked for by every query and body write: the search of the modules is
+    // made again only when the engine or its modules change.
+    struct Found {
+        std::uint64_t stamp = 0;
+        PhysicsWorld* world = nullptr;
+    };
+    thread_local Found found;
     Engine& engine = Engine::current();
-    PhysicsWorld* world = engine.module<PhysicsWorld>();
-    if (!world) throw Error("PhysicsWorld is not initialized");
-    return *world;
+    if (found.stamp != engine.modulesStamp()) found = {engine.modulesStamp(), engine.module<PhysicsWorld>()};
+    if (!found.world) throw Error("PhysicsWorld is not initialized");
+    return *found.world;
 }
 
 }  // namespace engine

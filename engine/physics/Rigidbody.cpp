@@ -149,6 +149,23 @@ void Rigidbody::setRotation(Quat rotation) {
     if (link_.record) link_.world->impl().teleport(*link_.record);
 }
 
+void Rigidbody::setPositionAndRotation(Vec3 position, Quat rotation) {
+    bool moved = false;
+    if (!finite(position)) {
+        log::error("Rigidbody position must be finite; it stays as it was.", this);
+    } else {
+        transform().setPosition(position);
+        moved = true;
+    }
+    if (!finite(rotation)) {
+        log::error("Rigidbody rotation must be finite; it stays as it was.", this);
+    } else {
+        transform().setRotation(rotation);
+        moved = true;
+    }
+    if (moved && link_.record) link_.world->impl().teleport(*link_.record);
+}
+
 void Rigidbody::movePosition(Vec3 position) {
     if (!finite(position)) {
         log::error("Rigidbody position must be finite; it stays as it was.", this);

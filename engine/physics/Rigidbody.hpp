@@ -87,6 +87,8 @@ class Rigidbody : public Behaviour {
     // Teleports: no push, velocity kept.
     void setPosition(Vec3 position);
     void setRotation(Quat rotation);
+    // Both in one teleport; a non-finite part is refused as above and the other is still set.
+    void setPositionAndRotation(Vec3 position, Quat rotation);
     // Moves the transform; a kinematic body travels there in the next step,
     // pushing what is in the way.
     void movePosition(Vec3 position);

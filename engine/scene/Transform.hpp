@@ -26,6 +26,9 @@ public:
     virtual void setLocalPosition(Vec3 position) { localPosition_ = position; }
     Quat localRotation() const { return localRotation_; }
     void setLocalRotation(Quat rotation) { localRotation_ = rotation.normalized(); }
+    // For a rotation the caller already holds at unit length (a pose blended
+    // and normalised, a stored local rotation): kept as it is.
+    void setUnitLocalRotation(Quat rotation) { localRotation_ = rotation; }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 scale) { localScale_ = scale; }
     // Each in [0, 360).

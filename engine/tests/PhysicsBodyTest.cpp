@@ -130,6 +130,24 @@ TEST_F(PhysicsBody, PositionWritesTeleportAndKeepTheVelocity) {
     EXPECT_NEAR(body.velocity().x, 1.0f, 1e-5f);
 }
 
+TEST_F(PhysicsBody, APoseWriteTeleportsBothPartsAndRefusesOnlyANonFiniteOne) {
+    Rigidbody& body = bodyBox("Box", {0.0f, 10.0f, 0.0f}, 1.0f, false);
+    body.setVelocity({1.0f, 0.0f, 0.0f});
+    steps(1);
+    const Quat turned = Quat::angleAxis(90.0f, Vec3::up());
+    body.setPositionAndRotation({20.0f, 10.0f, 0.0f}, turned);
+    EXPECT_TRUE(near(body.position(), {20.0f, 10.0f, 0.0f}, 1e-5f));
+    steps(1);
+    EXPECT_NEAR(body.position().x, 20.02f, 1e-4f);
+    EXPECT_NEAR(angle(body.rotation(), turned), 0.0f, 0.1f);
+    EXPECT_NEAR(body.velocity().x, 1.0f, 1e-5f);
+    // A non-finite position is refused; the rotation still lands.
+    body.setPositionAndRotation({std::nanf(""), 0.0f, 0.0f}, Quat::identity());
+    EXPECT_EQ(log.count(LogLevel::Error), 1u);
+    EXPECT_NEAR(body.position().x, 20.02f, 1e-4f);
+    EXPECT_NEAR(angle(body.rotation(), Quat::identity()), 0.0f, 0.1f);
+}
+
 TEST_F(PhysicsBody, AKinematicBodyFollowsItsTransformAndPushesADynamicOne) {
     ground(0.0f);
     Rigidbody& pushed = bodyBox("Pushed", {2.0f, 0.5f, 0.0f});

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/host/Engine.hpp"
 #include "engine/math/Random.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
@@ -32,6 +33,27 @@ protected:
     GameObject& mid10;
     GameObject& far15;
 };
+
+TEST(PhysicsAccess, TheWorldFollowsTheCurrentEngineAndAReplacedModule) {
+    EngineOptions bare;
+    bare.defaultModules = false;
+    Engine first(std::move(bare));
+    EXPECT_THROW(physics(), Error);
+    first.addModule(std::make_unique<PhysicsWorld>(first.settings()));
+    PhysicsWorld* original = first.module<PhysicsWorld>();
+    EXPECT_EQ(&physics(), original);
+    {
+        // A host made later is current while it lives, with its own world.
+        Engine second;
+        EXPECT_EQ(&physics(), second.module<PhysicsWorld>());
+        EXPECT_NE(&physics(), original);
+    }
+    EXPECT_EQ(&physics(), original);
+    // A module of the same type takes the place of the one there.
+    first.addModule(std::make_unique<PhysicsWorld>(first.settings()));
+    EXPECT_NE(first.module<PhysicsWorld>(), original);
+    EXPECT_EQ(&physics(), first.module<PhysicsWorld>());
+}
 
 TEST_F(PhysicsQuery, ARayReportsTheNearestHit) {
     const auto hit = physics().raycast(Vec3::zero(), Vec3::right());

@@ -72,10 +72,12 @@ void AnimationController::AnimOnGroundCheck() {
                     const float groundHeight = sensor->CurrGroundSurfaceHeight();
                     float s = std::max(engine::dot(velocity, forward), 0.1f);
                     if (std::fabs(groundHeight - at.y) > 0.2f) s = std::max(s, advancedSettings.groundStickyEffect);
-                    rb->setPosition(engine::moveTowards(at, {at.x, groundHeight, at.z},
-                                                        s * frameTime() * advancedSettings.groundStickyEffect));
+                    // Pulled down and stood upright in one teleport.
                     const float yaw = rb->rotation().eulerAngles().y;
-                    rb->setRotation(engine::Quat::fromEuler(0.0f, yaw, 0.0f));
+                    rb->setPositionAndRotation(
+                        engine::moveTowards(at, {at.x, groundHeight, at.z},
+                                            s * frameTime() * advancedSettings.groundStickyEffect),
+                        engine::Quat::fromEuler(0.0f, yaw, 0.0f));
                     if (isPlayer) t.setEulerAngles({0.0f, yaw, 0.0f});
                 }
                 SetGliding(false);
