@@ -12,6 +12,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "player/abilities/SuperKick.hpp"
 #include "player/actions/PlayerActionController.hpp"
 #include "player/body/Player.hpp"
 #include "player/body/PlayerDieManager.hpp"
@@ -70,6 +71,8 @@ void PlayerInteractionsManager::TeleportPlayerToPosition(engine::Vec3 position) 
 bool PlayerInteractionsManager::IsAbleToInteractWithVehicle() const {
     const Game::Player* player = Player();
     if (!player || !LastDrivableVehicle || player->Dead) return false;
+    // No entry starts in the middle of a kick; leaving is never held up by one.
+    if (!inVehicle && SuperKick::isInKickState()) return false;
     if (const auto* driver = player->animController.get()) {
         if (driver->tweakStart) return false;
         if (!inVehicle && !driver->AnimOnGround) return false;

@@ -88,7 +88,8 @@ public:
     void TeleportPlayerToPosition(engine::Vec3 position);
     // Whether the player may start to enter or leave the last vehicle now:
     // there are a player and a vehicle, and the player is alive, not in a
-    // vehicle animation's start and, when on foot, on the ground.
+    // vehicle animation's start and, when on foot, on the ground and not in
+    // the middle of a super kick.
     bool IsAbleToInteractWithVehicle() const;
     // Enters the last vehicle when on foot, leaves it when in it: the body's
     // side (GetInOutVehicle) and the driver seat (ProceedDriverStatus).

@@ -39,6 +39,7 @@
 #include "player/sensors/PlayerSurfaceSensor.hpp"
 #include "player/stats/UpgradeList.hpp"
 #include "vehicles/CharacterSensor.hpp"
+#include "weapons/holder/WeaponController.hpp"
 
 namespace content::hero {
 namespace {
@@ -199,6 +200,7 @@ void buildHero(GameObject& root) {
 
     Game::PlayerSetuperHelper& helper = root.addComponent<Game::PlayerSetuperHelper>();
     helper.PlayerScript = engine::Ref<Game::Player>(&player);
+    helper.WeaponController = engine::Ref<Game::WeaponController>(root.get<Game::WeaponController>());
     helper.AnimationController = engine::Ref<AnimationController>(&driver);
     helper.Initializer = engine::Ref<Game::PlayerInitializer>(&initializer);
     helper.Rope = true;

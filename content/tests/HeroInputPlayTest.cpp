@@ -17,6 +17,7 @@
 #include "camera/input/ThirdPersonInput.hpp"
 #include "content/tests/HeroFixture.hpp"
 #include "engine/input/ScriptedInput.hpp"
+#include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/scene/RectTransform.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -24,6 +25,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "engine/ui/UiTestHelpers.hpp"
+#include "player/abilities/SuperKick.hpp"
+#include "player/damage/HitEntity.hpp"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -65,6 +68,7 @@ protected:
         resetButton = &button("Reset", 650, 50);
         sprintButton = &button("Sprint", 650, 200);
         flyButton = &button("Fly", 650, 350);
+        kickButton = &button("SuperKick", 500, 50);
 
         // The input hub with the game's preset, before the hero who keeps it.
         engine::GameObject& hubObject = Game::CameraInstance::GetCameraRoot().createChild("CameraInput");
@@ -152,6 +156,7 @@ protected:
     engine::GameObject* resetButton = nullptr;
     engine::GameObject* sprintButton = nullptr;
     engine::GameObject* flyButton = nullptr;
+    engine::GameObject* kickButton = nullptr;
 };
 
 TEST_F(HeroInputPlay, PushingTheStickForwardRunsHimForwardAndLettingGoStopsHim) {
@@ -259,6 +264,36 @@ TEST_F(HeroInputPlay, TwoFlyTapsWithinAThirdOfASecondSwitchToFlightOnce) {
     ASSERT_TRUE(engine::uitest::tap(engine, *flyButton));
     frame();
     EXPECT_FALSE(player->IsFlying()) << "a later tap lands him again";
+}
+
+TEST_F(HeroInputPlay, TheKickButtonShowsWithSomeoneInFrontOfHimAndATapKicksHim) {
+    Game::SuperKick* kick = body->getInChildren<Game::SuperKick>(true);
+    ASSERT_NE(kick, nullptr);
+    kick->SuperKickButton = engine::Ref<engine::GameObject>(kickButton);
+    kick->setEnabled(true);
+    run(0.1f);
+    EXPECT_FALSE(kickButton->activeSelf()) << "nobody to kick";
+    EXPECT_FALSE(engine::uitest::tap(engine, *kickButton)) << "a hidden button cannot be tapped";
+
+    engine::GameObject& npc = object("Npc");
+    npc.setLayer(engine.settings().layerFromName("Character"));
+    npc.transform().setPosition(position() + Vec3(0.0f, 1.0f, 1.0f));
+    npc.addComponent<engine::Rigidbody>().setIsKinematic(true);  // stays in reach when kicked
+    npc.addComponent<engine::BoxCollider>().setSize({0.5f, 1.6f, 0.5f});
+    Game::HitEntity& victim = npc.addComponent<Game::HitEntity>();
+    victim.Health.Setup(500.0f, 500.0f);
+    run(0.1f);
+    ASSERT_TRUE(kickButton->activeSelf());
+    ASSERT_TRUE(engine::uitest::tap(engine, *kickButton));
+    run(1.0f);
+    EXPECT_FLOAT_EQ(victim.Health.Current, 400.0f);
+    EXPECT_FALSE(kickButton->activeSelf()) << "hidden while the kick cools down";
+
+    run(2.5f);
+    ASSERT_TRUE(kickButton->activeSelf());
+    ASSERT_TRUE(engine::uitest::tap(engine, *kickButton));
+    run(1.0f);
+    EXPECT_FLOAT_EQ(victim.Health.Current, 300.0f) << "the next tap after the cool-down kicks again";
 }
 
 }  // namespace

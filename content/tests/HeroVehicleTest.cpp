@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/testing/MathAssertions.hpp"
 #include "engine/ui/Button.hpp"
+#include "player/abilities/SuperKick.hpp"
 #include "player/damage/HitEntity.hpp"
 #include "player/sensors/DontGoThroughThings.hpp"
 #include "vehicles/DrivableVehicle.hpp"
@@ -266,6 +267,21 @@ TEST_F(HeroVehicle, VehiclesCarveTheMeshForTheWalkUntilHeSteersAway) {
     interactions->AddObstacle(*vehicle);
     interactions->InteractionWithVehicle();
     EXPECT_TRUE(interactions->vehiclesWithObstacles.empty()) << "getting in removes the walk's obstacles";
+}
+
+TEST_F(HeroVehicle, NoEntryStartsDuringAKickButLeavingIsNotHeldUp) {
+    Game::SuperKick::SetIsInKickState(true);
+    EXPECT_FALSE(interactions->IsAbleToInteractWithVehicle()) << "the kick is still under way";
+    Game::SuperKick::SetIsInKickState(false);
+    ASSERT_TRUE(interactions->IsAbleToInteractWithVehicle());
+    interactions->InteractionWithVehicle();
+    ASSERT_TRUE(interactions->inVehicle);
+
+    Game::SuperKick::SetIsInKickState(true);
+    EXPECT_TRUE(interactions->IsAbleToInteractWithVehicle());
+    interactions->InteractionWithVehicle();
+    EXPECT_FALSE(interactions->inVehicle);
+    Game::SuperKick::SetIsInKickState(false);
 }
 
 }  // namespace

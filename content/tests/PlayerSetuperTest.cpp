@@ -15,8 +15,10 @@
 #include "engine/render/SkinnedMeshRenderer.hpp"
 #include "engine/testing/MathAssertions.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/PanelAnimator.hpp"
 #include "engine/ui/Text.hpp"
+#include "player/abilities/SuperKick.hpp"
 #include "player/body/PlayerSetuperHelper.hpp"
 #include "ui/MenuPanelManager.hpp"
 #include "ui/game/UIGame.hpp"
@@ -24,6 +26,7 @@
 #include "ui/setup/PlayerSetuper.hpp"
 #include "ui/stats/StatText.hpp"
 #include "vehicles/Transformer.hpp"
+#include "weapons/holder/WeaponController.hpp"
 
 using engine::testkit::nearVec;
 using Game::ControlsType;
@@ -54,6 +57,7 @@ protected:
         engine::GameObject& onGround = character.createChild("OnGroundControls", true);
         onGround.createChild("Transformation", true);
         onGround.createChild("GetInButton", true);
+        kickButton = &onGround.createChild("SuperKickButton", true);
         for (auto [name, type] : {std::pair{"Moto", ControlsType::Moto}, std::pair{"Car", ControlsType::Car},
                                   std::pair{"Copter", ControlsType::Copter}, std::pair{"Mech", ControlsType::Mech},
                                   std::pair{"Tank", ControlsType::Tank}}) {
@@ -76,6 +80,9 @@ protected:
         player->stats.stamina.StatDisplay = engine::Ref<Game::CharacterStatDisplay>(staminaDisplay);
         defaultSetup = body->get<Game::PlayerSetuperHelper>();
         ASSERT_NE(defaultSetup, nullptr);
+        Game::SuperKick* kick = body->getInChildren<Game::SuperKick>(true);
+        ASSERT_NE(kick, nullptr);
+        kick->SuperKickButton = engine::Ref<engine::GameObject>(kickButton);
     }
 
     engine::GameObject& panel(engine::GameObject& controls, const char* name, ControlsType type) {
@@ -108,6 +115,7 @@ protected:
     }
 
     engine::GameObject* ui = nullptr;
+    engine::GameObject* kickButton = nullptr;
     Game::CameraManager* cameras = nullptr;
     Game::StatText* healthDisplay = nullptr;
     Game::StatText* staminaDisplay = nullptr;
@@ -144,7 +152,7 @@ TEST_F(PlayerSetUp, TheButtonsFollowWhetherTheBodyCanTransformAndWhichPanelsItLi
     }
 }
 
-TEST_F(PlayerSetUp, SwitchingAndResettingTheBodyRebindsCameraMiniMapAndDisplays) {
+TEST_F(PlayerSetUp, SwitchingAndResettingTheBodyRebindsCameraMiniMapDisplaysAndTheKickButton) {
     const engine::GameObject& variant = *world().templateObject(content::hero::kHeroTemplate);
     manager->SwitchPlayer(variant);
     engine::GameObject* switched = manager->currPlayerInstance.get();
@@ -155,6 +163,9 @@ TEST_F(PlayerSetUp, SwitchingAndResettingTheBodyRebindsCameraMiniMapAndDisplays)
     EXPECT_EQ(Game::MiniMap::Instance()->Target.get(), switched);
     EXPECT_EQ(newPlayer->Health.StatDisplay.get(), healthDisplay) << "the default body's displays show the new body";
     EXPECT_EQ(newPlayer->stats.stamina.StatDisplay.get(), staminaDisplay);
+    const Game::SuperKick* newKick = switched->getInChildren<Game::SuperKick>(true);
+    ASSERT_NE(newKick, nullptr);
+    EXPECT_EQ(newKick->SuperKickButton.get(), kickButton) << "the new body's kick shows the interface's button";
     EXPECT_TRUE(shown(std::string(kGround) + "GetInButton"));
     EXPECT_FALSE(shown(std::string(kGround) + "Transformation"));
 
@@ -238,6 +249,67 @@ TEST_F(PlayerSetUp, SwitchingTheModelMovesTheHoldersIntoTheNewHandsAndHandsTheMo
     EXPECT_EQ(transformer.transformationModel.get(), car);
     frame();
     EXPECT_FALSE(oldCarRef.alive());
+}
+
+TEST_F(PlayerSetUp, ANewBodyTakesTheDefaultBodysWidgetsAndShowsTheRopeAndFlightOnesByItsAbilities) {
+    // The default body's widgets, as the game interface hands them over.
+    engine::GameObject& hud = object("Hud");
+    engine::Text& ammo = hud.createChild("Ammo").addComponent<engine::Text>();
+    engine::Image& weaponImage = hud.createChild("WeaponImage").addComponent<engine::Image>();
+    engine::GameObject& sprint = hud.createChild("Sprint");
+    engine::GameObject& ropeA = hud.createChild("RopeA");
+    engine::GameObject& ropeB = hud.createChild("RopeB");
+    engine::GameObject& flyA = hud.createChild("FlyA");
+    engine::GameObject& flyB = hud.createChild("FlyB");
+    Game::WeaponController* defaultWeapons = defaultSetup->WeaponController.get();
+    ASSERT_NE(defaultWeapons, nullptr);
+    defaultWeapons->AmmoText = engine::Ref<engine::Text>(&ammo);
+    defaultWeapons->WeaponImage = engine::Ref<engine::Image>(&weaponImage);
+    driver->SprintButton = engine::Ref<engine::GameObject>(&sprint);
+    driver->ShootRopeButtons = {engine::Ref<engine::GameObject>(&ropeA), engine::Ref<engine::GameObject>(&ropeB)};
+    driver->FlyInputs = {engine::Ref<engine::GameObject>(&flyA), engine::Ref<engine::GameObject>(&flyB)};
+
+    // Variants of the hero kept on an inactive shelf, as templates are kept.
+    engine::GameObject& shelf = object("Shelf");
+    shelf.setActive(false);
+    struct Row {
+        const char* what;
+        bool rope, fly;
+    };
+    const Row rows[] = {
+        {"a body with rope and flight", true, true},
+        {"a body with the rope only", true, false},
+        {"a body that flies only", false, true},
+        {"a body with neither", false, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        engine::GameObject& variant =
+            world().instantiate(*world().templateObject(content::hero::kHeroTemplate), &shelf.transform());
+        Game::PlayerSetuperHelper* variantSetup = variant.get<Game::PlayerSetuperHelper>();
+        variantSetup->Rope = r.rope;
+        variantSetup->SuperFly = r.fly;
+        manager->SwitchPlayer(variant);
+        engine::GameObject* switched = manager->currPlayerInstance.get();
+        ASSERT_NE(switched, nullptr);
+        const Game::PlayerSetuperHelper* setup = switched->get<Game::PlayerSetuperHelper>();
+        const Game::WeaponController* weapons = setup->WeaponController.get();
+        ASSERT_NE(weapons, nullptr);
+        ASSERT_NE(weapons, defaultWeapons);
+        EXPECT_EQ(weapons->AmmoText.get(), &ammo);
+        EXPECT_EQ(weapons->WeaponImage.get(), &weaponImage);
+        const AnimationController* newDriver = setup->AnimationController.get();
+        ASSERT_NE(newDriver, nullptr);
+        ASSERT_NE(newDriver, driver);
+        EXPECT_EQ(newDriver->SprintButton.get(), &sprint);
+        ASSERT_EQ(newDriver->ShootRopeButtons.size(), 2u);
+        EXPECT_EQ(newDriver->ShootRopeButtons[1].get(), &ropeB);
+        ASSERT_EQ(newDriver->FlyInputs.size(), 2u);
+        EXPECT_EQ(newDriver->FlyInputs[0].get(), &flyA);
+        for (const engine::GameObject* o : {&ropeA, &ropeB}) EXPECT_EQ(o->activeSelf(), r.rope) << o->name();
+        for (const engine::GameObject* o : {&flyA, &flyB}) EXPECT_EQ(o->activeSelf(), r.fly) << o->name();
+        EXPECT_TRUE(sprint.activeSelf()) << "the sprint button is handed over as it is";
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "camera/input/Controls.hpp"
+#include "city/ragdoll/RagdollDamageReciever.hpp"
 #include "city/ragdoll/RagdollMark.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/core/Log.hpp"
@@ -24,6 +25,9 @@
 #include "vehicles/DrivableMotorcycle.hpp"
 #include "vehicles/DrivableVehicle.hpp"
 #include "vehicles/Transformer.hpp"
+#include "vehicles/VehicleStatus.hpp"
+#include "world/PointSoundManager.hpp"
+#include "world/PseudoDynamicObject.hpp"
 
 namespace Game {
 
@@ -202,6 +206,11 @@ void SuperKick::Damage(HitEntity& victim) {
     victim.OnHit(DamageType::MeleeHit, hero, kickDamage, hitPosition, forward, 0.0f);
 }
 
+void SuperKick::PlayKickSound(TypeOfSound sound) {
+    if (PointSoundManager* sounds = PointSoundManager::Instance())
+        sounds->PlaySoundAtPoint(transform().position(), sound);
+}
+
 void SuperKick::KickCharacter(engine::Rigidbody* body) {
     // A character's status sits on its body. Until the NPCs' ragdolls exist,
     // the body itself takes the push that would throw the ragdoll's hips.
@@ -213,21 +222,34 @@ void SuperKick::KickCharacter(engine::Rigidbody* body) {
     if (victim->DeadByDamage(kickDamage)) victim->KilledByAbillity = WeaponNameList::Ability;
     Push(*body, multipliers.human);
     Damage(*victim);
+    PlayKickSound(TypeOfSound::KickHumen);
 }
 
 void SuperKick::KickSmallDynamic(engine::Rigidbody* body) {
+    // A prop that is static until struck: it becomes a body of its own first.
+    engine::GameObject& holder = body ? body->gameObject() : targetCollider->gameObject();
+    if (PseudoDynamicObject* prop = holder.get<PseudoDynamicObject>()) {
+        prop->ReplaceOnDynamic(engine::Vec3::zero(), engine::Vec3::zero());
+        engine::Rigidbody* pushed = prop->ownRigidbody.get();
+        if (!pushed) pushed = body ? body : holder.get<engine::Rigidbody>();
+        if (pushed) Push(*pushed, multipliers.PDO);
+        PlayKickSound(TypeOfSound::KickObj);
+        return;
+    }
     // Up from the body part: a ragdoll mark or a damage receiver ends the
     // search; a parent without a body, or too many parents, ends it empty.
     engine::Rigidbody* level = body;
     for (int step = 0; level; ++step) {
         engine::GameObject& o = level->gameObject();
-        if (HitEntity* receiver = o.get<HitEntity>()) {
+        if (RagdollDamageReciever* receiver = o.get<RagdollDamageReciever>()) {
             Damage(*receiver);
             Push(*level, multipliers.ragdoll);
+            PlayKickSound(TypeOfSound::KickHumen);
             return;
         }
         if (o.get<RagdollMark>()) {
             Push(*level, multipliers.ragdoll);
+            PlayKickSound(TypeOfSound::KickHumen);
             return;
         }
         if (step == kMaxRagdollParents) break;
@@ -245,12 +267,14 @@ void SuperKick::KickBigDynamic(engine::Rigidbody* body) {
     const DrivableVehicle* vehicle = body->gameObject().get<DrivableVehicle>();
     if (!vehicle) {
         Push(*body, multipliers.PDO);
+        PlayKickSound(TypeOfSound::KickObj);
         return;
     }
-    // The vehicle's status is the damageable thing among its children.
-    if (HitEntity* status = vehicle->gameObject().getInChildren<HitEntity>()) Damage(*status);
+    // The vehicle's status is the damageable part among its children.
+    if (VehicleStatus* status = vehicle->gameObject().getInChildren<VehicleStatus>()) Damage(*status);
     const bool motorcycle = dynamic_cast<const DrivableMotorcycle*>(vehicle) != nullptr;
     Push(*body, motorcycle ? multipliers.motorcycle : multipliers.car);
+    PlayKickSound(TypeOfSound::KickCar);
 }
 
 void SuperKick::Push(engine::Rigidbody& body, float multiplier) {

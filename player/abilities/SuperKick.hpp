@@ -6,6 +6,7 @@
 #include "engine/physics/ContactListener.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "player/damage/ForceMultipliers.hpp"
+#include "world/TypeOfSound.hpp"
 
 namespace engine {
 class Collider;
@@ -139,6 +140,8 @@ private:
     void KickBigDynamic(engine::Rigidbody* body);
     // The kick's damage to the victim: melee, by the hero, along his forward axis.
     void Damage(HitEntity& victim);
+    // The kind of kick sound at the kick object, through the point-sound manager.
+    void PlayKickSound(TypeOfSound sound);
 };
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include "player/body/Player.hpp"
 #include "player/body/PlayerInitializer.hpp"
 #include "player/locomotion/AnimationController.hpp"
+#include "weapons/holder/WeaponController.hpp"
 
 namespace Game {
 
@@ -10,6 +11,7 @@ ENGINE_REGISTER_TYPE(Game::PlayerSetuperHelper, "Game.PlayerSetuperHelper", engi
 
 void PlayerSetuperHelper::remapReferences(const engine::CloneMap& map) {
     PlayerScript = map.map(PlayerScript);
+    WeaponController = map.map(WeaponController);
     AnimationController = map.map(AnimationController);
     Initializer = map.map(Initializer);
 }

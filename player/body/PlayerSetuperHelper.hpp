@@ -14,6 +14,7 @@ namespace Game {
 
 class Player;
 class PlayerInitializer;
+class WeaponController;
 
 // Describes one playable hero variant: its parts, the abilities and the
 // control panels it offers. The player manager and the player set-up tool
@@ -22,6 +23,7 @@ class PlayerSetuperHelper : public engine::Behaviour {
     ENGINE_TYPE(PlayerSetuperHelper)
 
     engine::Ref<Game::Player> PlayerScript;
+    engine::Ref<Game::WeaponController> WeaponController;
     engine::Ref<Character::CharacterController::AnimationController> AnimationController;
     engine::Ref<PlayerInitializer> Initializer;
     // Name of the camera collision configuration of this variant.

@@ -2,10 +2,15 @@
 // trigger in front of him, and victims with rigid bodies around him.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "city/ragdoll/RagdollDamageReciever.hpp"
 #include "city/ragdoll/RagdollMark.hpp"
 #include "engine/animation/Animator.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
@@ -14,6 +19,7 @@
 #include "engine/scene/Transform.hpp"
 #include "engine/testing/EngineFixture.hpp"
 #include "engine/testing/MathAssertions.hpp"
+#include "foundation/pools/PoolManager.hpp"
 #include "player/abilities/SuperKick.hpp"
 #include "player/body/Player.hpp"
 #include "player/body/PlayerManager.hpp"
@@ -22,10 +28,14 @@
 #include "vehicles/DrivableMotorcycle.hpp"
 #include "vehicles/DrivableVehicle.hpp"
 #include "vehicles/Transformer.hpp"
+#include "vehicles/VehicleStatus.hpp"
+#include "world/PointSoundManager.hpp"
+#include "world/PseudoDynamicObject.hpp"
 
 using namespace engine;
 using Game::HitEntity;
 using Game::SuperKick;
+using Game::TypeOfSound;
 using Game::Character::CharacterController::AnimationController;
 
 namespace {
@@ -87,6 +97,35 @@ protected:
         kick->SuperKickButton = Ref<GameObject>(button);
 
         engine.input().registerButton(SuperKick::SuperKickAxisName);
+        buildSounds();
+    }
+
+    // The point sounds with one short clip per kind of kick, named after it.
+    void buildSounds() {
+        object("Pools").addComponent<Game::GlobalComponent::PoolManager>();
+        GameObject& source = object("PointSound");
+        source.setActive(false);
+        source.addComponent<AudioSource>();
+        GameObject& o = object("PointSounds");
+        o.setActive(false);
+        Game::PointSoundManager& sounds = o.addComponent<Game::PointSoundManager>();
+        sounds.pointSound = Ref<GameObject>(&source);
+        for (auto [name, type] :
+             {std::pair{"KickHumen", TypeOfSound::KickHumen}, std::pair{"KickCar", TypeOfSound::KickCar},
+              std::pair{"KickObj", TypeOfSound::KickObj}})
+            sounds.AudioClips.push_back({name, {}, AudioClip::create(name, 0.1f), 1.0f, type});
+        o.setActive(true);
+    }
+
+    // The names of the clips playing now, and where they play.
+    std::vector<std::string> soundsPlaying(Vec3* at = nullptr) {
+        std::vector<std::string> names;
+        for (AudioSource* a : world().findAll<AudioSource>())
+            if (a->gameObject().activeInHierarchy() && a->isPlaying() && a->clip()) {
+                names.emplace_back(a->clip()->name());
+                if (at) *at = a->transform().position();
+            }
+        return names;
     }
 
     // A free body (no gravity) of the given layer and mass, 1 m tall box.
@@ -208,24 +247,25 @@ TEST_F(Kick, APressChargesTheKickAndHalfASecondLaterHurlsAndHurtsTheVictim) {
     EXPECT_TRUE(testkit::nearVec(rb.velocity(), kickDeltaV(5.0f, 70.0f, 70.0f), 0.05f));
 }
 
-TEST_F(Kick, TheForceAndTheDamageFollowWhatIsKicked) {
+TEST_F(Kick, TheForceTheDamageAndTheSoundFollowWhatIsKicked) {
     struct Row {
         const char* what;
         int layer;
-        enum Kind { Entity, Mark, Plain, Car, Motorbike } kind;
+        enum Kind { Entity, Receiver, Mark, Plain, Car, Motorbike } kind;
         float mass;
         bool ignoreMass;
         float multiplier;
         bool damaged;
+        const char* sound;
     };
     const Row rows[] = {
-        {"a character", kCharacter, Row::Entity, 80.0f, true, 5.0f, true},
-        {"a ragdoll part that takes damage", kSmallDynamic, Row::Entity, 8.0f, true, 5.0f, true},
-        {"a marked ragdoll", kSmallDynamic, Row::Mark, 8.0f, true, 5.0f, false},
-        {"a heavy body", kBigDynamic, Row::Plain, 300.0f, true, 1.5f, false},
-        {"a car", kBigDynamic, Row::Car, 1200.0f, true, 2.0f, true},
-        {"a motorbike", kBigDynamic, Row::Motorbike, 200.0f, true, 1.5f, true},
-        {"a character, force not scaled by its mass", kCharacter, Row::Entity, 10.0f, false, 5.0f, true},
+        {"a character", kCharacter, Row::Entity, 80.0f, true, 5.0f, true, "KickHumen"},
+        {"a ragdoll part that takes damage", kSmallDynamic, Row::Receiver, 8.0f, true, 5.0f, true, "KickHumen"},
+        {"a marked ragdoll", kSmallDynamic, Row::Mark, 8.0f, true, 5.0f, false, "KickHumen"},
+        {"a heavy body", kBigDynamic, Row::Plain, 300.0f, true, 1.5f, false, "KickObj"},
+        {"a car", kBigDynamic, Row::Car, 1200.0f, true, 2.0f, true, "KickCar"},
+        {"a motorbike", kBigDynamic, Row::Motorbike, 200.0f, true, 1.5f, true, "KickCar"},
+        {"a character, force not scaled by its mass", kCharacter, Row::Entity, 10.0f, false, 5.0f, true, "KickHumen"},
     };
     int n = 0;
     buildHero();
@@ -237,15 +277,21 @@ TEST_F(Kick, TheForceAndTheDamageFollowWhatIsKicked) {
         HitEntity* damageable = nullptr;
         switch (r.kind) {
             case Row::Entity: damageable = &victim(o, 500.0f); break;
+            case Row::Receiver: {
+                damageable = &o.addComponent<Game::RagdollDamageReciever>();
+                damageable->Health.Setup(500.0f, 500.0f);
+                break;
+            }
             case Row::Mark: o.addComponent<Game::RagdollMark>(); break;
             case Row::Plain: break;
             case Row::Car:
             case Row::Motorbike: {
                 if (r.kind == Row::Car) o.addComponent<Game::DrivableVehicle>();
                 else o.addComponent<Game::DrivableMotorcycle>();
-                GameObject& status = object("Status");
-                status.transform().setParent(&o.transform(), false);
-                damageable = &victim(status, 500.0f);
+                // A damageable part that is not the vehicle's status takes nothing.
+                victim(o.createChild("Bumper"), 500.0f);
+                damageable = &o.createChild("Status").addComponent<Game::VehicleStatus>();
+                damageable->Health.Setup(500.0f, 500.0f);
                 break;
             }
         }
@@ -253,19 +299,65 @@ TEST_F(Kick, TheForceAndTheDamageFollowWhatIsKicked) {
         ASSERT_EQ(kick->targetCollider.get(), o.get<BoxCollider>());
         player->stats.stamina.Current = 100.0f;
         kick->kickTimer = -1.0f;
-        frame();
+        frames(10);  // the last row's sound is over
+        ASSERT_TRUE(soundsPlaying().empty());
         press();
         runUntilPushed();
+        Vec3 at;
+        EXPECT_EQ(soundsPlaying(&at), std::vector<std::string>{r.sound});
+        EXPECT_TRUE(testkit::nearVec(at, kick->transform().position(), 1e-4f)) << "the sound plays at the kick";
         frame();
         EXPECT_TRUE(
             testkit::nearVec(rb.velocity(), kickDeltaV(r.multiplier, r.ignoreMass ? r.mass : 1.0f, r.mass), 0.05f));
         if (damageable) {
             EXPECT_FLOAT_EQ(damageable->Health.Current, r.damaged ? 400.0f : 500.0f);
         }
+        for (HitEntity* other : o.getAllInChildren<HitEntity>())
+            if (other != damageable) {
+                EXPECT_FLOAT_EQ(other->Health.Current, 500.0f) << other->gameObject().name();
+            }
         // Out of the way before the next row.
         o.setActive(false);
         frames(2);
         EXPECT_FALSE(kick->targetCollider);
+    }
+}
+
+TEST_F(Kick, AKickedStaticPropBecomesABodyOfItsOwnAndFlies) {
+    struct Row {
+        const char* what;
+        int layer;
+    };
+    // A prop on the big-dynamic layer has no body either, so it is taken as a small one.
+    const Row rows[] = {{"on the small-dynamic layer", kSmallDynamic}, {"on the big-dynamic layer", kBigDynamic}};
+    buildHero();
+    int n = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        GameObject& o = object("Bench" + std::to_string(n++));
+        o.setLayer(r.layer);
+        o.transform().setPosition({0.0f, 1.0f, 1.2f});
+        o.addComponent<BoxCollider>().setSize({0.5f, 0.5f, 0.5f});
+        Game::PseudoDynamicObject& prop = o.addComponent<Game::PseudoDynamicObject>();
+        frames(3);
+        ASSERT_EQ(kick->targetCollider.get(), o.get<BoxCollider>());
+        ASSERT_FALSE(o.get<Rigidbody>()) << "static until kicked";
+        player->stats.stamina.Current = 100.0f;
+        kick->kickTimer = -1.0f;
+        frames(10);
+        press();
+        runUntilPushed();
+        EXPECT_FALSE(SuperKick::isInKickState());
+        EXPECT_EQ(soundsPlaying(), std::vector<std::string>{"KickObj"});
+        Rigidbody* rb = prop.ownRigidbody.get();
+        ASSERT_NE(rb, nullptr);
+        EXPECT_EQ(o.get<Rigidbody>(), rb);
+        frame();
+        // The prop's mass cancels out; its own gravity acts on it too.
+        const Vec3 expected = kickDeltaV(1.5f, rb->mass(), rb->mass()) + Vec3(0.0f, -9.81f * kStep, 0.0f);
+        EXPECT_TRUE(testkit::nearVec(rb->velocity(), expected, 0.05f));
+        o.setActive(false);
+        frames(2);
     }
 }
 
@@ -282,19 +374,33 @@ TEST_F(Kick, ALethalKickCreditsTheAbilityWithTheKill) {
 
 TEST_F(Kick, ARagdollIsFoundUpToSixParentsAboveTheKickedPart) {
     struct Row {
-        int parents;  // how many levels above the kicked part the marked body sits
+        const char* what;
+        int parents;  // how many levels above the kicked part the top body sits
+        enum Top { Mark, Receiver, Damageable } top;
         bool found;
     };
-    const Row rows[] = {{1, true}, {6, true}, {7, false}};
+    const Row rows[] = {
+        {"a mark one level up", 1, Row::Mark, true},
+        {"a mark six levels up", 6, Row::Mark, true},
+        {"a mark seven levels up", 7, Row::Mark, false},
+        {"a damage receiver three levels up", 3, Row::Receiver, true},
+        {"a damageable that is no ragdoll part", 2, Row::Damageable, false},
+    };
     buildHero();
     int n = 0;
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.parents);
+        SCOPED_TRACE(r.what);
         // A chain of bodies far away with the marked one at the top; the last
         // one is moved into the trigger.
         Rigidbody& top = body("Ragdoll" + std::to_string(n++), kSmallDynamic, {10.0f, 1.0f, 10.0f}, 5.0f);
         top.setIsKinematic(true);
-        top.gameObject().addComponent<Game::RagdollMark>();
+        HitEntity* entity = nullptr;
+        switch (r.top) {
+            case Row::Mark: top.gameObject().addComponent<Game::RagdollMark>(); break;
+            case Row::Receiver: entity = &top.gameObject().addComponent<Game::RagdollDamageReciever>(); break;
+            case Row::Damageable: entity = &top.gameObject().addComponent<HitEntity>(); break;
+        }
+        if (entity) entity->Health.Setup(300.0f, 300.0f);
         Rigidbody* last = &top;
         for (int i = 0; i < r.parents; ++i) {
             Rigidbody& part = body("Part", kSmallDynamic, {10.0f, 1.0f, 10.0f}, 5.0f);
@@ -307,12 +413,15 @@ TEST_F(Kick, ARagdollIsFoundUpToSixParentsAboveTheKickedPart) {
         ASSERT_EQ(kick->targetCollider.get(), last->gameObject().get<BoxCollider>());
         player->stats.stamina.Current = 100.0f;
         kick->kickTimer = -1.0f;
+        frames(10);
         log.clear();
-        frame();
         press();
         frames(30);
         EXPECT_EQ(log.hasContaining(LogLevel::Error, "Can't find ragdoll for kick"), !r.found);
         EXPECT_EQ(log.hasContaining(LogLevel::Info, "PUSH FORCE = 5"), r.found);
+        if (entity) {
+            EXPECT_FLOAT_EQ(entity->Health.Current, r.top == Row::Receiver ? 200.0f : 300.0f);
+        }
         top.gameObject().setActive(false);
         frames(2);
     }

@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
+#include "player/abilities/SuperKick.hpp"
 #include "player/body/Player.hpp"
 #include "player/body/PlayerManager.hpp"
 #include "player/body/PlayerSetuperHelper.hpp"
@@ -19,6 +20,7 @@
 #include "ui/game/UIGame.hpp"
 #include "ui/minimap/MiniMap.hpp"
 #include "vehicles/Transformer.hpp"
+#include "weapons/holder/WeaponController.hpp"
 
 namespace Game::Tools {
 namespace {
@@ -64,6 +66,9 @@ engine::GameObject& instantiateInPlaceOf(const engine::GameObject& prefab, engin
 
 Transformer* transformerOf(PlayerSetuperHelper& setup) { return setup.gameObject().getInChildren<Transformer>(true); }
 
+// A body's kick, switched on or not.
+SuperKick* kickOf(PlayerSetuperHelper& setup) { return setup.gameObject().getInChildren<SuperKick>(true); }
+
 // The installed binding of the player manager.
 const bool installed = (PlayerManager::BindBody = &PlayerSetuper::BindBody, true);
 
@@ -83,6 +88,25 @@ void PlayerSetuper::SetUpManagers(PlayerSetuperHelper& setup, engine::GameObject
 void PlayerSetuper::SetUpUI(PlayerSetuperHelper& setup, PlayerSetuperHelper& defaultSetup, engine::GameObject* ui) {
     ui = interfaceRoot(ui);
     const std::size_t n = setup.TransformationControlsPanels.size();
+
+    // The interface's widgets are the default body's: the new body takes them over.
+    if (WeaponController* weapons = setup.WeaponController.get())
+        if (const WeaponController* defaultWeapons = defaultSetup.WeaponController.get()) {
+            weapons->AmmoText = defaultWeapons->AmmoText;
+            weapons->WeaponImage = defaultWeapons->WeaponImage;
+        }
+    if (SuperKick* kick = kickOf(setup))
+        if (const SuperKick* defaultKick = kickOf(defaultSetup)) kick->SuperKickButton = defaultKick->SuperKickButton;
+    if (auto* driver = setup.AnimationController.get())
+        if (const auto* defaultDriver = defaultSetup.AnimationController.get()) {
+            driver->SprintButton = defaultDriver->SprintButton;
+            driver->ShootRopeButtons = defaultDriver->ShootRopeButtons;
+            driver->FlyInputs = defaultDriver->FlyInputs;
+            for (const engine::Ref<engine::GameObject>& button : driver->ShootRopeButtons)
+                if (engine::GameObject* o = button.get()) o->setActive(setup.Rope);
+            for (const engine::Ref<engine::GameObject>& input : driver->FlyInputs)
+                if (engine::GameObject* o = input.get()) o->setActive(setup.SuperFly);
+        }
 
     Game::Player* player = setup.PlayerScript.get();
     const Game::Player* defaultPlayer = defaultSetup.PlayerScript.get();

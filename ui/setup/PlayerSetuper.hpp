@@ -31,7 +31,12 @@ public:
     // The camera targets the set-up's player and the mini-map follows its
     // object. `ui` is the interface root's object (found when null).
     static void SetUpManagers(PlayerSetuperHelper& setup, engine::GameObject* ui = nullptr);
-    // The player's health and stamina take the default player's displays;
+    // The body takes over the default body's widgets: the weapon holder its
+    // ammunition text and weapon image, the kick its button, the locomotion
+    // driver its sprint button, rope buttons and flight inputs (the rope
+    // buttons shown only for a body with the rope, the flight inputs only for
+    // one that flies); the player's health and stamina take the default
+    // player's displays;
     // the transformation buttons are shown only for a body that can
     // transform (on the ground and on each vehicle panel the set-up lists),
     // the get-in and get-out buttons only for one that cannot. Interface
