@@ -128,6 +128,9 @@ void BM_LocomotionTwentyHeroesRunning(benchmark::State& state) {
                               -90.0f + 6.0f * static_cast<float>(i / 10)};
         engine::GameObject& body = host.world().instantiate(*hero, at, engine::Quat::identity());
         if (Game::PlayerInitializer* initializer = body.get<Game::PlayerInitializer>()) initializer->Initialaize();
+        // The feeder stands in for the player's own step, which stops short
+        // of the driver for a remote body: each hero is driven once per step.
+        if (Game::Player* player = body.get<Game::Player>()) player->SetRemote(true);
         RunningInput& feed = body.addComponent<RunningInput>();
         feed.driver = body.get<AnimationController>();
         feed.input.camMove = {0.0f, 0.0f, 1.0f};
