@@ -35,14 +35,14 @@ engine::GameObject& place(engine::GameObject& parent, const char* name, engine::
     return o;
 }
 
-struct ButtonSpec {
+struct ButtonLayout {
     const char* object;
     const char* button;
     engine::Vec2 offset;  // from the lower-right corner
 };
 
 // Two rows of buttons by the lower-right corner, the most used nearest it.
-constexpr ButtonSpec kButtons[] = {
+constexpr ButtonLayout kButtons[] = {
     {"JumpButton", "Jump", {-110.0f, 110.0f}},      {"SprintButton", "Sprint", {-250.0f, 110.0f}},
     {"FireButton", "Fire", {-110.0f, 250.0f}},      {"AimButton", "Aim", {-250.0f, 250.0f}},
     {"FlyButton", "Fly", {-390.0f, 110.0f}},        {"RopeButton", "ShootRope", {-390.0f, 250.0f}},
@@ -50,17 +50,17 @@ constexpr ButtonSpec kButtons[] = {
 };
 constexpr engine::Vec2 kButtonSize{120.0f, 120.0f};
 
-void addButton(engine::GameObject& controls, const ButtonSpec& spec) {
-    engine::GameObject& o = place(controls, spec.object, {1.0f, 0.0f}, spec.offset, kButtonSize);
+void addButton(engine::GameObject& controls, const ButtonLayout& layout) {
+    engine::GameObject& o = place(controls, layout.object, {1.0f, 0.0f}, layout.offset, kButtonSize);
     o.addComponent<engine::Image>();
     Game::ButtonHandler& handler = o.addComponent<Game::ButtonHandler>();
-    handler.Name = spec.button;
+    handler.Name = layout.button;
     engine::EventTrigger& trigger = o.addComponent<engine::EventTrigger>();
     const engine::Ref<engine::Component> target(&handler);
     trigger.entry(engine::PointerEventType::Down).addStored(target, "SetDownState");
     trigger.entry(engine::PointerEventType::Up).addStored(target, "SetUpState");
     engine::Input& input = engine::Engine::current().input();
-    if (!input.buttonExists(spec.button)) input.registerButton(spec.button);
+    if (!input.buttonExists(layout.button)) input.registerButton(layout.button);
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ engine::GameObject& buildGameControls(engine::Scene& scene) {
     joystick.Base = engine::Ref<engine::GameObject>(&base);
     joystick.Thumb = engine::Ref<engine::GameObject>(&thumb);
 
-    for (const ButtonSpec& spec : kButtons) addButton(controls, spec);
+    for (const ButtonLayout& layout : kButtons) addButton(controls, layout);
     return ui;
 }
 
