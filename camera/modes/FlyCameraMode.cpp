@@ -3,22 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "camera/collision/CameraCollision.hpp"
 #include "camera/config/FlyConfig.hpp"
-#include "camera/framework/Interpolation.hpp"
 #include "camera/framework/Math.hpp"
-#include "camera/framework/RingPrimitive.hpp"
 #include "camera/input/Controls.hpp"
 #include "camera/input/InputManager.hpp"
 #include "camera/manager/MultiCamera.hpp"
 #include "camera/modes/DeadZone.hpp"
 #include "engine/math/Mathf.hpp"
-#include "engine/math/SmoothDamp.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
-#include "ui/CameraSensitivitySlider.hpp"
 
-ENGINE_REGISTER_TYPE(Game::FlyCameraMode, "Game.FlyCameraMode", Game::CameraMode) {}
+ENGINE_REGISTER_TYPE(Game::FlyCameraMode, "Game.FlyCameraMode", Game::ChaseCameraMode) {}
 
 namespace Game {
 
@@ -29,11 +24,6 @@ namespace {
 constexpr float kRadToDeg = 57.29578f;
 constexpr float kKmhPerMs = 3.6f;
 }  // namespace
-
-void FlyCameraMode::remapReferences(const engine::CloneMap& map) {
-    CameraMode::remapReferences(map);
-    debugRing = map.map(debugRing);
-}
 
 void FlyCameraMode::Init() {
     CameraMode::Init();
@@ -46,9 +36,7 @@ void FlyCameraMode::Init() {
     if (flyConfig) flyConfig->LoadDefault();
     lastTargetPos = hero;
     targetVelocity = {};
-    if (dbgRing && !debugRing)
-        debugRing =
-            engine::Ref<engine::GameObject>(RingPrimitive::Create(3.0f, 3.0f, 0.1f, 50, {1.0f, 0.0f, 0.0f, 1.0f}));
+    CreateDebugRing();
     for (Character::Input::PositionFilter* filter : {&targetFilter, &velocityFilter})
         if (filter->numSamples != 10 || filter->weightCoef != 1.0f) *filter = {10, 1.0f};
     targetFilter.Reset(hero);
@@ -100,25 +88,7 @@ void FlyCameraMode::FixedStepUpdate() {
 void FlyCameraMode::UpdateCollision() {
     // The speed pull-back is the one the last frame left.
     const float wanted = config->GetFloat("Distance") + rollbackDistance;
-    CameraCollision* service = collision.get();
-    if (service) {
-        service->ProcessCollision(collisionTargetDist, collisionDistance, targetPos + GetOffsetPos(),
-                                  GetTargetHeadPos(), ViewCamera->transform().forward(), wanted);
-    } else {
-        collisionTargetDist = 1.0f;
-        collisionDistance = wanted;
-    }
-    if (wanted > 0.0f && collisionDistance / wanted < collisionTargetDist)
-        collisionTargetDist = collisionDistance / wanted;
-    const float clip = service ? service->GetClipSpeed() : 0.05f;
-    const float back = service ? service->GetReturnSpeed() : 0.4f;
-    targetDistance =
-        Interpolation::Lerp(targetDistance, collisionDistance, collisionDistance < targetDistance ? clip : back);
-    const float smoothing = collisionTargetDist < currCollisionTargetDist
-                                ? (service ? service->GetTargetClipSpeed() : 0.1f)
-                                : (service ? service->GetReturnTargetSpeed() : 0.1f);
-    currCollisionTargetDist = engine::smoothDamp(currCollisionTargetDist, collisionTargetDist, collisionTargetVelocity,
-                                                 smoothing, deltaTime());
+    CollideTowards(wanted);
 }
 
 void FlyCameraMode::FollowTarget() {
@@ -138,32 +108,6 @@ void FlyCameraMode::PostUpdate() {
 }
 
 void FlyCameraMode::UpdateFOV() { ViewCamera->SetFieldOfView(config->GetFloat("FOV")); }
-
-void FlyCameraMode::RotateCamera() {
-    const float horizontal = Controls::GetAxis("Horizontal_R");
-    const float vertical = Controls::GetAxis("Vertical_R");
-    rotationInput = horizontal * horizontal + vertical * vertical > engine::kSmallestFloat;
-    if (rotationInput) {
-        rotationInputTimeout = 0.0f;
-        autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
-    } else {
-        rotationInputTimeout += deltaTime();
-    }
-    Math::ToSpherical(ViewCamera->transform().forward(), rotX, rotY);
-    const float sensitivity = CameraSensitivitySlider::sensitivityValue;
-    rotY += vertical * config->GetFloat("RotationSpeedY") * sensitivity;
-    rotX += horizontal * config->GetFloat("RotationSpeedX") * sensitivity;
-    const float pitch = -rotY * kRadToDeg;
-    const float maxPitch = config->GetFloat("RotationYMax"), minPitch = config->GetFloat("RotationYMin");
-    if (pitch > maxPitch) rotY = -maxPitch / kRadToDeg;
-    else if (pitch < minPitch) rotY = -minPitch / kRadToDeg;
-}
-
-void FlyCameraMode::UpdateDistance() {
-    const Vec3 look = targetPos + GetOffsetPos();
-    cameraTarget =
-        Interpolation::Lerp(look, GetTargetHeadPos(), engine::mathf::clamp01(1.0f - currCollisionTargetDist));
-}
 
 void FlyCameraMode::UpdateAutoReset() {
     if (!config->GetBool("AutoReset")) return;

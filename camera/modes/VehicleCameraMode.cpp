@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "camera/collision/CameraCollision.hpp"
 #include "camera/config/CarConfig.hpp"
-#include "camera/framework/Interpolation.hpp"
 #include "camera/framework/Math.hpp"
-#include "camera/framework/RingPrimitive.hpp"
 #include "camera/input/Controls.hpp"
 #include "camera/input/InputManager.hpp"
 #include "camera/manager/MultiCamera.hpp"
@@ -16,9 +13,8 @@
 #include "engine/math/SmoothDamp.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
-#include "ui/CameraSensitivitySlider.hpp"
 
-ENGINE_REGISTER_TYPE(Game::VehicleCameraMode, "Game.VehicleCameraMode", Game::CameraMode) {}
+ENGINE_REGISTER_TYPE(Game::VehicleCameraMode, "Game.VehicleCameraMode", Game::ChaseCameraMode) {}
 
 namespace Game {
 
@@ -30,11 +26,6 @@ constexpr float kRadToDeg = 57.29578f;
 constexpr float kKmhPerMs = 3.6f;
 }  // namespace
 
-void VehicleCameraMode::remapReferences(const engine::CloneMap& map) {
-    CameraMode::remapReferences(map);
-    debugRing = map.map(debugRing);
-}
-
 void VehicleCameraMode::Init() {
     CameraMode::Init();
     const Vec3 vehicle = targetPosition();
@@ -43,9 +34,7 @@ void VehicleCameraMode::Init() {
     config = engine::Ref<Config>(get<CarConfig>());
     lastTargetPos = vehicle;
     targetVelocity = {};
-    if (dbgRing && !debugRing)
-        debugRing =
-            engine::Ref<engine::GameObject>(RingPrimitive::Create(3.0f, 3.0f, 0.1f, 50, {1.0f, 0.0f, 0.0f, 1.0f}));
+    CreateDebugRing();
     for (Character::Input::PositionFilter* filter :
          {&camPositionFilter, &camDirectionFilter, &targetFilter, &velocityFilter})
         if (filter->numSamples != filterCount || filter->weightCoef != filterCoef) *filter = {filterCount, filterCoef};
@@ -118,56 +107,12 @@ void VehicleCameraMode::FollowTarget() {
     lastTargetPos = targetPos;
 }
 
-void VehicleCameraMode::RotateCamera() {
-    const float horizontal = Controls::GetAxis("Horizontal_R");
-    const float vertical = Controls::GetAxis("Vertical_R");
-    rotationInput = horizontal * horizontal + vertical * vertical > engine::kSmallestFloat;
-    if (rotationInput) {
-        rotationInputTimeout = 0.0f;
-        autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
-    } else {
-        rotationInputTimeout += deltaTime();
-    }
-    Math::ToSpherical(ViewCamera->transform().forward(), rotX, rotY);
-    const float sensitivity = CameraSensitivitySlider::sensitivityValue;
-    rotY += vertical * config->GetFloat("RotationSpeedY") * sensitivity;
-    rotX += horizontal * config->GetFloat("RotationSpeedX") * sensitivity;
-    const float pitch = -rotY * kRadToDeg;
-    const float maxPitch = config->GetFloat("RotationYMax"), minPitch = config->GetFloat("RotationYMin");
-    if (pitch > maxPitch) rotY = -maxPitch / kRadToDeg;
-    else if (pitch < minPitch) rotY = -minPitch / kRadToDeg;
-}
-
 void VehicleCameraMode::UpdateCollision() {
     const float distance = config->GetFloat("Distance");
     rollbackDistance =
         distance * engine::mathf::clamp01(config->GetFloat("SpeedRollback") * velocityFilter.GetValue().magnitude());
     const float wanted = distance + rollbackDistance;
-    CameraCollision* service = collision.get();
-    if (service) {
-        service->ProcessCollision(collisionTargetDist, collisionDistance, targetPos + GetOffsetPos(),
-                                  GetTargetHeadPos(), ViewCamera->transform().forward(), wanted);
-    } else {
-        collisionTargetDist = 1.0f;
-        collisionDistance = wanted;
-    }
-    if (wanted > 0.0f && collisionDistance / wanted < collisionTargetDist)
-        collisionTargetDist = collisionDistance / wanted;
-    const float clip = service ? service->GetClipSpeed() : 0.05f;
-    const float back = service ? service->GetReturnSpeed() : 0.4f;
-    targetDistance =
-        Interpolation::Lerp(targetDistance, collisionDistance, collisionDistance < targetDistance ? clip : back);
-    const float smoothing = collisionTargetDist < currCollisionTargetDist
-                                ? (service ? service->GetTargetClipSpeed() : 0.1f)
-                                : (service ? service->GetReturnTargetSpeed() : 0.1f);
-    currCollisionTargetDist = engine::smoothDamp(currCollisionTargetDist, collisionTargetDist, collisionTargetVelocity,
-                                                 smoothing, deltaTime());
-}
-
-void VehicleCameraMode::UpdateDistance() {
-    const Vec3 look = targetPos + GetOffsetPos();
-    cameraTarget =
-        Interpolation::Lerp(look, GetTargetHeadPos(), engine::mathf::clamp01(1.0f - currCollisionTargetDist));
+    CollideTowards(wanted);
 }
 
 void VehicleCameraMode::UpdateAutoReset() {
