@@ -100,39 +100,38 @@ Vec3 Mat4::multiplyDirection(Vec3 d) const {
     return v * (d.magnitude() / mag);
 }
 
-float Mat4::determinant() const {
-    const Mat4& a = *this;
-    const float s0 = a(0, 0) * a(1, 1) - a(1, 0) * a(0, 1);
-    const float s1 = a(0, 0) * a(1, 2) - a(1, 0) * a(0, 2);
-    const float s2 = a(0, 0) * a(1, 3) - a(1, 0) * a(0, 3);
-    const float s3 = a(0, 1) * a(1, 2) - a(1, 1) * a(0, 2);
-    const float s4 = a(0, 1) * a(1, 3) - a(1, 1) * a(0, 3);
-    const float s5 = a(0, 2) * a(1, 3) - a(1, 2) * a(0, 3);
-    const float c5 = a(2, 2) * a(3, 3) - a(3, 2) * a(2, 3);
-    const float c4 = a(2, 1) * a(3, 3) - a(3, 1) * a(2, 3);
-    const float c3 = a(2, 1) * a(3, 2) - a(3, 1) * a(2, 2);
-    const float c2 = a(2, 0) * a(3, 3) - a(3, 0) * a(2, 3);
-    const float c1 = a(2, 0) * a(3, 2) - a(3, 0) * a(2, 2);
-    const float c0 = a(2, 0) * a(3, 1) - a(3, 0) * a(2, 1);
-    return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
-}
+namespace {
+// The 2x2 sub-determinants of the top (s) and bottom (c) row pairs, from
+// which both the determinant and the inverse's cofactors are built.
+struct RowPairMinors {
+    float s0, s1, s2, s3, s4, s5;
+    float c0, c1, c2, c3, c4, c5;
+
+    explicit RowPairMinors(const Mat4& a)
+        : s0(a(0, 0) * a(1, 1) - a(1, 0) * a(0, 1)),
+          s1(a(0, 0) * a(1, 2) - a(1, 0) * a(0, 2)),
+          s2(a(0, 0) * a(1, 3) - a(1, 0) * a(0, 3)),
+          s3(a(0, 1) * a(1, 2) - a(1, 1) * a(0, 2)),
+          s4(a(0, 1) * a(1, 3) - a(1, 1) * a(0, 3)),
+          s5(a(0, 2) * a(1, 3) - a(1, 2) * a(0, 3)),
+          c0(a(2, 0) * a(3, 1) - a(3, 0) * a(2, 1)),
+          c1(a(2, 0) * a(3, 2) - a(3, 0) * a(2, 2)),
+          c2(a(2, 0) * a(3, 3) - a(3, 0) * a(2, 3)),
+          c3(a(2, 1) * a(3, 2) - a(3, 1) * a(2, 2)),
+          c4(a(2, 1) * a(3, 3) - a(3, 1) * a(2, 3)),
+          c5(a(2, 2) * a(3, 3) - a(3, 2) * a(2, 3)) {}
+
+    float determinant() const { return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0; }
+};
+}  // namespace
+
+float Mat4::determinant() const { return RowPairMinors(*this).determinant(); }
 
 Mat4 Mat4::inverse() const {
-    // Cofactors from 2x2 sub-determinants of the top and bottom row pairs.
     const Mat4& a = *this;
-    const float s0 = a(0, 0) * a(1, 1) - a(1, 0) * a(0, 1);
-    const float s1 = a(0, 0) * a(1, 2) - a(1, 0) * a(0, 2);
-    const float s2 = a(0, 0) * a(1, 3) - a(1, 0) * a(0, 3);
-    const float s3 = a(0, 1) * a(1, 2) - a(1, 1) * a(0, 2);
-    const float s4 = a(0, 1) * a(1, 3) - a(1, 1) * a(0, 3);
-    const float s5 = a(0, 2) * a(1, 3) - a(1, 2) * a(0, 3);
-    const float c5 = a(2, 2) * a(3, 3) - a(3, 2) * a(2, 3);
-    const float c4 = a(2, 1) * a(3, 3) - a(3, 1) * a(2, 3);
-    const float c3 = a(2, 1) * a(3, 2) - a(3, 1) * a(2, 2);
-    const float c2 = a(2, 0) * a(3, 3) - a(3, 0) * a(2, 3);
-    const float c1 = a(2, 0) * a(3, 2) - a(3, 0) * a(2, 2);
-    const float c0 = a(2, 0) * a(3, 1) - a(3, 0) * a(2, 1);
-    const float det = s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
+    const RowPairMinors minors(a);
+    const auto [s0, s1, s2, s3, s4, s5, c0, c1, c2, c3, c4, c5] = minors;
+    const float det = minors.determinant();
     if (det == 0.0f || !std::isfinite(det)) return zero();
     const float inv = 1.0f / det;
 
