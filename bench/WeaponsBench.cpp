@@ -1,8 +1,12 @@
 // A fire fight: 20 shooters with rifles, each queueing a shot at one of 100
 // targets every frame through its weapon holder (state query, queued attack,
 // the shot ray, the damage path into OnHit), reloading from a private
-// reserve. Reported: the time of a frame and the allocations of a steady
-// frame (after the pools, the events and the first reloads warmed up).
+// reserve; beside them 10 rocket launchers of the game's templates, each
+// firing once a second, so that about 10 pooled rockets fly and explode among
+// the targets (flight, contact, direct hit, blast overlap and fall-off, the
+// blast's effect and sound, the returns to the pools). Reported: the time of
+// a frame and the allocations of a steady frame (after the pools, the events
+// and the first reloads warmed up).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,13 +14,20 @@
 #include "bench/AllocationCounter.hpp"
 #include "bench/BenchEngine.hpp"
 #include "city/FactionsManager.hpp"
+#include "content/weapons/WeaponTemplates.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/ProjectSettings.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/scene/Transform.hpp"
+#include "foundation/pools/PoolManager.hpp"
 #include "player/damage/HitEntity.hpp"
 #include "weapons/holder/WeaponController.hpp"
+#include "weapons/projectiles/Projectile.hpp"
+#include "weapons/projectiles/RangeWeaponProjectile.hpp"
 #include "weapons/ranged/RangedWeapon.hpp"
+#include "world/PointSoundManager.hpp"
 
 namespace {
 
@@ -25,6 +36,7 @@ using engine::Vec3;
 
 constexpr int kShooters = 20;
 constexpr int kTargets = 100;
+constexpr int kLaunchers = 10;
 
 Game::HitEntity& body(engine::Scene& scene, const std::string& name, Vec3 at, Game::Faction faction, int layer) {
     GameObject& o = scene.createObject(name);
@@ -45,7 +57,10 @@ struct FireFight {
     std::array<Game::WeaponController*, kShooters> holders{};
     std::array<Game::HitEntity*, kTargets> targets{};
     std::array<Game::HitEntity*, kShooters> shooters{};
+    std::array<Game::RangeWeaponProjectile*, kLaunchers> launchers{};
+    std::array<Game::HitEntity*, kLaunchers> grenadiers{};
     std::int64_t frame = 0;
+    std::int64_t rocketsFired = 0;
 
     FireFight() {
         // The faction service that every shot asks whether its victim is a friend.
@@ -80,8 +95,48 @@ struct FireFight {
                                               {}});
             holders[i] = &holder;
         }
+        // The rockets and their blasts come from the pools.
+        host.scene->createObject("PoolManager").addComponent<Game::GlobalComponent::PoolManager>();
+        // Every blast plays its sound through the point sounds.
+        GameObject& voice = host.scene->createObject("PointSound");
+        voice.setActive(false);
+        voice.addComponent<engine::AudioSource>();
+        GameObject& sounds = host.scene->createObject("PointSounds");
+        sounds.setActive(false);
+        Game::PointSoundManager& pointSounds = sounds.addComponent<Game::PointSoundManager>();
+        pointSounds.pointSound = engine::Ref<GameObject>(&voice);
+        pointSounds.AudioClips.push_back(
+            {"Blast", {}, engine::AudioClip::create("Blast", 1.5f), 1.0f, Game::TypeOfSound::Explosion});
+        sounds.setActive(true);
+        // The launchers stand in a row 5 m ahead of the shooters, without
+        // bodies of their own, so that neither the rifles' rays nor the
+        // rockets strike them.
+        const GameObject* launcherTemplate = host.world().templateObject(content::weapons::kRocketLauncher);
+        for (int i = 0; i < kLaunchers; ++i) {
+            GameObject& g = host.scene->createObject("Grenadier" + std::to_string(i));
+            g.transform().setPosition({static_cast<float>(i) * 5.0f - 22.5f, 0.0f, 5.0f});
+            grenadiers[i] = &g.addComponent<Game::HitEntity>();
+            grenadiers[i]->Faction = Game::Faction::Gang;
+            GameObject& w = host.world().instantiate(*launcherTemplate, &g.transform());
+            w.transform().setLocalPosition({0.0f, 0.0f, 0.0f});
+            auto* launcher = w.get<Game::RangeWeaponProjectile>();
+            launcher->IsFiniteAmmo = false;
+            // One rocket a second, without reloads.
+            launcher->AmmoCartridgeCapacity = 1000000;
+            launcher->ammoInCartridgeCount = launcher->AmmoCartridgeCapacity;
+            launcher->Init();
+            launchers[i] = launcher;
+        }
         host.frames(2);
         for (Game::WeaponController* h : holders) h->Initialization();
+    }
+
+    // Rockets in the air now.
+    int rocketsInFlight() {
+        int n = 0;
+        for (const Game::Projectile* p : host.engine.world().findAll<Game::Projectile>())
+            if (p->gameObject().activeInHierarchy()) ++n;
+        return n;
     }
 
     // Every shooter aims at its next target, asks its weapon and fires as
@@ -97,6 +152,14 @@ struct FireFight {
                 h.AttackWithWeapon();
             }
         }
+        for (int i = 0; i < kLaunchers; ++i) {
+            Game::RangeWeaponProjectile& l = *launchers[i];
+            if (l.GetRangedAttackState() != Game::RangedAttackState::Shoot) continue;
+            const Game::HitEntity& t = *targets[(i * 13 + frame / 50) % kTargets];
+            const Vec3 from = l.Muzzle->position();
+            l.Attack(grenadiers[i], (t.transform().position() - from).normalized());
+            ++rocketsFired;
+        }
         host.frames(1);
         ++frame;
     }
@@ -108,27 +171,41 @@ struct FireFight {
     }
 };
 
-void BM_WeaponsFireFight20Shooters100Targets(benchmark::State& state) {
+void BM_WeaponsFireFight20Shooters10Launchers100Targets(benchmark::State& state) {
     FireFight fight;
     // Warm-up: two full magazines and reloads per shooter.
     for (int i = 0; i < 400; ++i) fight.step();
     const float before = fight.damageDealt();
+    const std::int64_t firedBefore = fight.rocketsFired;
+    std::int64_t inFlight = 0, frames = 0;
     bench::AllocationMeter meter;
     for (auto _ : state) {
         meter.start();
         fight.step();
         meter.stop();
+        state.PauseTiming();
+        inFlight += fight.rocketsInFlight();
+        ++frames;
+        state.ResumeTiming();
     }
     if (!(fight.damageDealt() > before)) {
         state.SkipWithError("no shot landed");
         return;
     }
+    if (fight.rocketsFired == firedBefore && frames > 100) {
+        state.SkipWithError("no rocket was fired");
+        return;
+    }
     meter.report(state, "allocs_per_frame");
     state.counters["shooters"] = kShooters;
     state.counters["targets"] = kTargets;
+    state.counters["launchers"] = kLaunchers;
+    state.counters["rockets_in_flight"] = frames ? static_cast<double>(inFlight) / static_cast<double>(frames) : 0.0;
+    state.counters["rockets_per_s"] = benchmark::Counter(static_cast<double>(fight.rocketsFired - firedBefore) /
+                                                         (static_cast<double>(frames) * bench::kFrameDelta));
     if (meter.total().allocations != 0) state.SkipWithError("a steady frame of the fire fight allocated");
 }
 
 }  // namespace
 
-BENCHMARK(BM_WeaponsFireFight20Shooters100Targets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WeaponsFireFight20Shooters10Launchers100Targets)->Unit(benchmark::kMicrosecond);

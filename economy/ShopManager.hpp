@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "economy/ShopIcons.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "foundation/common/OrderedMap.hpp"
@@ -31,6 +32,8 @@ public:
     // Set once the shop has initialised; until then every read reloads the
     // tables from the stored profile.
     bool inited = false;
+    // Sprites of the shop's buttons and slot dialogs.
+    Game::Shop::ShopIcons ShopIcons;
 
     // The shop of the scene: the one that initialised, else the first one found.
     static ShopManager* Instance();

@@ -98,43 +98,55 @@ Game::RangedWeapon& firearm(Game::RangedWeapon& w, GameObject& root, Game::Weapo
     return w;
 }
 
+// The tuning of a firearm, in the order of the table rows below; the
+// defaults are the firearm's own.
+struct FirearmTuning {
+    float damage = 0.0f;
+    float attackDelay = 0.0f;
+    float attackDistance = 0.0f;
+    int magazine = 1;
+    float rechargeDelay = 1.0f;
+    float scatterAngle = 0.0f;
+    float fireKickPower = 0.0f;
+    float defenceIgnorence = 0.0f;
+};
+
+void tune(Game::RangedWeapon& w, const FirearmTuning& t) {
+    w.Damage = t.damage;
+    w.AttackDelay = t.attackDelay;
+    w.AttackDistance = t.attackDistance;
+    w.AmmoCartridgeCapacity = t.magazine;
+    w.RechargeDelay = t.rechargeDelay;
+    w.ScatterAngle = t.scatterAngle;
+    w.FireKickPower = t.fireKickPower;
+    w.DefenceIgnorence = t.defenceIgnorence;
+}
+
+//                                   damage delay  reach   mag  reload scatter kick  ignores defence
+constexpr FirearmTuning kPistolTuning{20.0f, 0.35f, 60.0f, 12, 1.0f, 1.5f, 1.0f, 0.1f};
+constexpr FirearmTuning kRifleTuning{30.0f, 0.12f, 100.0f, 30, 2.0f, 2.0f, 1.5f, 0.2f};
+constexpr FirearmTuning kShotgunTuning{12.0f, 0.9f, 30.0f, 6, 2.5f, 6.0f, 3.0f, 0.0f};
+constexpr FirearmTuning kLaserTuning{45.0f, 0.5f, 120.0f, 10, 1.5f, 0.0f, 0.0f, 0.5f};
+constexpr FirearmTuning kMinigunTuning{15.0f, 0.05f, 80.0f, 200, 4.0f, 3.0f, 0.5f, 0.0f};
+constexpr FirearmTuning kFireEyesTuning{35.0f, 0.3f, 80.0f, 1, 1.0f, 0.0f, 0.0f, 0.0f};
+constexpr FirearmTuning kLauncherTuning{50.0f, 1.0f, 150.0f, 1, 2.0f, 0.0f, 4.0f, 0.0f};
+
 void buildPistol(GameObject& root) {
-    Game::RangedWeapon& w = firearm(root.addComponent<Game::RangedWeapon>(), root, Game::WeaponTypes::Pistol,
-                                    Game::RangedWeaponType::Pistol, Game::WeaponNameList::Glock, Game::AmmoTypes::mm9);
-    w.Damage = 20.0f;
-    w.AttackDelay = 0.35f;
-    w.AttackDistance = 60.0f;
-    w.AmmoCartridgeCapacity = 12;
-    w.ScatterAngle = 1.5f;
-    w.FireKickPower = 1.0f;
-    w.DefenceIgnorence = 0.1f;
+    tune(firearm(root.addComponent<Game::RangedWeapon>(), root, Game::WeaponTypes::Pistol,
+                 Game::RangedWeaponType::Pistol, Game::WeaponNameList::Glock, Game::AmmoTypes::mm9),
+         kPistolTuning);
 }
 
 void buildRifle(GameObject& root) {
-    Game::RangedWeapon& w =
-        firearm(root.addComponent<Game::RangedWeapon>(), root, Game::WeaponTypes::Rifle,
-                Game::RangedWeaponType::AssaultRifle, Game::WeaponNameList::Ak74, Game::AmmoTypes::NATO556mm);
-    w.Damage = 30.0f;
-    w.AttackDelay = 0.12f;
-    w.AttackDistance = 100.0f;
-    w.AmmoCartridgeCapacity = 30;
-    w.RechargeDelay = 2.0f;
-    w.ScatterAngle = 2.0f;
-    w.FireKickPower = 1.5f;
-    w.DefenceIgnorence = 0.2f;
+    tune(firearm(root.addComponent<Game::RangedWeapon>(), root, Game::WeaponTypes::Rifle,
+                 Game::RangedWeaponType::AssaultRifle, Game::WeaponNameList::Ak74, Game::AmmoTypes::NATO556mm),
+         kRifleTuning);
 }
 
 void buildShotgun(GameObject& root) {
-    Game::RangedWeapon& w =
-        firearm(root.addComponent<Game::RangedWeapon>(), root, Game::WeaponTypes::Shotgun,
-                Game::RangedWeaponType::Shotgun, Game::WeaponNameList::Shotgun, Game::AmmoTypes::cal12);
-    w.Damage = 12.0f;
-    w.AttackDelay = 0.9f;
-    w.AttackDistance = 30.0f;
-    w.AmmoCartridgeCapacity = 6;
-    w.RechargeDelay = 2.5f;
-    w.ScatterAngle = 6.0f;
-    w.FireKickPower = 3.0f;
+    tune(firearm(root.addComponent<Game::RangedWeapon>(), root, Game::WeaponTypes::Shotgun,
+                 Game::RangedWeaponType::Shotgun, Game::WeaponNameList::Shotgun, Game::AmmoTypes::cal12),
+         kShotgunTuning);
 }
 
 engine::LineRenderer* laserBeam() {
@@ -148,12 +160,7 @@ void buildLaser(GameObject& root) {
                 Game::RangedWeaponType::Lasergun, Game::WeaponNameList::Lasergun, Game::AmmoTypes::Battery);
     w.WeaponDamageType = Game::DamageType::Energy;
     w.ShotSfx = Game::ShotSFXType::Laser;
-    w.Damage = 45.0f;
-    w.AttackDelay = 0.5f;
-    w.AttackDistance = 120.0f;
-    w.AmmoCartridgeCapacity = 10;
-    w.RechargeDelay = 1.5f;
-    w.DefenceIgnorence = 0.5f;
+    tune(w, kLaserTuning);
     root.addComponent<Game::LaserTracer>().LaserPrefab = engine::Ref<engine::LineRenderer>(laserBeam());
 }
 
@@ -162,13 +169,7 @@ void buildMinigun(GameObject& root) {
                                                               Game::WeaponTypes::Heavy, Game::RangedWeaponType::Minigun,
                                                               Game::WeaponNameList::Minigun, Game::AmmoTypes::mm762));
     w.BigGun = true;
-    w.Damage = 15.0f;
-    w.AttackDelay = 0.05f;
-    w.AttackDistance = 80.0f;
-    w.AmmoCartridgeCapacity = 200;
-    w.RechargeDelay = 4.0f;
-    w.ScatterAngle = 3.0f;
-    w.FireKickPower = 0.5f;
+    tune(w, kMinigunTuning);
     GameObject& barrels = root.createChild("Barrels");
     w.RotatedObject = engine::Ref<GameObject>(&barrels);
 }
@@ -182,9 +183,7 @@ void buildFireEyes(GameObject& root) {
     w.SecondMuzzle->gameObject().setName("SecondMuzzle");
     w.WeaponDamageType = Game::DamageType::Energy;
     w.ShotSfx = Game::ShotSFXType::AlternativeLaser;
-    w.Damage = 35.0f;
-    w.AttackDelay = 0.3f;
-    w.AttackDistance = 80.0f;
+    tune(w, kFireEyesTuning);
     // Each shot costs stamina instead of a cell.
     w.EnergyCost = 5.0f;
     w.IsFiniteAmmo = false;
@@ -199,12 +198,7 @@ void launcher(GameObject& root, Game::RangedWeaponType type, Game::WeaponNameLis
         firearm(root.addComponent<Game::RangeWeaponProjectile>(), root, Game::WeaponTypes::Heavy, type, model, ammo));
     w.BigGun = true;
     w.WeaponDamageType = Game::DamageType::Explosion;
-    w.Damage = 50.0f;
-    w.AttackDelay = 1.0f;
-    w.AttackDistance = 150.0f;
-    w.AmmoCartridgeCapacity = 1;
-    w.RechargeDelay = 2.0f;
-    w.FireKickPower = 4.0f;
+    tune(w, kLauncherTuning);
     w.ProjectileSpeedRate = speed;
     w.CurveRate = curve;
     w.Projectile = engine::Ref<GameObject>(engine::Engine::current().world().templateObject(projectile));

@@ -7,9 +7,10 @@ namespace Game {
 
 // The game scene's interface root.
 //
-// Built so far: the instance and the two moments other parts hook into,
-// leaving the game for the menu and opening the pause panel. The screens,
-// the pause and resume flow and the exit dialog are still to come.
+// Built so far: the instance, the two moments other parts hook into (leaving
+// the game for the menu and opening the pause panel) and pausing and resuming
+// behind an interstitial request. The screens, the end of a level and the
+// exit dialog are still to come.
 class UIGame : public engine::Behaviour {
 public:
     // Raised when the player leaves the game for the menu.
@@ -19,6 +20,12 @@ public:
 
     // The interface root of the scene, or nullptr.
     static UIGame* Instance();
+
+    // An interstitial request at "gameplay_pause"; its continuation, which
+    // runs whether or not an ad follows, raises OnPausePanelOpen and pauses.
+    void Pause();
+    // An interstitial request at "gameplay_pause" whose continuation resumes.
+    void Resume();
 
     void onWake() override;
     void onDestroy() override;

@@ -16,6 +16,7 @@
 #include "weapons/holder/WeaponManager.hpp"
 #include "weapons/melee/MeleeWeapon.hpp"
 #include "weapons/ranged/RangedWeapon.hpp"
+#include "world/BaseSoundController.hpp"
 
 namespace Game {
 
@@ -31,6 +32,8 @@ void WeaponController::Initialization() {
     Owner = engine::Ref<HitEntity>(gameObject().get<HitEntity>());
     if (!Owner) engine::log::error("Can't find owner!", this);
     if (dynamic_cast<Player*>(Owner.get()) && !AmmoText) engine::log::error("AmmoText is not set", this);
+    // The weapons' sounds belong to the running game: silent while it is paused.
+    if (BaseSoundController* sound = gameObject().get<BaseSoundController>()) sound->IsInGameSound = true;
     attackTargetParameters.AttackMethod = AttackMethod::None;
     if (UIGame* screen = UIGame::Instance()) screen->OnExitInMenu.add(*this, &WeaponController::OnExitInMenu);
 }

@@ -52,7 +52,8 @@ class WeaponController : public engine::Behaviour {
 
     // Once, by the body's set-up: fists in hand, the owner found ("Can't find
     // owner!" when none; "AmmoText is not set" for the player without a HUD
-    // counter), nothing queued, and the exit to the menu listened to.
+    // counter), a sound controller on the object marked as an in-game sound,
+    // nothing queued, and the exit to the menu listened to.
     void Initialization();
     // Puts the current weapon's state away (its events and object stay).
     void Deinitialization();

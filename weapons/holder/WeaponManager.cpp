@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.hpp"
 #include "engine/time/Time.hpp"
 #include "player/body/GunSFX.hpp"
+#include "ui/game/UIGame.hpp"
 #include "weapons/holder/TraceSFX.hpp"
 
 namespace Game {
@@ -45,6 +46,7 @@ void WeaponManager::ResetShootSFX() {
 
 void WeaponManager::CloseWeaponPanel() {
     if (engine::GameObject* panel = chooseWeaponPanel.get()) panel->setActive(false);
+    if (UIGame* screen = UIGame::Instance()) screen->Resume();
 }
 
 void WeaponManager::onUpdate() {

@@ -49,7 +49,7 @@ class WeaponManager : public engine::Behaviour {
     // Closes the window and takes the three emitters back under the manager
     // (before a body that carried them goes away).
     void ResetShootSFX();
-    // Hides the choose-weapon panel.
+    // Hides the choose-weapon panel and resumes the game through the game screen.
     void CloseWeaponPanel();
 
     void onWake() override;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.hpp"
 #include "player/body/Player.hpp"
 #include "weapons/holder/WeaponController.hpp"
 #include "weapons/ranged/RangedWeapon.hpp"
 #include "weapons/tests/WeaponsFixture.hpp"
+#include "world/BaseDinamicSoundController.hpp"
+#include "world/SoundManager.hpp"
 
 using namespace engine;
 
@@ -115,6 +118,36 @@ TEST_F(Holders, EachWeaponTypeGoesToItsSlotKind) {
         w.Type = type;
         EXPECT_EQ(Game::WeaponController::GetTargetSlot(w), slot) << static_cast<int>(type);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class HolderSounds : public Holders {};
+
+TEST_F(HolderSounds, TheHolderMarksTheSoundControllerOnItsBodyAsAnInGameSound) {
+    Game::HitEntity& body = entity("Body", {0, 0, 0}, Game::Faction::Gang);
+    AudioSource& source = body.gameObject().addComponent<AudioSource>();
+    Game::BaseDinamicSoundController& sound = body.gameObject().addComponent<Game::BaseDinamicSoundController>();
+    sound.sources = {Ref<AudioSource>(&source)};
+    ASSERT_FALSE(sound.IsInGameSound);
+    Game::WeaponController& c = holder(body);
+    EXPECT_TRUE(sound.IsInGameSound);
+    EXPECT_EQ(c.gameObject().get<Game::BaseSoundController>(), &sound) << "found as the base controller";
+
+    // From its next enable on, the pause's mute silences the weapon sounds.
+    sound.setEnabled(false);
+    sound.setEnabled(true);
+    Game::SoundManager::instance().SetGameSoundMuted(true);
+    EXPECT_FLOAT_EQ(source.volume(), 0.0f);
+    Game::SoundManager::instance().SetGameSoundMuted(false);
+    EXPECT_FLOAT_EQ(source.volume(), Game::SoundManager::instance().GetSoundValue());
+
+    // A body without a controller is set up all the same.
+    Game::HitEntity& other = entity("Other", {4, 0, 0}, Game::Faction::Gang);
+    Game::WeaponController& bare = holder(other);
+    EXPECT_EQ(bare.Owner.get(), &other);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include "city/EntityManager.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "foundation/app/GameplayUtils.hpp"
 #include "player/body/GunSFX.hpp"
 #include "player/body/Player.hpp"
+#include "ui/game/UIGame.hpp"
 #include "weapons/holder/TraceSFX.hpp"
 #include "weapons/holder/WeaponController.hpp"
 #include "weapons/holder/WeaponManager.hpp"
@@ -141,6 +143,31 @@ TEST_F(SharedEffects, ThePlayersShotsAndSwingsRaiseTheAlarmOthersDoNot) {
     EXPECT_TRUE(alarmedRecently(p)) << "a melee hit alarms around the weapon";
     frames(110);
     EXPECT_FALSE(alarmedRecently(p)) << "2 s later the player may alarm again";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SharedEffects, ClosingTheWeaponPanelHidesItAndResumesThePausedGame) {
+    GameObject& panel = object("ChooseWeapon");
+    manager->chooseWeaponPanel = Ref<GameObject>(&panel);
+    manager->CloseWeaponPanel();  // without a game screen it only hides the panel
+    EXPECT_FALSE(panel.activeSelf());
+
+    Game::UIGame& screen = object("UI").addComponent<Game::UIGame>();
+    int pauseOpened = 0;
+    screen.OnPausePanelOpen.add([&] { ++pauseOpened; });
+    panel.setActive(true);
+    screen.Pause();
+    frame();
+    EXPECT_EQ(pauseOpened, 1);
+    ASSERT_TRUE(Game::GameplayUtils::OnPause());
+    manager->CloseWeaponPanel();
+    frame();
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FALSE(Game::GameplayUtils::OnPause()) << "the game runs again";
+    EXPECT_FLOAT_EQ(time().scale(), 1.0f);
 }
 
 }  // namespace
