@@ -144,7 +144,8 @@ void treeWeights(const AnimatorLayer& layer, const BlendTree& tree, const std::v
 struct Animator::Runtime {
     const RuntimeAnimatorController* source = nullptr;
     const AnimatorController* def = nullptr;
-    bool plain = false;  // source is the AnimatorController def itself
+    bool plain = false;        // source is the AnimatorController def itself
+    std::uint64_t serial = 0;  // unique to this runtime, never 0 (parameter handles)
     std::uint64_t version = 0;
     std::uint64_t updates = 0;   // updates run; stamps when states were entered
     std::vector<ClipRef> clips;  // by slot
@@ -404,7 +405,9 @@ void Animator::buildRuntime() const {
         dropRuntime();
         return;
     }
+    static std::uint64_t serials = 0;
     auto rt = std::make_unique<Runtime>();
+    rt->serial = ++serials;
     rt->source = c;
     rt->def = def;
     rt->plain = dynamic_cast<const AnimatorController*>(c) == def;
@@ -505,6 +508,47 @@ int Animator::parameterSlot(int id, AnimatorParameterType type, bool write) cons
         return -1;
     }
     return index;
+}
+
+int Animator::parameterSlot(Parameter& parameter, AnimatorParameterType type) const {
+    const Runtime* rt = runtime();
+    if (rt && parameter.runtime_ == rt->serial && parameter.type_ == type) return parameter.slot_;
+    parameter.slot_ = parameterSlot(parameter.id_, type, true);
+    parameter.runtime_ = rt ? rt->serial : 0;
+    parameter.type_ = type;
+    return parameter.slot_;
+}
+
+void Animator::setFloat(Parameter& parameter, float value) {
+    const int i = parameterSlot(parameter, AnimatorParameterType::Float);
+    if (i >= 0) runtime_->params[static_cast<std::size_t>(i)].f = value;
+}
+
+void Animator::setFloat(Parameter& parameter, float value, float dampTime, float dt) {
+    const int i = parameterSlot(parameter, AnimatorParameterType::Float);
+    if (i < 0) return;
+    ParamValue& v = runtime_->params[static_cast<std::size_t>(i)];
+    v.f = smoothDamp(v.f, value, v.velocity, dampTime, dt);
+}
+
+void Animator::setInt(Parameter& parameter, int value) {
+    const int i = parameterSlot(parameter, AnimatorParameterType::Int);
+    if (i >= 0) runtime_->params[static_cast<std::size_t>(i)].i = value;
+}
+
+void Animator::setBool(Parameter& parameter, bool value) {
+    const int i = parameterSlot(parameter, AnimatorParameterType::Bool);
+    if (i >= 0) runtime_->params[static_cast<std::size_t>(i)].b = value;
+}
+
+void Animator::setTrigger(Parameter& parameter) {
+    const int i = parameterSlot(parameter, AnimatorParameterType::Trigger);
+    if (i >= 0) runtime_->params[static_cast<std::size_t>(i)].b = true;
+}
+
+void Animator::resetTrigger(Parameter& parameter) {
+    const int i = parameterSlot(parameter, AnimatorParameterType::Trigger);
+    if (i >= 0) runtime_->params[static_cast<std::size_t>(i)].b = false;
 }
 
 void Animator::setFloat(int id, float value) {

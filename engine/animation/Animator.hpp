@@ -111,6 +111,31 @@ class Animator : public Behaviour {
     void resetTrigger(std::string_view name) { resetTrigger(stringToHash(name)); }
     bool isTriggerSet(int id) const;
 
+    // A parameter id that keeps where this animator holds the parameter, for
+    // a caller setting the same parameters every step: the look-up runs
+    // again only when the animator plays another runtime (a new controller, a
+    // rebind, a reset on enable) or the handle is used for another kind. The
+    // setters taking one behave exactly as those taking the id.
+    class Parameter {
+    public:
+        Parameter() = default;
+        explicit Parameter(int id) : id_(id) {}
+        int id() const { return id_; }
+
+    private:
+        friend class Animator;
+        int id_ = 0;
+        int slot_ = -1;
+        std::uint64_t runtime_ = 0;  // serial of the runtime slot_ belongs to; 0: not looked up
+        AnimatorParameterType type_ = AnimatorParameterType::Float;
+    };
+    void setFloat(Parameter& parameter, float value);
+    void setFloat(Parameter& parameter, float value, float dampTime, float dt);
+    void setInt(Parameter& parameter, int value);
+    void setBool(Parameter& parameter, bool value);
+    void setTrigger(Parameter& parameter);
+    void resetTrigger(Parameter& parameter);
+
     int parameterCount() const;
     // The parameter at `index` in [0, parameterCount()); null outside.
     const AnimatorParameter* parameter(int index) const;
@@ -240,6 +265,8 @@ private:
     const AnimatorLayer* layerDef(int layer, bool logBadIndex) const;
     // Reports a parameter problem once per id; returns the runtime slot or -1.
     int parameterSlot(int id, AnimatorParameterType type, bool write) const;
+    // The slot through the handle, looked up (and reported) as parameterSlot does when it is stale.
+    int parameterSlot(Parameter& parameter, AnimatorParameterType type) const;
     void ensureHumanoid() const;
     // Binds the pose to the runtime's clips (and, with an IK pass, the humanoid bones).
     void bindPose(const Runtime& rt) const;

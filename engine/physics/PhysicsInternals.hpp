@@ -137,7 +137,11 @@ struct BodyRecord {
     Pose massFrame;         // centre of mass and inertia axes in the object's frame
     Pose massFrameInverse;  // kept with massFrame: the object's frame from the mass frame
     Vec3 inertia{1.0f, 1.0f, 1.0f};
-    Pose lastPose;                  // the object's pose as last read or written
+    Pose lastPose;  // the object's pose as last read or written
+    // The body object's pose the triggers were last placed from; kept while
+    // neither the triggers nor their offsets nor the mass frame change.
+    Pose triggersFrom;
+    bool triggersPlaced = false;
     Vec3 stepVelocity;              // linear velocity before this step's solver
     std::uint32_t massVersion = 0;  // bumped when massFrame changes (joints remake)
     bool dynamic = true;
@@ -178,6 +182,8 @@ struct PhysicsImpl {
     void constraintsChanged(BodyRecord& body);
     // The object's transform moved by a direct write: teleport now.
     void teleport(BodyRecord& body);
+    // The body and its triggers stand exactly where a teleport to `pose` would put them.
+    bool standsAt(const BodyRecord& body, const Pose& pose) const;
     void addJoint(Joint& joint);
     void removeJoint(Joint& joint);
 

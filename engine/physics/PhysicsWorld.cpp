@@ -256,6 +256,7 @@ void PhysicsImpl::syncIn(float dt, bool inStep) {
             const Pose local = compose(inverse(pose), colliderPose(c, r->shape));
             if (exactlyEqual(local, r->local)) return;
             r->local = local;
+            if (!solid) b->triggersPlaced = false;
             if (solid) b->massDirty = true;
         };
         for (ColliderRecord* r : b->children) checkAttached(r, true);

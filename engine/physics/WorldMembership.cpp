@@ -152,6 +152,7 @@ void PhysicsImpl::attach(ColliderRecord& r) {
         r.local = compose(inverse(objectPose(body->rigidbody->gameObject())), pose);
         r.listIndex = static_cast<int>(body->triggers.size());
         body->triggers.push_back(&r);
+        body->triggersPlaced = false;
         object_->forceActivationState(DISABLE_DEACTIVATION);
         const Pose bodyObject = compose(poseFromBt(body->body->getWorldTransform()), inverse(body->massFrame));
         object_->setWorldTransform(toBtTransform(compose(bodyObject, r.local)));
@@ -179,7 +180,10 @@ void PhysicsImpl::detach(ColliderRecord& r) {
         r.childIndex = -1;
         updateMassFrame(*body);
     } else if (r.proxy.object) {
-        if (body) swapRemove(body->triggers, r.listIndex);
+        if (body) {
+            swapRemove(body->triggers, r.listIndex);
+            body->triggersPlaced = false;
+        }
         world->removeCollisionObject(r.proxy.object);
         delete r.proxy.object;
         r.proxy = Proxy{};
@@ -202,6 +206,8 @@ void PhysicsImpl::placeTriggers(BodyRecord& body) {
         r->proxy.object->setWorldTransform(toBtTransform(compose(bodyObject, r->local)));
         world->updateSingleAabb(r->proxy.object);
     }
+    body.triggersFrom = bodyObject;
+    body.triggersPlaced = true;
 }
 
 void PhysicsImpl::readdProxy(Proxy& proxy) {
@@ -341,10 +347,27 @@ void PhysicsImpl::constraintsChanged(BodyRecord& b) {
     b.body->setAngularVelocity(b.body->getAngularVelocity() * angular);
 }
 
+bool PhysicsImpl::standsAt(const BodyRecord& b, const Pose& pose) const {
+    if (!exactlyEqual(pose, b.lastPose)) return false;
+    const btTransform t = toBtTransform(compose(pose, b.massFrame));
+    if (!(b.body->getWorldTransform() == t) || !(b.body->getInterpolationWorldTransform() == t)) return false;
+    return b.triggers.empty() ||
+           (b.triggersPlaced && exactlyEqual(b.triggersFrom, compose(poseFromBt(t), b.massFrameInverse)));
+}
+
 void PhysicsImpl::teleport(BodyRecord& b) {
-    b.lastPose = objectPose(b.rigidbody->gameObject());
-    placeBody(b, false);
-    placeTriggers(b);
+    const Pose pose = objectPose(b.rigidbody->gameObject());
+    if (standsAt(b, pose)) {
+        // Placing it again would set the same transforms and bounds: only
+        // what a placement does beyond that is done (a body set to the same
+        // pose twice in a step, say by two turns that cancel out or a turn
+        // by nothing, costs no broadphase update).
+        b.body->updateInertiaTensor();
+    } else {
+        b.lastPose = pose;
+        placeBody(b, false);
+        placeTriggers(b);
+    }
     if (b.dynamic) b.body->activate(true);
 }
 
@@ -414,6 +437,7 @@ void PhysicsImpl::updateMassFrame(BodyRecord& b) {
     const bool moved = !exactlyEqual(frame, b.massFrame);
     b.massFrame = frame;
     b.massFrameInverse = inverse(frame);
+    b.triggersPlaced = false;
     b.inertia = moments;
     const Pose toMass = inverse(frame);
     for (std::size_t i = 0; i < b.children.size(); ++i)

@@ -154,3 +154,60 @@ TEST_F(AnimParameters, ANewControllerOrARebindStartsFromTheDefaults) {
     EXPECT_EQ(a.getInt("Weapon"), 3);
     EXPECT_TRUE(a.isInitialized());
 }
+
+TEST_F(AnimParameters, HandlesSetWhatTheirIdsSetAndFollowANewControllerOrAnotherAnimator) {
+    Animator& a = animated(controller(kParams));
+    Animator::Parameter forward(Animator::stringToHash("Forward")), weapon(Animator::stringToHash("Weapon")),
+        grounded(Animator::stringToHash("Grounded")), die(Animator::stringToHash("Die"));
+    a.setFloat(forward, 0.5f);
+    a.setInt(weapon, 9);
+    a.setBool(grounded, false);
+    a.setTrigger(die);
+    EXPECT_EQ(a.getFloat("Forward"), 0.5f);
+    EXPECT_EQ(a.getInt("Weapon"), 9);
+    EXPECT_FALSE(a.getBool("Grounded"));
+    EXPECT_TRUE(a.isTriggerSet(die.id()));
+    a.resetTrigger(die);
+    EXPECT_FALSE(a.isTriggerSet(die.id()));
+    // The damped form keeps the parameter's own velocity, as by id.
+    Spring spring{0.5f, 0.0f};
+    for (int i = 0; i < 5; ++i) {
+        a.setFloat(forward, 1.0f, 0.1f, 0.02f);
+        spring.step(1.0f, 0.1f, 0.02f);
+    }
+    EXPECT_EQ(a.getFloat("Forward"), spring.value);
+
+    // Another controller holds the same names in another order: the handles find them there.
+    a.setController(&controller(R"({
+      "parameters": [{"name": "Die", "type": "trigger"}, {"name": "Grounded", "type": "bool"},
+                     {"name": "Weapon", "type": "int"}, {"name": "Forward", "type": "float"}],
+      "layers": [{"name": "Base", "stateMachine": {"states": [{"name": "S"}]}}]})"));
+    a.setFloat(forward, -0.25f);
+    a.setInt(weapon, 4);
+    EXPECT_EQ(a.getFloat("Forward"), -0.25f);
+    EXPECT_EQ(a.getInt("Weapon"), 4);
+    EXPECT_FALSE(a.getBool("Grounded"));
+    // A reset by a rebind, then another animator, through the same handle.
+    a.rebind();
+    a.setInt(weapon, 6);
+    EXPECT_EQ(a.getInt("Weapon"), 6);
+    Animator& b = animated(controller(kParams));
+    b.setInt(weapon, 1);
+    EXPECT_EQ(b.getInt("Weapon"), 1);
+    EXPECT_EQ(a.getInt("Weapon"), 6);
+    EXPECT_EQ(log.count(LogLevel::Warning), 0u);
+
+    // A handle used for the wrong kind, or for a missing name, changes nothing and warns once, as by id.
+    Animator::Parameter speed(Animator::stringToHash("Speed"));
+    for (int i = 0; i < 3; ++i) {
+        b.setInt(forward, 2);
+        b.setFloat(speed, 1.0f);
+    }
+    EXPECT_EQ(b.getFloat("Forward"), 0.25f);
+    EXPECT_EQ(log.count(LogLevel::Warning), 2u);
+    b.setFloat(forward, 0.75f);
+    EXPECT_EQ(b.getFloat("Forward"), 0.75f) << "the same handle, of the right kind again";
+    b.clearController();
+    b.setFloat(forward, 1.0f);
+    EXPECT_TRUE(log.has(LogLevel::Warning, "Animator 'Body' has no controller; its parameters cannot be set."));
+}

@@ -148,6 +148,60 @@ TEST_F(PhysicsBody, APoseWriteTeleportsBothPartsAndRefusesOnlyANonFiniteOne) {
     EXPECT_NEAR(angle(body.rotation(), Quat::identity()), 0.0f, 0.1f);
 }
 
+TEST_F(PhysicsBody, PoseWritesToWhereTheBodyStandsKeepItsTriggersOnIt) {
+    Rigidbody& body = bodyBox("Body", {0.0f, 10.0f, 0.0f}, 1.0f, false);
+    GameObject& sensor = object("Sensor");
+    sensor.transform().setParent(&body.transform(), false);
+    sensor.transform().setLocalPosition({0.0f, 0.0f, 3.0f});
+    BoxCollider& trigger = sensor.addComponent<BoxCollider>();
+    trigger.setIsTrigger(true);
+    steps(1);
+    // The trigger's centre along +z of the body, found by a downward ray.
+    const auto triggerAt = [&](Vec3 at) {
+        const auto hit = physics().raycast(at + Vec3{0.0f, 2.0f, 0.0f}, Vec3::down(), 2.0f, {}, TriggerPolicy::Collide);
+        return hit && hit->collider.get() == &trigger;
+    };
+    const Quat quarter = Quat::angleAxis(90.0f, Vec3::up());
+    struct Write {
+        const char* what;
+        Vec3 position;
+        Quat rotation;
+        Vec3 trigger;  // where the trigger stands afterwards
+    };
+    const Write writes[] = {
+        {"a move", {5.0f, 10.0f, 0.0f}, Quat::identity(), {5.0f, 10.0f, 3.0f}},
+        {"the same pose again", {5.0f, 10.0f, 0.0f}, Quat::identity(), {5.0f, 10.0f, 3.0f}},
+        {"a turn in place", {5.0f, 10.0f, 0.0f}, quarter, {8.0f, 10.0f, 0.0f}},
+        {"the same turn again", {5.0f, 10.0f, 0.0f}, quarter, {8.0f, 10.0f, 0.0f}},
+        {"back", {0.0f, 10.0f, 0.0f}, Quat::identity(), {0.0f, 10.0f, 3.0f}},
+    };
+    Vec3 before{0.0f, 10.0f, 3.0f};
+    for (const Write& w : writes) {
+        body.setPositionAndRotation(w.position, w.rotation);
+        body.setRotation(w.rotation);
+        EXPECT_TRUE(triggerAt(w.trigger)) << w.what;
+        if (!near(before, w.trigger, 0.01f)) {
+            EXPECT_FALSE(triggerAt(before)) << w.what << ": left behind";
+        }
+        before = w.trigger;
+    }
+    // A solid collider shifts the centre of mass; a write to the same pose
+    // after it keeps the trigger on the object, not on the new centre.
+    GameObject& weight = object("Weight");
+    weight.transform().setParent(&body.transform(), false);
+    weight.transform().setLocalPosition({4.0f, 0.0f, 0.0f});
+    weight.addComponent<BoxCollider>();
+    body.setPosition({0.0f, 10.0f, 0.0f});
+    EXPECT_TRUE(triggerAt({0.0f, 10.0f, 3.0f}));
+    // The step reads the trigger's new offset; a write to the same pose then keeps it.
+    sensor.transform().setLocalPosition({0.0f, 0.0f, -3.0f});
+    steps(1);
+    const Vec3 now = body.position();
+    body.setPosition(now);
+    EXPECT_TRUE(triggerAt(now + Vec3{0.0f, 0.0f, -3.0f}));
+    EXPECT_FALSE(triggerAt(now + Vec3{0.0f, 0.0f, 3.0f}));
+}
+
 TEST_F(PhysicsBody, AKinematicBodyFollowsItsTransformAndPushesADynamicOne) {
     ground(0.0f);
     Rigidbody& pushed = bodyBox("Pushed", {2.0f, 0.5f, 0.0f});

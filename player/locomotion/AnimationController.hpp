@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <vector>
 
+#include "engine/animation/Animator.hpp"
 #include "engine/animation/IkHandler.hpp"
 #include "engine/animation/RootMotionHandler.hpp"
 #include "engine/core/Ref.hpp"
@@ -463,6 +465,40 @@ private:
     void faceWall(const engine::Contact& contact);
     bool onStaticLayer(const engine::Contact& contact) const;
     void computeParameterIds();
+    // The parameters the animator feed sets every step, each kept as a
+    // handle so the animator finds it without a look-up.
+    enum Feed {
+        FeedFlying,
+        FeedNearWall,
+        FeedGliding,
+        FeedStrafe,
+        FeedStrafeDir,
+        FeedForward,
+        FeedIsOnWater,
+        FeedSprint,
+        FeedIsFlying,
+        FeedGroundedSpeedMultiplier,
+        FeedIsMoving,
+        FeedTurn,
+        FeedCrouch,
+        FeedReset,
+        FeedDie,
+        FeedOnGround,
+        FeedJump,
+        FeedJumpLeg,
+        FeedDoSmash,
+        FeedDoMelee,
+        FeedMeleeWeaponAttackSpeed,
+        FeedMelee,
+        FeedMeleeWeaponType,
+        FeedRangedWeaponShoot,
+        FeedRangedWeaponType,
+        FeedRangedWeaponRecharge,
+        FeedCount
+    };
+    std::array<engine::Animator::Parameter, FeedCount> feed_{};
+    // The handle of `which` for the parameter id `id` (the id fields are public: a changed one is followed).
+    engine::Animator::Parameter& feed(Feed which, int id);
     bool playerSwims() const;
     float frameTime() const;
     float now() const;

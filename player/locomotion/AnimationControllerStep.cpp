@@ -171,49 +171,57 @@ void AnimationController::SetFriction() {
                            engine::RigidbodyConstraints::FreezeRotationZ);
 }
 
+engine::Animator::Parameter& AnimationController::feed(Feed which, int id) {
+    engine::Animator::Parameter& p = feed_[static_cast<std::size_t>(which)];
+    if (p.id() != id) p = engine::Animator::Parameter(id);
+    return p;
+}
+
 void AnimationController::UpdateAnimator() {
     engine::Animator* a = MainAnimator.get();
     if (!a || !a->isInitialized()) return;
     const bool swims = playerSwims();
-    a->setBool(FlyingHash,
+    a->setBool(feed(FeedFlying, FlyingHash),
                ropeState == Enums::RopeShootState::FlyStarting || ropeState == Enums::RopeShootState::Flying);
     // Climbing a wall moves the body by the clip's motion too (pressed into the face).
     a->setApplyRootMotion(AnimOnGround || IsSuperFlying || swims || animState == AnimState::WallClimb);
 
     const float dt = frameTime();
-    a->setBool(NearWallHash, _hasWall);
-    a->setBool(GlidingHash, _gliding);
-    a->setBool(StrafeHash, input.AttackState.Aim);
-    a->setFloat(StrafeDirHash, strafeAmount);
-    a->setFloat(ForwardHash, forwardAmount, 0.1f, dt);
-    a->setBool(IsOnWaterHash, swims);
-    a->setBool(SprintHash, input.sprint);
-    a->setBool(IsFlyingHash, IsSuperFlying);
+    a->setBool(feed(FeedNearWall, NearWallHash), _hasWall);
+    a->setBool(feed(FeedGliding, GlidingHash), _gliding);
+    a->setBool(feed(FeedStrafe, StrafeHash), input.AttackState.Aim);
+    a->setFloat(feed(FeedStrafeDir, StrafeDirHash), strafeAmount);
+    a->setFloat(feed(FeedForward, ForwardHash), forwardAmount, 0.1f, dt);
+    a->setBool(feed(FeedIsOnWater, IsOnWaterHash), swims);
+    a->setBool(feed(FeedSprint, SprintHash), input.sprint);
+    a->setBool(feed(FeedIsFlying, IsFlyingHash), IsSuperFlying);
 
     if (const Game::Player* p = player.get(); p && p->IsTransformer) {
         if (p->IsDrowning) {
-            a->setBool(IsOnWaterHash, false);
-            a->setFloat(GroundedSpeedMultiplierHash, advancedSettings.UnderWaterSpeedMult);
+            a->setBool(feed(FeedIsOnWater, IsOnWaterHash), false);
+            a->setFloat(feed(FeedGroundedSpeedMultiplier, GroundedSpeedMultiplierHash),
+                        advancedSettings.UnderWaterSpeedMult);
         } else {
-            a->setFloat(GroundedSpeedMultiplierHash, advancedSettings.DefaultSpeedMult);
+            a->setFloat(feed(FeedGroundedSpeedMultiplier, GroundedSpeedMultiplierHash),
+                        advancedSettings.DefaultSpeedMult);
         }
     }
 
-    a->setBool(IsMovingHash, strafeAmount != 0.0f || forwardAmount < -0.1f || forwardAmount > 0.1f);
+    a->setBool(feed(FeedIsMoving, IsMovingHash), strafeAmount != 0.0f || forwardAmount < -0.1f || forwardAmount > 0.1f);
     if (!isAiming) {
-        a->setFloat(TurnHash, turnAmount * static_cast<float>(turnAnimMult), 0.1f, dt);
-        a->setBool(CrouchHash, animState == AnimState::Crouch);
+        a->setFloat(feed(FeedTurn, TurnHash), turnAmount * static_cast<float>(turnAnimMult), 0.1f, dt);
+        a->setBool(feed(FeedCrouch, CrouchHash), animState == AnimState::Crouch);
     }
     if (input.reset) {
-        a->setTrigger(ResetHash);
-        a->resetTrigger(DieHash);
+        a->setTrigger(feed(FeedReset, ResetHash));
+        a->resetTrigger(feed(FeedDie, DieHash));
     }
     if (input.die) {
-        a->setTrigger(DieHash);
-        a->resetTrigger(ResetHash);
+        a->setTrigger(feed(FeedDie, DieHash));
+        a->resetTrigger(feed(FeedReset, ResetHash));
     }
-    a->setBool(OnGroundHash, AnimOnGround);
-    if (!AnimOnGround && !swims) a->setFloat(JumpHash, velocity.y);
+    a->setBool(feed(FeedOnGround, OnGroundHash), AnimOnGround);
+    if (!AnimOnGround && !swims) a->setFloat(feed(FeedJump, JumpHash), velocity.y);
     if (climbTrigger) {
         a->setTrigger(climbTriggerHash);
         climbTrigger = false;
@@ -222,7 +230,8 @@ void AnimationController::UpdateAnimator() {
     if (AnimOnGround) {
         const float t =
             mathf::repeat(a->currentStateInfo(BaseLayer).normalizedTime + advancedSettings.runCycleLegOffset, 1.0f);
-        a->setFloat(JumpLegHash, mathf::clamp(t, 0.0f, 1.0f) < 0.5f ? forwardAmount : -forwardAmount);
+        a->setFloat(feed(FeedJumpLeg, JumpLegHash),
+                    mathf::clamp(t, 0.0f, 1.0f) < 0.5f ? forwardAmount : -forwardAmount);
     }
     if (animSpeedMultiplier >= 1.0f && input.camMove.sqrMagnitude() > 0.0f)
         a->setSpeed(AnimOnGround && !IsSuperFlying ? animSpeedMultiplier : 1.0f);
@@ -230,11 +239,11 @@ void AnimationController::UpdateAnimator() {
     // Melee: a punch, or a ground smash for a body with a smash blast and
     // nobody to punch in front; the crosshair hides while either plays.
     useIKLook = true;
-    a->setBool(DoSmashHash, false);
+    a->setBool(feed(FeedDoSmash, DoSmashHash), false);
     TargetManager* aiming = TargetManager::Instance();
     if (input.AttackState.MeleeAttackState == Game::MeleeAttackState::None) {
         if (meleePerformed) {
-            a->setBool(DoMeleeHash, false);
+            a->setBool(feed(FeedDoMelee, DoMeleeHash), false);
             meleePerformed = false;
         } else if (aiming) {
             aiming->HideCrosshair = false;
@@ -242,20 +251,23 @@ void AnimationController::UpdateAnimator() {
     } else {
         if (!SmashPrefab || HasRobotInFront()) {
             meleePerformed = true;
-            a->setBool(DoMeleeHash, true);
-            a->setFloat(MeleeWeaponAttackSpeedHash, meleeWeaponAttackSpeedMultipler);
-            a->setInt(MeleeHash, static_cast<int>(input.AttackState.MeleeAttackState));
-            a->setInt(MeleeWeaponTypeHash, static_cast<int>(input.AttackState.MeleeWeaponType));
+            a->setBool(feed(FeedDoMelee, DoMeleeHash), true);
+            a->setFloat(feed(FeedMeleeWeaponAttackSpeed, MeleeWeaponAttackSpeedHash), meleeWeaponAttackSpeedMultipler);
+            a->setInt(feed(FeedMelee, MeleeHash), static_cast<int>(input.AttackState.MeleeAttackState));
+            a->setInt(feed(FeedMeleeWeaponType, MeleeWeaponTypeHash),
+                      static_cast<int>(input.AttackState.MeleeWeaponType));
         } else {
             useIKLook = false;
-            a->setBool(DoMeleeHash, false);
-            a->setBool(DoSmashHash, true);
+            a->setBool(feed(FeedDoMelee, DoMeleeHash), false);
+            a->setBool(feed(FeedDoSmash, DoSmashHash), true);
         }
         if (aiming) aiming->HideCrosshair = true;
     }
-    a->setBool(RangedWeaponShootHash, input.AttackState.RangedAttackState == Game::RangedAttackState::Shoot);
-    a->setInt(RangedWeaponTypeHash, static_cast<int>(input.AttackState.RangedWeaponType));
-    a->setBool(RangedWeaponRechargeHash, input.AttackState.RangedAttackState == Game::RangedAttackState::Recharge);
+    a->setBool(feed(FeedRangedWeaponShoot, RangedWeaponShootHash),
+               input.AttackState.RangedAttackState == Game::RangedAttackState::Shoot);
+    a->setInt(feed(FeedRangedWeaponType, RangedWeaponTypeHash), static_cast<int>(input.AttackState.RangedWeaponType));
+    a->setBool(feed(FeedRangedWeaponRecharge, RangedWeaponRechargeHash),
+               input.AttackState.RangedAttackState == Game::RangedAttackState::Recharge);
 }
 
 void AnimationController::onRootMotion(engine::Animator& animator) {
