@@ -47,7 +47,10 @@ engine::GameObject* findWidget(engine::Engine& game, const std::string& name) {
 
 }  // namespace
 
-InputScriptPlayer::InputScriptPlayer(InputScript script) : script_(std::move(script)) {}
+InputScriptPlayer::InputScriptPlayer(InputScript script) : script_(std::move(script)) {
+    // Room for every event held at once, so pressing during play allocates nothing.
+    held_.reserve(script_.events.size());
+}
 
 int InputScriptPlayer::freeTouchId() const {
     int id = 0;

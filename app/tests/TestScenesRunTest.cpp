@@ -123,6 +123,7 @@ TEST(TestScenesRun, TheCameraDemoEnemiesReachTheDummyAndWearItsHealthDown) {
     EXPECT_LT(std::stof(health), 100.0f) << "the chasers struck: " << run.output;
     EXPECT_EQ(text(run.output, "health bar"), health) << "the bar follows the dummy's health";
     EXPECT_LE(std::stof(text(run.output, "closest enemy distance")), 2.0f) << run.output;
+    EXPECT_EQ(text(run.output, "score"), "Zombies: 0, Worms: 0") << "the dummy never strikes back: " << run.output;
 }
 
 TEST(TestScenesRun, AnUnknownSceneIsRefusedBeforeAnyFrameWithTheNamesThatExist) {

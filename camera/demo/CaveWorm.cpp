@@ -1,5 +1,6 @@
 #include "camera/demo/CaveWorm.hpp"
 
+#include "camera/demo/ZombieHUD.hpp"
 #include "engine/animation/Animation.hpp"
 #include "engine/scene/GameObject.hpp"
 
@@ -14,6 +15,13 @@ void CaveWorm::PlayClip(const engine::ClipRef& clip) {
     if (!player) return;
     if (!player->state(clip->name)) player->addClip(clip, clip->name);
     if (!player->isPlaying(clip->name)) player->play(clip->name);
+}
+
+void CaveWorm::OnDie() {
+    const bool wasDead = IsDead();
+    EnemyAI::OnDie();
+    if (wasDead) return;
+    if (ZombieHUD* hud = ZombieHUD::Instance()) hud->AddWorm();
 }
 
 void CaveWorm::UpdateAnimState() {

@@ -14,6 +14,8 @@ class CaveWorm : public EnemyAI {
     engine::ClipRef ClipAttack;
     engine::ClipRef ClipDead;
 
+    // The enemy's death, then one more worm on the score display.
+    void OnDie() override;
     // Plays the state's clip and smooths the speed toward its target;
     // running keeps the current clip and speed.
     void UpdateAnimState() override;

@@ -1,5 +1,6 @@
 #include "camera/demo/Zombie.hpp"
 
+#include "camera/demo/ZombieHUD.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/math/Random.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -27,6 +28,7 @@ void Zombie::OnDie() {
     const bool wasDead = IsDead();
     EnemyAI::OnDie();
     if (wasDead) return;
+    if (ZombieHUD* hud = ZombieHUD::Instance()) hud->AddZombie();
     if (engine::Animator* a = animator.get()) a->setBool("Die", true);
 }
 

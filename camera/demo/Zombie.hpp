@@ -21,7 +21,7 @@ class Zombie : public EnemyAI {
 
     // The enemy's start; then the animator (own or in children) without root motion, and the limp.
     void onStart() override;
-    // The enemy's death, then the animator's "Die".
+    // The enemy's death, one more zombie on the score display, then the animator's "Die".
     void OnDie() override;
     // Smooths the speed toward the state's target and feeds the animator.
     void UpdateAnimState() override;

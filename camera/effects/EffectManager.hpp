@@ -30,6 +30,10 @@ class EffectManager : public engine::Behaviour {
     // first request. nullptr (with a warning) when there is no manager.
     template <class T>
     static T* Create();
+    // The manager's effect of exactly class T when it has been made; nullptr
+    // otherwise (nothing is made).
+    template <class T>
+    static T* Find();
 
     // Adds the effect to the list (when given and not listed yet).
     void Register(CameraEffect* effect);
@@ -58,13 +62,22 @@ T* EffectManager::Create() {
         engine::log::warning("EffectManager is not in the scene; no camera effect is played");
         return nullptr;
     }
-    // Exactly T: an effect class derived from T is another kind.
-    for (T* existing : manager->gameObject().getAll<T>())
-        if (typeid(*existing) == typeid(T)) return existing;
+    if (T* existing = Find<T>()) return existing;
     T& made = manager->gameObject().addComponent<T>();
     manager->Register(&made);
     made.Init();
     return &made;
+}
+
+template <class T>
+T* EffectManager::Find() {
+    EffectManager* manager = Instance();
+    if (!manager) return nullptr;
+    // Exactly T: an effect class derived from T is another kind. Read in
+    // place, as this runs at every change of gait.
+    for (const auto& component : manager->gameObject().components())
+        if (component && typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+    return nullptr;
 }
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "camera/demo/HealthBar.hpp"
 #include "camera/demo/RTSProjector.hpp"
 #include "camera/demo/Zombie.hpp"
+#include "camera/demo/ZombieHUD.hpp"
 #include "city/EntityManager.hpp"
 #include "engine/animation/Animation.hpp"
 #include "engine/animation/AnimationClip.hpp"
@@ -22,6 +23,8 @@
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/testing/EngineFixture.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Text.hpp"
 
 namespace {
 
@@ -30,6 +33,7 @@ using Game::Character::Extras::EnemyAI;
 using Game::Character::Extras::HealthBar;
 using Game::Character::Extras::RTSProjector;
 using Game::Character::Extras::Zombie;
+using Game::Character::Extras::ZombieHUD;
 using State = EnemyAI::AnimationState;
 
 constexpr int kWalkableLayer = 8;
@@ -171,6 +175,46 @@ TEST_F(DemoEnemies, AZombieDeathSetsTheAnimatorsDieAndCutsItsSpeed) {
     // The dead state's share of the last speed: clamp(5 x 0.02, 0, 1) = 0.1.
     EXPECT_NEAR(zombie.targetSpeed, walking * 0.1f, 1e-5f);
     EXPECT_TRUE(zombie.gameObject().get<engine::NavMeshAgent>()->isStopped);
+}
+
+TEST_F(DemoEnemies, EachDeadZombieAndWormCountsOnceOnTheScoreDisplay) {
+    // Deaths before the display exists count nothing and do not fail.
+    Zombie& early = spawn<Zombie>({-10.0f, 0.0f, 10.0f});
+    frame();
+    early.Die();
+    EXPECT_EQ(ZombieHUD::Instance(), nullptr);
+
+    engine::GameObject& canvas = object("UI");
+    canvas.addComponent<engine::Canvas>();
+    engine::Text& zombieText = canvas.createChild("Zombies", true).addComponent<engine::Text>();
+    engine::Text& wormText = canvas.createChild("Worms", true).addComponent<engine::Text>();
+    engine::GameObject& hudObject = object("Score");
+    hudObject.setActive(false);
+    ZombieHUD& hud = hudObject.addComponent<ZombieHUD>();
+    hud.ZombieText = &zombieText;
+    hud.WormText = &wormText;
+    hudObject.setActive(true);
+    EXPECT_EQ(ZombieHUD::Instance(), &hud);
+    EXPECT_EQ(zombieText.text, "Zombies: 0") << "the counts show from the start";
+    EXPECT_EQ(wormText.text, "Worms: 0");
+
+    Zombie& a = spawn<Zombie>({10.0f, 0.0f, 0.0f});
+    Zombie& b = spawn<Zombie>({-10.0f, 0.0f, 0.0f});
+    CaveWorm& worm = spawn<CaveWorm>({0.0f, 0.0f, 10.0f});
+    frame();
+    a.OnHit(Game::DamageType::Bullet, player, 100.0f, {}, {}, 0.0f);  // killed by a hit
+    EXPECT_TRUE(a.IsDead());
+    EXPECT_EQ(zombieText.text, "Zombies: 1");
+    EXPECT_EQ(wormText.text, "Worms: 0");
+    a.OnHit(Game::DamageType::Bullet, player, 100.0f, {}, {}, 0.0f);  // a hit on the corpse
+    a.Die();
+    EXPECT_EQ(hud.zombies, 1) << "a dead zombie counts once";
+    b.Die();
+    worm.Die();
+    worm.Die();
+    EXPECT_EQ(zombieText.text, "Zombies: 2");
+    EXPECT_EQ(wormText.text, "Worms: 1");
+    EXPECT_EQ(hud.worms, 1);
 }
 
 TEST(ZombieGait, TheAgentSpeedDropsAsTheGaitPassesAHalfAndIsFourAtARun) {

@@ -10,7 +10,8 @@
 // object and a turning object on the canvas.
 // "CameraDemo": the camera test dummy followed by the third-person camera,
 // chased over a navigation mesh by three zombies and a cave worm, with the
-// demo's health bar showing the dummy's health and the ground marker.
+// demo's health bar showing the dummy's health, the ground marker, and the
+// score display counting the dead zombies and worms.
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -26,6 +27,7 @@
 #include "camera/demo/HealthBar.hpp"
 #include "camera/demo/RTSProjector.hpp"
 #include "camera/demo/Zombie.hpp"
+#include "camera/demo/ZombieHUD.hpp"
 #include "camera/effects/EffectManager.hpp"
 #include "camera/framework/CameraInstance.hpp"
 #include "camera/input/InputManager.hpp"
@@ -298,6 +300,31 @@ void buildCameraDemo(engine::Scene& scene) {
     body.DamageEvent.add([barRef, bodyRef](float, Game::HitEntity*) {
         if (barRef && bodyRef) barRef->SetHealth(bodyRef->Health.Current);
     });
+    // The score display: two lines of the interface, top right.
+    engine::GameObject& canvas = scene.createObject("UI", true);
+    canvas.addComponent<engine::Canvas>();
+    const auto scoreLine = [&canvas](const char* name, float y) -> engine::Text& {
+        engine::GameObject& line = canvas.createChild(name, true);
+        engine::RectTransform& rect = rectOf(line);
+        rect.setAnchorMin({1.0f, 1.0f});
+        rect.setAnchorMax({1.0f, 1.0f});
+        rect.setPivot({1.0f, 1.0f});
+        rect.setSizeDelta({200.0f, 30.0f});
+        rect.setAnchoredPosition({-20.0f, y});
+        engine::Text& text = line.addComponent<engine::Text>();
+        text.fontSize = 24;
+        text.alignment = engine::TextAnchor::UpperRight;
+        return text;
+    };
+    engine::Text& zombieLine = scoreLine("ZombieCount", -20.0f);
+    engine::Text& wormLine = scoreLine("WormCount", -54.0f);
+    engine::GameObject& score = scene.createObject("ZombieHUD");
+    score.setActive(false);
+    Game::Character::Extras::ZombieHUD& hud = score.addComponent<Game::Character::Extras::ZombieHUD>();
+    hud.ZombieText = &zombieLine;
+    hud.WormText = &wormLine;
+    score.setActive(true);
+
     engine::GameObject& marker = scene.createObject("Marker");
     marker.addComponent<engine::Projector>();
     Game::Character::Extras::RTSProjector& projector = marker.addComponent<Game::Character::Extras::RTSProjector>();
@@ -306,6 +333,10 @@ void buildCameraDemo(engine::Scene& scene) {
     const engine::Ref<engine::GameObject> dummyRef(&dummy);
     p.Add("dummy health", [bodyRef] { return bodyRef ? number(bodyRef->Health.Current) : std::string("(none)"); });
     p.Add("health bar", [barRef] { return barRef ? number(barRef->health) : std::string("(none)"); });
+    const engine::Ref<engine::Text> zombieRef(&zombieLine), wormRef(&wormLine);
+    p.Add("score", [zombieRef, wormRef] {
+        return zombieRef && wormRef ? zombieRef->text + ", " + wormRef->text : std::string("(none)");
+    });
     p.Add("camera mode", [] {
         Game::CameraManager* m = Game::CameraManager::Instance();
         Game::CameraMode* mode = m ? m->GetCurrentCameraMode() : nullptr;

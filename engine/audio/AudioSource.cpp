@@ -13,6 +13,8 @@ namespace engine {
 
 ENGINE_REGISTER_TYPE(engine::AudioSource, "engine.AudioSource", engine::Behaviour) {}
 
+AudioSource::AudioSource() { oneShots_.reserve(OneShotCapacity); }
+
 AudioSource::AudioSource(const AudioSource& other)
     : Behaviour(other),
       loop(other.loop),
@@ -27,7 +29,9 @@ AudioSource::AudioSource(const AudioSource& other)
       ignoreListenerPause(other.ignoreListenerPause),
       clip_(other.clip_),
       volume_(other.volume_),
-      pitch_(other.pitch_) {}
+      pitch_(other.pitch_) {
+    oneShots_.reserve(OneShotCapacity);
+}
 
 void AudioSource::onEnable() {
     if (AudioSystem* system = audioOrNull()) system->addSource(*this);

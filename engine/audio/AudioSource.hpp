@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,9 +27,15 @@ class AudioClip;
 // deactivating its object stops everything; enabling it plays the clip again
 // when playOnAwake is set. A source that is not enabled on an active object
 // refuses to play (warning).
+//
+// Room for OneShotCapacity overlapping one-shots is reserved when the source
+// is made, so playing them allocates nothing; a source asked for more keeps
+// every one of them and its list grows (one allocation then).
 class AudioSource : public Behaviour {
     ENGINE_TYPE(AudioSource)
-    AudioSource() = default;
+    static constexpr std::size_t OneShotCapacity = 8;
+
+    AudioSource();
     // A copy takes the settings and the clip, not the playback.
     AudioSource(const AudioSource& other);
 

@@ -14,7 +14,7 @@
 
 namespace engine {
 
-AudioSystem::AudioSystem(Engine& engine) : engine_(engine) {}
+AudioSystem::AudioSystem(Engine& engine) : engine_(engine) { pointSounds_.reserve(PointSoundCapacity); }
 
 AudioSystem::~AudioSystem() = default;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,10 @@ public:
     void setListenerPaused(bool paused) { listenerPaused_ = paused; }
     // The listener in use, or nullptr.
     AudioListener* listener();
+
+    // Room reserved for sounds playing at points at once; past it the list
+    // grows (every sound still plays).
+    static constexpr std::size_t PointSoundCapacity = 64;
 
     // Plays `clip` once at `position` (fire and forget, pitch 1); it ends
     // after the clip's length. Null clip: nothing.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -93,12 +94,31 @@ void deliver(Collider& receiver, Call&& call) {
     if (GameObject* other = bodyObject.get(); other && other != &own) callListeners(*other, call);
 }
 
+// Called before a buffer takes one more entry: when it is full it is about to
+// grow (it keeps everything), which is worth a warning, as steady steps should
+// fit the reserved capacity.
+template <class T>
+void noteRoom(const std::vector<T>& buffer, const char* what) {
+    if (buffer.size() < buffer.capacity()) return;
+    log::warning(std::string("Physics contacts: more than ") + std::to_string(buffer.size()) + " " + what +
+                 " in one step; the buffer grows and nothing is dropped.");
+}
+
 bool inWorld(const Ref<Collider>& c) {
     const Collider* collider = c.get();
     return collider && collider->inWorld();
 }
 
 }  // namespace
+
+ContactTracker::ContactTracker() {
+    points_.reserve(PointCapacity);
+    contactPoints_.reserve(PointCapacity);
+    current_.reserve(PairCapacity);
+    previous_.reserve(PairCapacity);
+    // A step's events are its pairs plus the pairs that ended.
+    events_.reserve(2 * PairCapacity);
+}
 
 void ContactTracker::gather(const PhysicsImpl& impl) {
     points_.clear();
@@ -134,6 +154,7 @@ void ContactTracker::gather(const PhysicsImpl& impl) {
             entry.a = a;
             entry.b = b;
             entry.key = pairKey(*a, *b);
+            noteRoom(points_, "contact points");
             points_.push_back(entry);
         }
     }
@@ -153,6 +174,7 @@ void ContactTracker::gather(const PhysicsImpl& impl) {
         pair.first = i;
         while (i < points_.size() && points_[i].key == pair.key && points_[i].trigger == pair.trigger) ++i;
         pair.count = i - pair.first;
+        noteRoom(current_, "touching pairs");
         current_.push_back(pair);
     }
 
@@ -170,6 +192,9 @@ void ContactTracker::gather(const PhysicsImpl& impl) {
         }
     }
     previous_.swap(current_);
+    // The two pair lists trade places every step: one that grew gives its
+    // size to the other at once, so the growth is seen (and warned of) once.
+    if (current_.capacity() < previous_.capacity()) current_.reserve(previous_.capacity());
 }
 
 void ContactTracker::addEvent(Phase phase, const Pair& pair, const PhysicsImpl& impl) {
@@ -191,11 +216,13 @@ void ContactTracker::addEvent(Phase phase, const Pair& pair, const PhysicsImpl& 
             point.separation = entry.separation;
             point.thisCollider = event.a;
             point.otherCollider = event.b;
+            noteRoom(contactPoints_, "reported contact points");
             contactPoints_.push_back(point);
             event.impulseOnA += entry.normal * entry.impulse;
         }
     }
     event.count = static_cast<std::uint32_t>(contactPoints_.size()) - event.first;
+    noteRoom(events_, "contact events");
     events_.push_back(event);
 }
 

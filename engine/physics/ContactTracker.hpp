@@ -1,5 +1,6 @@
 #pragma once
 // Which collider pairs touch, step to step, and the callbacks that follow.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,9 +20,21 @@ struct PhysicsImpl;
 
 // Keeps the touching pairs of the last step, sorted by the colliders'
 // registration order, and turns the difference to this step into begin, stay
-// and end callbacks. Buffers are reused, so steady steps allocate nothing.
+// and end callbacks.
+//
+// Buffers are reserved up front for a busy city scene (PointCapacity contact
+// points and PairCapacity touching pairs per step) and reused, so steady steps
+// allocate nothing. A step past those capacities is never cut short: every
+// pair and every point is still reported, the buffers grow to hold them (an
+// allocation in that step only; the grown buffers are kept), and a warning
+// names the new size.
 class ContactTracker {
 public:
+    static constexpr std::size_t PointCapacity = 2048;
+    static constexpr std::size_t PairCapacity = 1024;
+
+    ContactTracker();
+
     // Reads the pairs touching after this step and works out the callbacks.
     void gather(const PhysicsImpl& impl);
     // Calls the listeners: every trigger callback, then every contact callback.

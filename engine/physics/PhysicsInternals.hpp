@@ -14,6 +14,7 @@
 #include "engine/physics/ColliderShape.hpp"
 #include "engine/physics/PhysicsMaterial.hpp"
 #include "engine/physics/QueryTypes.hpp"
+#include "engine/physics/RecordPool.hpp"
 
 class btBoxShape;
 class btBroadphaseInterface;
@@ -123,6 +124,10 @@ struct ColliderRecord {
     Vec3 rootScale{kNaN, kNaN, kNaN};
     float volume = 0.0f;
     bool trigger = false;
+    // The transform change clock when the pose above was last read (0: not
+    // yet): while no transform up the collider's chain has changed since, the
+    // step passes over it.
+    std::uint64_t syncStamp = 0;
 };
 
 struct BodyRecord {
@@ -144,6 +149,7 @@ struct BodyRecord {
     bool triggersPlaced = false;
     Vec3 stepVelocity;              // linear velocity before this step's solver
     std::uint32_t massVersion = 0;  // bumped when massFrame changes (joints remake)
+    std::uint64_t syncStamp = 0;    // the transform change clock when lastPose was read (0: not yet)
     bool dynamic = true;
     bool massDirty = false;
 };
@@ -159,6 +165,15 @@ struct JointRecord {
     bool dirty = true;
     bool warnedNoBody = false;
 };
+
+// Resets a record given back to its pool (a body's lists keep their storage).
+void recycle(ColliderRecord& record);
+void recycle(BodyRecord& record);
+void recycle(JointRecord& record);
+// Reserves a new record's lists.
+void prepare(ColliderRecord& record);
+void prepare(BodyRecord& record);
+void prepare(JointRecord& record);
 
 // Reusable shapes and object for overlap and sweep queries.
 struct QueryShapes;
@@ -246,6 +261,12 @@ struct PhysicsImpl {
     std::vector<BodyRecord*> bodies;
     std::vector<JointRecord*> joints;
     std::vector<ColliderRecord*> pending;  // scratch: colliders to re-attach after a sync pass
+    std::vector<ColliderRecord*> adopted;  // scratch of addBody: colliders a new body takes over
+    std::vector<ColliderRecord*> leaving;  // scratch of removeBody: colliders of the body removed
+    // The records live in pools sized for a city scene with a few ragdolls.
+    RecordPool<ColliderRecord> colliderPool{512, 128};
+    RecordPool<BodyRecord> bodyPool{128, 64};
+    RecordPool<JointRecord> jointPool{64, 32};
     std::uint32_t nextSerial = 1;
     float lastStep = 0.02f;
 };

@@ -142,6 +142,9 @@ PhysicsImpl::PhysicsImpl(PhysicsWorld& world_, const ProjectSettings& settings) 
     for (std::size_t i = 0; i < collisionMatrix.size(); ++i)
         collisionMatrix[i] = i < settings.collisionMatrix.size() ? settings.collisionMatrix[i] : 0xFFFFFFFFu;
     tracker = std::make_unique<ContactTracker>();
+    pending.reserve(64);
+    adopted.reserve(64);
+    leaving.reserve(64);
     createQueryShapes();
 }
 
@@ -154,14 +157,14 @@ PhysicsImpl::~PhysicsImpl() {
             delete j->constraint;
         }
         unlink(*j->joint);
-        delete j;
+        jointPool.give(j);
     }
     for (BodyRecord* b : bodies) {
         world->removeRigidBody(b->body);
         delete b->body;
         delete b->compound;
         unlink(*b->rigidbody);
-        delete b;
+        bodyPool.give(b);
     }
     for (ColliderRecord* r : colliders) {
         if (r->proxy.object) {
@@ -170,7 +173,7 @@ PhysicsImpl::~PhysicsImpl() {
         }
         freeShape(*r);
         unlink(*r->collider);
-        delete r;
+        colliderPool.give(r);
     }
     freeQueryShapes();
     delete world;
@@ -223,7 +226,11 @@ void PhysicsImpl::syncIn(float dt, bool inStep) {
             b->proxy.layer = object.layer();
             readdProxy(b->proxy);
         }
-        const Pose pose = objectPose(object);
+        // Unchanged transforms up the chain: the pose is the one last read.
+        const Transform& objectTransform = object.transform();
+        const bool objectUnchanged = b->syncStamp != 0 && objectTransform.unchangedSince(b->syncStamp);
+        const Pose pose = objectUnchanged ? b->lastPose : objectPose(object);
+        b->syncStamp = Transform::changeClock();
         if (!exactlyEqual(pose, b->lastPose)) {
             b->lastPose = pose;
             if (b->dynamic) {
@@ -244,7 +251,11 @@ void PhysicsImpl::syncIn(float dt, bool inStep) {
                 return;
             }
             if (r->wheel) return;
-            if (!exactlyEqual(absScale(c.transform()), r->scale)) {
+            // Nothing up the collider's chain changed since the last read:
+            // its scale and its place on the body are what they were.
+            const bool unchanged = r->syncStamp != 0 && c.transform().unchangedSince(r->syncStamp);
+            r->syncStamp = Transform::changeClock();
+            if (!unchanged && !exactlyEqual(absScale(c.transform()), r->scale)) {
                 pending.push_back(r);
                 return;
             }
@@ -253,6 +264,7 @@ void PhysicsImpl::syncIn(float dt, bool inStep) {
                 readdProxy(r->proxy);
             }
             if (&co == &object) return;
+            if (unchanged) return;
             const Pose local = compose(inverse(pose), colliderPose(c, r->shape));
             if (exactlyEqual(local, r->local)) return;
             r->local = local;
@@ -283,6 +295,9 @@ void PhysicsImpl::syncIn(float dt, bool inStep) {
             readdProxy(r->proxy);
         }
         const Transform& t = c.transform();
+        // Nothing up the chain changed since the last read: it has not moved.
+        if (r->syncStamp != 0 && t.unchangedSince(r->syncStamp)) continue;
+        r->syncStamp = Transform::changeClock();
         const bool root = r->parent == nullptr;
         // A root's own values are its pose: unchanged, it has not moved.
         if (root && engine::exactlyEqual(t.localPosition(), r->rootPosition) &&

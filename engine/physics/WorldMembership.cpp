@@ -47,6 +47,37 @@ constexpr float kSleepAngular = 0.1f;  // rad/s
 
 }  // namespace
 
+// --- record reuse ----------------------------------------------------------------------------
+
+// A mesh collider's vertex copies are freed with it: they can be large.
+void recycle(ColliderRecord& record) { record = ColliderRecord{}; }
+
+void recycle(BodyRecord& record) {
+    std::vector<ColliderRecord*> children = std::move(record.children);
+    std::vector<ColliderRecord*> triggers = std::move(record.triggers);
+    std::vector<ColliderRecord*> wheels = std::move(record.wheels);
+    record = BodyRecord{};
+    children.clear();
+    triggers.clear();
+    wheels.clear();
+    record.children = std::move(children);
+    record.triggers = std::move(triggers);
+    record.wheels = std::move(wheels);
+}
+
+void recycle(JointRecord& record) { record = JointRecord{}; }
+
+void prepare(ColliderRecord&) {}
+
+void prepare(BodyRecord& record) {
+    // A ragdoll bone or a car: a few solid colliders, a trigger or two, four wheels.
+    record.children.reserve(8);
+    record.triggers.reserve(2);
+    record.wheels.reserve(4);
+}
+
+void prepare(JointRecord&) {}
+
 void PhysicsImpl::unlink(Collider& c) {
     c.link_.world = nullptr;
     c.link_.record = nullptr;
@@ -73,7 +104,7 @@ BodyRecord* PhysicsImpl::nearestBody(GameObject& object) const {
 
 void PhysicsImpl::addCollider(Collider& collider) {
     if (collider.link_.record) return;
-    auto* r = new ColliderRecord;
+    ColliderRecord* r = colliderPool.take();
     r->world = this;
     r->collider = &collider;
     r->wheel = dynamic_cast<WheelCollider*>(&collider);
@@ -94,7 +125,7 @@ void PhysicsImpl::removeCollider(Collider& collider) {
     colliders[r->index] = last;
     last->index = r->index;
     colliders.pop_back();
-    delete r;
+    colliderPool.give(r);
     unlink(collider);
 }
 
@@ -109,6 +140,7 @@ void PhysicsImpl::attach(ColliderRecord& r) {
     Collider& c = *r.collider;
     GameObject& object = c.gameObject();
     r.trigger = c.isTrigger();
+    r.syncStamp = 0;  // the next step reads the pose again
     r.body = nearestBody(object);
     r.parent = object.parent();
     r.shape = c.shape();
@@ -234,7 +266,7 @@ void PhysicsImpl::refilterLayers(int a, int b) {
 
 void PhysicsImpl::addBody(Rigidbody& rb) {
     if (rb.link_.record) return;
-    auto* b = new BodyRecord;
+    BodyRecord* b = bodyPool.take();
     b->rigidbody = &rb;
     b->index = bodies.size();
     bodies.push_back(b);
@@ -273,10 +305,12 @@ void PhysicsImpl::addBody(Rigidbody& rb) {
             if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->link_.record && c->link_.world == &owner)
                 if (c->link_.record->body != b && nearestBody(o) == b) pending.push_back(c->link_.record);
     });
-    std::vector<ColliderRecord*> adopt;
-    adopt.swap(pending);
-    for (ColliderRecord* r : adopt) detach(*r);
-    for (ColliderRecord* r : adopt) attach(*r);
+    // Swapped, so both lists keep their storage for the next call.
+    adopted.clear();
+    adopted.swap(pending);
+    for (ColliderRecord* r : adopted) detach(*r);
+    for (ColliderRecord* r : adopted) attach(*r);
+    adopted.clear();
     updateMassFrame(*b);
     placeBody(*b, true);
 }
@@ -285,7 +319,8 @@ void PhysicsImpl::removeBody(Rigidbody& rb) {
     BodyRecord* b = rb.link_.record;
     if (!b) return;
     dropJointsOf(*b);
-    std::vector<ColliderRecord*> attached;
+    std::vector<ColliderRecord*>& attached = leaving;
+    attached.clear();
     attached.insert(attached.end(), b->children.begin(), b->children.end());
     attached.insert(attached.end(), b->triggers.begin(), b->triggers.end());
     attached.insert(attached.end(), b->wheels.begin(), b->wheels.end());
@@ -297,7 +332,7 @@ void PhysicsImpl::removeBody(Rigidbody& rb) {
     bodies[b->index] = last;
     last->index = b->index;
     bodies.pop_back();
-    delete b;
+    bodyPool.give(b);
     unlink(rb);
     rb.velocity_ = Vec3::zero();
     rb.angularVelocity_ = Vec3::zero();
@@ -306,6 +341,7 @@ void PhysicsImpl::removeBody(Rigidbody& rb) {
     // own removal.
     for (ColliderRecord* r : attached)
         if (r->collider->gameObject().activeInHierarchy() && !r->collider->isBeingDestroyed()) attach(*r);
+    attached.clear();
 }
 
 void PhysicsImpl::kinematicChanged(BodyRecord& b) {
@@ -459,7 +495,7 @@ void PhysicsImpl::updateMassFrame(BodyRecord& b) {
 
 void PhysicsImpl::addJoint(Joint& joint) {
     if (joint.link_.record) return;
-    auto* j = new JointRecord;
+    JointRecord* j = jointPool.take();
     j->joint = &joint;
     j->index = joints.size();
     joints.push_back(j);
@@ -475,7 +511,7 @@ void PhysicsImpl::removeJoint(Joint& joint) {
     joints[j->index] = last;
     last->index = j->index;
     joints.pop_back();
-    delete j;
+    jointPool.give(j);
     unlink(joint);
 }
 

@@ -7,6 +7,27 @@
 
 namespace engine {
 
+std::array<Vec3, 8> DebugPrimitive::corners() const {
+    const Vec3 half = b * 0.5f;
+    std::array<Vec3, 8> out;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 local{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y, (i & 4) ? half.z : -half.z};
+        out[static_cast<std::size_t>(i)] = a + rotation * local;
+    }
+    return out;
+}
+
+std::array<std::pair<Vec3, Vec3>, 12> DebugPrimitive::edges() const {
+    const std::array<Vec3, 8> c = corners();
+    std::array<std::pair<Vec3, Vec3>, 12> out;
+    std::size_t n = 0;
+    // For each axis, join every corner on its minus side to its twin on the plus side.
+    for (int axisBit : {1, 2, 4})
+        for (int i = 0; i < 8; ++i)
+            if (!(i & axisBit)) out[n++] = {c[static_cast<std::size_t>(i)], c[static_cast<std::size_t>(i | axisBit)]};
+    return out;
+}
+
 void DebugDraw::add(DebugPrimitive p) {
     p.createdAt = time_.unscaledNow();
     p.frame = time_.frame();
@@ -39,10 +60,15 @@ void DebugDraw::sphere(Vec3 center, float radius, Color color, float duration) {
 }
 
 void DebugDraw::box(Vec3 center, Vec3 size, Color color, float duration) {
+    box(center, size, Quat::identity(), color, duration);
+}
+
+void DebugDraw::box(Vec3 center, Vec3 size, Quat rotation, Color color, float duration) {
     DebugPrimitive p;
     p.shape = DebugShape::Box;
     p.a = center;
     p.b = size;
+    p.rotation = rotation.normalized();
     p.color = color;
     p.duration = duration;
     add(p);
@@ -78,6 +104,9 @@ void drawSphere(Vec3 center, float radius, Color color, float duration) {
 }
 void drawBox(Vec3 center, Vec3 size, Color color, float duration) {
     if (RenderSystem* r = renderOrNull()) r->debug().box(center, size, color, duration);
+}
+void drawBox(Vec3 center, Vec3 size, Quat rotation, Color color, float duration) {
+    if (RenderSystem* r = renderOrNull()) r->debug().box(center, size, rotation, color, duration);
 }
 }  // namespace debug
 

@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/scene/ChildList.hpp"
 #include "engine/scene/RectTransform.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Transform.hpp"
@@ -122,7 +123,7 @@ GameObject& GameObject::createChild(std::string name, bool rect) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), scene_, rect));
     GameObject& child = *owned;
     child.parent_ = this;
-    children_.push_back(std::move(owned));
+    detail::addChild(children_, std::move(owned));
     child.transform_->onParentChanged();
     world().refreshActive(child);
     return child;

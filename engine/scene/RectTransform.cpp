@@ -30,6 +30,7 @@ void RectTransform::layout() {
     const Vec2 anchorPoint = Vec2{p.x, p.y} + mul(parentSize, lerp2(anchorMin_, anchorMax_, pivot_));
     const Vec2 xy = anchorPoint + anchoredPosition_;
     localPosition_ = Vec3{xy.x, xy.y, localPosition_.z};
+    touch();
     for (const auto& child : gameObject().children())
         if (auto* r = dynamic_cast<RectTransform*>(&child->transform())) r->layout();
 }
@@ -40,6 +41,7 @@ void RectTransform::setLocalPosition(Vec3 position) {
     const Vec2 anchorPoint = Vec2{p.x, p.y} + mul(parentSize, lerp2(anchorMin_, anchorMax_, pivot_));
     anchoredPosition_ = Vec2{position.x, position.y} - anchorPoint;
     localPosition_ = position;
+    touch();
 }
 
 void RectTransform::setAnchorMin(Vec2 v) {

@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/scene/ChildList.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/World.hpp"
@@ -123,10 +124,12 @@ void Transform::setParent(Transform* newParent, bool keepWorldPose) {
         GameObject& p = newParent->gameObject();
         if (p.scene() != self.scene()) owned->forEachInTree([&p](GameObject& o) { o.scene_ = p.scene_; });
         owned->parent_ = &p;
-        p.children_.push_back(std::move(owned));
+        detail::addChild(p.children_, std::move(owned));
     } else {
         self.scene_->roots_.push_back(std::move(owned));
     }
+    // The world pose hangs on the new parent now.
+    touch();
     if (keepWorldPose) {
         setPosition(worldPosition);
         setRotation(worldRotation);
@@ -168,6 +171,13 @@ void Transform::copyPoseFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
+    touch();
+}
+
+bool Transform::unchangedSince(std::uint64_t stamp, const Transform* stopAt) const {
+    for (const GameObject* o = &gameObject(); o && &o->transform() != stopAt; o = o->parent())
+        if (o->transform().changeStamp_ > stamp) return false;
+    return true;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/math/Quat.hpp"
@@ -13,24 +14,48 @@ enum class Space { World, Self };
 // Position, rotation and scale of an object relative to its parent, and the
 // hierarchy seen from the transform (the objects own the links). World values
 // compose the parents' positions, rotations and scales (no shear).
+//
+// Every change of the local pose or of the parent stamps the transform with
+// the next value of one process-wide change clock (read on the main thread,
+// like all scene state), so a reader that remembers the clock can later tell
+// in one walk up the hierarchy whether a world pose may have moved since
+// (unchangedSince). Subclasses that write the local pose themselves call
+// touch().
 class Transform : public Component {
 public:
     static const TypeInfo& staticType();
     const TypeInfo& type() const override { return staticType(); }
 
     Transform() = default;
-    Transform(const Transform& other) = default;
+    // A copy has the pose, and a fresh change stamp of its own.
+    Transform(const Transform& other)
+        : Component(other),
+          localPosition_(other.localPosition_),
+          localRotation_(other.localRotation_),
+          localScale_(other.localScale_) {}
 
     // --- local pose ---
     Vec3 localPosition() const { return localPosition_; }
-    virtual void setLocalPosition(Vec3 position) { localPosition_ = position; }
+    virtual void setLocalPosition(Vec3 position) {
+        localPosition_ = position;
+        touch();
+    }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat rotation) { localRotation_ = rotation.normalized(); }
+    void setLocalRotation(Quat rotation) {
+        localRotation_ = rotation.normalized();
+        touch();
+    }
     // For a rotation the caller already holds at unit length (a pose blended
     // and normalised, a stored local rotation): kept as it is.
-    void setUnitLocalRotation(Quat rotation) { localRotation_ = rotation; }
+    void setUnitLocalRotation(Quat rotation) {
+        localRotation_ = rotation;
+        touch();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 scale) { localScale_ = scale; }
+    void setLocalScale(Vec3 scale) {
+        localScale_ = scale;
+        touch();
+    }
     // Each in [0, 360).
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void setLocalEulerAngles(Vec3 euler) { setLocalRotation(Quat::fromEuler(euler)); }
@@ -90,13 +115,31 @@ public:
 
     // Copies the local pose (instantiate).
     virtual void copyPoseFrom(const Transform& other);
+
+    // --- change stamps ---
+    // The change clock now: every later change stamps a larger value.
+    static std::uint64_t changeClock() { return changeClock_; }
+    // When this transform's local pose or parent last changed.
+    std::uint64_t changeStamp() const { return changeStamp_; }
+    // Whether neither this transform nor any ancestor below `stopAt` (the
+    // whole chain when null) changed after the clock read `stamp`: then its
+    // world pose (relative to stopAt) is what it was then.
+    bool unchangedSince(std::uint64_t stamp, const Transform* stopAt = nullptr) const;
     // After the parent changed: rect transforms lay themselves out again.
     virtual void onParentChanged() {}
 
 protected:
+    // Stamps a change of the local pose.
+    void touch() { changeStamp_ = ++changeClock_; }
+
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
+
+private:
+    // Starts above 0, so 0 can stand for "never read".
+    static inline std::uint64_t changeClock_ = 1;
+    std::uint64_t changeStamp_ = ++changeClock_;
 };
 
 }  // namespace engine

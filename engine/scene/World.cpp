@@ -6,6 +6,7 @@
 #include "engine/core/NamedRegistry.hpp"
 #include "engine/routine/DelayedCalls.hpp"
 #include "engine/routine/RoutineScheduler.hpp"
+#include "engine/scene/ChildList.hpp"
 #include "engine/scene/RectTransform.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/time/Time.hpp"
@@ -537,7 +538,7 @@ std::unique_ptr<GameObject> World::cloneTree(const GameObject& original, Scene* 
     for (const auto& child : original.children_) {
         std::unique_ptr<GameObject> childCopy = cloneTree(*child, scene, map, copies);
         childCopy->parent_ = &copy;
-        copy.children_.push_back(std::move(childCopy));
+        detail::addChild(copy.children_, std::move(childCopy));
     }
     return owned;
 }
@@ -556,7 +557,7 @@ GameObject& World::cloneAndAttach(const GameObject& original, Transform* parent)
     GameObject& copy = *owned;
     if (parent) {
         copy.parent_ = &parent->gameObject();
-        parent->gameObject().children_.push_back(std::move(owned));
+        detail::addChild(parent->gameObject().children_, std::move(owned));
     } else {
         target->roots_.push_back(std::move(owned));
     }

@@ -143,6 +143,23 @@ TEST_F(AudioPlayback, OneShotsLayerOverTheClipAndAreListedWithTheirVolume) {
     EXPECT_TRUE(audio().playing().empty());
 }
 
+TEST_F(AudioPlayback, OneShotsPastTheReservedRoomAllSoundAndEndInTurn) {
+    AudioSource& s = source();
+    constexpr int kShots = static_cast<int>(AudioSource::OneShotCapacity) + 3;
+    s.playOneShot(twoSeconds);
+    for (int i = 1; i < kShots; ++i) s.playOneShot(oneSecond, 0.5f);
+    std::vector<PlayingSound> playing = audio().playing();
+    ASSERT_EQ(playing.size(), static_cast<std::size_t>(kShots)) << "none is cut for want of room";
+    EXPECT_EQ(playing[0].clip, twoSeconds) << "in start order";
+    EXPECT_EQ(playing.back().clip, oneSecond);
+    step(4);
+    playing = audio().playing();
+    ASSERT_EQ(playing.size(), 1u) << "the one-second shots ended";
+    EXPECT_EQ(playing[0].clip, twoSeconds);
+    step(4);
+    EXPECT_FALSE(s.isPlaying());
+}
+
 TEST_F(AudioPlayback, AScheduledClipStartsOnTheAudioClock) {
     AudioSource& s = source();
     s.setClip(oneSecond);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/ContactListener.hpp"
+#include "engine/physics/ContactTracker.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/SphereCollider.hpp"
@@ -290,3 +292,34 @@ TEST_F(PhysicsContact, ATriggerRidingOnABodySensesWhatItPassesButNotItsOwnBody) 
 }
 
 }  // namespace
+
+TEST_F(PhysicsContact, AStepPastTheReservedPairsStillReportsEveryPairAndWarnsThatItGrew) {
+    // More balls resting on the ground than the tracker keeps room for.
+    constexpr int kSide = 33;
+    constexpr int kBalls = kSide * kSide;
+    static_assert(kBalls > static_cast<int>(detail::ContactTracker::PairCapacity));
+    GameObject& floor = ground();
+    Recorder& floorLog = floor.addComponent<Recorder>();
+    for (int i = 0; i < kBalls; ++i) {
+        const float x = -17.6f + 1.1f * static_cast<float>(i % kSide);
+        const float z = -17.6f + 1.1f * static_cast<float>(i / kSide);
+        bodySphere("Ball" + std::to_string(i), {x, 0.5f, z});
+    }
+    steps(3);
+    EXPECT_EQ(floorLog.count("contact begin"), kBalls) << "every ball's landing, none dropped";
+    std::vector<bool> seen(kBalls, false);
+    for (const Recorder::Entry& e : floorLog.entries)
+        if (e.what == "contact begin") seen[static_cast<std::size_t>(std::stoi(e.other.substr(4)))] = true;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), true), kBalls);
+    EXPECT_TRUE(log.hasContaining(LogLevel::Warning, "Physics contacts: more than 1024 touching pairs in one step"))
+        << "the growth is named";
+
+    // Grown once, the tracker keeps its room: the next steps are quiet and
+    // every pair stays.
+    log.clear();
+    floorLog.entries.clear();
+    steps(2);
+    EXPECT_EQ(floorLog.count("contact stay"), 2 * kBalls);
+    EXPECT_EQ(floorLog.count("contact end"), 0);
+    EXPECT_EQ(log.count(LogLevel::Warning), 0u);
+}

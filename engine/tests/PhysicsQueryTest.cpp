@@ -222,6 +222,38 @@ TEST_F(PhysicsQuery, CollidersMovedOrChangedAreSeenAfterTheStep) {
     EXPECT_EQ(physics().raycastAll(Vec3::zero(), Vec3::right()).size(), 1u);
 }
 
+TEST_F(PhysicsQuery, ANestedStaticColliderFollowsEveryAncestorAndRestsWhileNothingMoves) {
+    // A sign two levels under a street: the ray along +x at height 3 finds it
+    // only where the chain puts it.
+    GameObject& street = object("Street");
+    GameObject& post = street.createChild("Post");
+    GameObject& sign = post.createChild("Sign");
+    sign.addComponent<BoxCollider>();
+    post.transform().setLocalPosition({0.0f, 3.0f, 0.0f});
+    street.transform().setPosition({20.0f, 0.0f, 0.0f});
+    const Vec3 from{0.0f, 3.0f, 0.0f};
+    auto signDistance = [&]() -> float {
+        physics().syncTransforms();
+        for (const RaycastHit& hit : physics().raycastAll(from, Vec3::right()))
+            if (hit.collider.get() == sign.get<Collider>()) return hit.distance;
+        return -1.0f;
+    };
+    EXPECT_NEAR(signDistance(), 19.5f, 1e-4f);
+    steps(3);
+    EXPECT_NEAR(signDistance(), 19.5f, 1e-4f) << "at rest it stays where it is";
+    street.transform().setPosition({30.0f, 0.0f, 0.0f});  // the grandparent moves
+    EXPECT_NEAR(signDistance(), 29.5f, 1e-4f);
+    post.transform().setLocalPosition({0.0f, 3.0f, 2.0f});  // the parent moves off the ray
+    EXPECT_LT(signDistance(), 0.0f);
+    post.transform().setLocalPosition({0.0f, 3.0f, 0.0f});
+    street.transform().setLocalScale({2.0f, 1.0f, 1.0f});  // a scale up the chain
+    EXPECT_NEAR(signDistance(), 29.0f, 1e-4f) << "twice as wide";
+    GameObject& lorry = object("Lorry");
+    lorry.transform().setPosition({40.0f, 0.0f, 0.0f});
+    post.transform().setParent(&lorry.transform(), false);  // a new parent
+    EXPECT_NEAR(signDistance(), 39.5f, 1e-4f);
+}
+
 TEST_F(PhysicsQuery, CapsuleParametersChangeItsShapeAtOnce) {
     GameObject& pill = object("Pill");
     pill.transform().setPosition({0.0f, 0.0f, -20.0f});

@@ -70,3 +70,66 @@ TEST(RenderDebugDrawWithoutEngine, DrawingWithoutARenderSystemDoesNothing) {
     EXPECT_NO_THROW(debug::drawLine({0, 0, 0}, {1, 1, 1}));
     EXPECT_NO_THROW(debug::drawSphere({0, 0, 0}, 1.0f));
 }
+
+namespace {
+
+// Whether `v` is within 1e-4 of `w`.
+bool near(Vec3 v, Vec3 w) { return (v - w).magnitude() < 1e-4f; }
+
+}  // namespace
+
+TEST_F(RenderDebugDraw, ARotatedBoxDrawsItsCornersTurnedAboutItsCentre) {
+    // A 2 x 4 x 6 box at (10, 0, 0), yawed 90 degrees: its x side now runs
+    // along z and its z side along -x.
+    render().debug().box({10, 0, 0}, {2, 4, 6}, Quat::fromEuler(0, 90, 0), Color::green());
+    render().debug().box({0, 0, 0}, {2, 4, 6}, Color::red());
+    const std::vector<DebugPrimitive> live = render().debug().live();
+    ASSERT_EQ(live.size(), 2u);
+    const DebugPrimitive& turned = live[0];
+    EXPECT_EQ(turned.shape, DebugShape::Box);
+    const std::array<Vec3, 8> c = turned.corners();
+    struct Row {
+        int corner;
+        Vec3 expected;
+    };
+    const Row rows[] = {
+        {0, {10 - 3, -2, 1}},   // local (-1, -2, -3)
+        {1, {10 - 3, -2, -1}},  // local (+1, -2, -3)
+        {2, {10 - 3, 2, 1}},    // local (-1, +2, -3)
+        {4, {10 + 3, -2, 1}},   // local (-1, -2, +3)
+        {7, {10 + 3, 2, -1}},   // local (+1, +2, +3)
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.corner);
+        const Vec3 got = c[static_cast<std::size_t>(row.corner)];
+        EXPECT_TRUE(near(got, row.expected)) << got.x << ", " << got.y << ", " << got.z;
+    }
+
+    // The plain box keeps its axes: corner 7 is the +x +y +z corner.
+    EXPECT_EQ(live[1].rotation, Quat::identity());
+    EXPECT_TRUE(near(live[1].corners()[7], {1, 2, 3}));
+    EXPECT_TRUE(near(live[1].corners()[0], {-1, -2, -3}));
+}
+
+TEST_F(RenderDebugDraw, ABoxHasTwelveEdgesOfItsSideLengthsJoiningItsCorners) {
+    const Quat tilt = Quat::fromEuler(30, 45, 10);
+    render().debug().box({1, 2, 3}, {2, 4, 6}, tilt);
+    const DebugPrimitive box = render().debug().live().at(0);
+    const std::array<Vec3, 8> corners = box.corners();
+    const auto edges = box.edges();
+    const float lengths[] = {2, 4, 6};
+    const Vec3 axes[] = {tilt * Vec3{1, 0, 0}, tilt * Vec3{0, 1, 0}, tilt * Vec3{0, 0, 1}};
+    int touches[8] = {};
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::size_t axis = i / 4;  // four edges along x, then y, then z
+        const Vec3 d = edges[i].second - edges[i].first;
+        EXPECT_NEAR(d.magnitude(), lengths[axis], 1e-4f);
+        EXPECT_TRUE(near(d, axes[axis] * lengths[axis])) << "runs along the box's turned axis";
+        for (std::size_t k = 0; k < 8; ++k) {
+            if (near(edges[i].first, corners[k])) ++touches[k];
+            if (near(edges[i].second, corners[k])) ++touches[k];
+        }
+    }
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(touches[k], 3) << "corner " << k << " ends three edges";
+}

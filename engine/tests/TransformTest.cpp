@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -387,3 +389,68 @@ TEST_F(TransformHierarchy, FindWalksASlashPathOfChildNames) {
 }
 
 }  // namespace
+
+TEST_F(TransformHierarchy, EveryChangeUpTheChainIsSeenByAReaderOfTheChangeClock) {
+    GameObject& root = object("Root");
+    GameObject& middle = root.createChild("Middle");
+    GameObject& leaf = middle.createChild("Leaf");
+    GameObject& elsewhere = object("Elsewhere");
+    Transform& t = leaf.transform();
+    struct Row {
+        const char* change;
+        std::function<void()> apply;
+        bool seen;
+    };
+    const std::vector<Row> rows = {
+        {"nothing", [] {}, false},
+        {"another object moves",
+         [&] {
+             elsewhere.transform().setPosition({1, 2, 3});
+         },
+         false},
+        {"the leaf moves",
+         [&] {
+             t.setLocalPosition({0, 1, 0});
+         },
+         true},
+        {"the middle turns", [&] { middle.transform().setLocalRotation(yaw(30)); }, true},
+        {"the root turns (unit)", [&] { root.transform().setUnitLocalRotation(yaw(10)); }, true},
+        {"the root scales",
+         [&] {
+             root.transform().setLocalScale({2, 2, 2});
+         },
+         true},
+        {"the root moves in world space",
+         [&] {
+             root.transform().setPosition({4, 0, 0});
+         },
+         true},
+        {"the middle copies a pose", [&] { middle.transform().copyPoseFrom(elsewhere.transform()); }, true},
+        {"the middle gets another parent", [&] { middle.transform().setParent(&elsewhere.transform()); }, true},
+        {"the old root moves (no longer above)",
+         [&] {
+             root.transform().setPosition({9, 9, 9});
+         },
+         false},
+        {"the new root moves",
+         [&] {
+             elsewhere.transform().setPosition({0, 5, 0});
+         },
+         true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.change);
+        const std::uint64_t stamp = Transform::changeClock();
+        EXPECT_TRUE(t.unchangedSince(stamp));
+        row.apply();
+        EXPECT_EQ(!t.unchangedSince(stamp), row.seen);
+    }
+    // Below a given transform only: the new root's moves do not count.
+    const std::uint64_t stamp = Transform::changeClock();
+    elsewhere.transform().setPosition({0, 6, 0});
+    EXPECT_TRUE(t.unchangedSince(stamp, &elsewhere.transform()));
+    EXPECT_FALSE(t.unchangedSince(stamp));
+    // A copy of a transform counts as changed for any earlier reader.
+    GameObject& copy = world().instantiate(leaf);
+    EXPECT_FALSE(copy.transform().unchangedSince(stamp));
+}

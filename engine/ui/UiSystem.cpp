@@ -29,6 +29,9 @@ namespace {
 constexpr float kMultiClickSeconds = 0.3f;
 constexpr std::size_t kPointerReserve = 16;
 constexpr std::size_t kHoverReserve = 16;
+// Pointer records made up front: the mouse and three fingers press without
+// allocating; a further finger makes its record on its first press.
+constexpr std::size_t kPointerPrewarm = 4;
 
 int modeRank(RenderMode mode) {
     switch (mode) {
@@ -54,6 +57,11 @@ GameObject* commonAncestor(GameObject* a, GameObject* b) {
 UiSystem::UiSystem() {
     pointers_.reserve(kPointerReserve);
     freePointers_.reserve(kPointerReserve);
+    for (std::size_t i = 0; i < kPointerPrewarm; ++i) {
+        auto state = std::make_unique<PointerState>();
+        state->data.hovered.reserve(kHoverReserve);
+        freePointers_.push_back(std::move(state));
+    }
 }
 
 UiSystem::~UiSystem() {

@@ -35,7 +35,8 @@ std::optional<GizmoPlacement> ColliderValueGizmo::Placement() const {
 
 void ColliderValueGizmo::OnDrawGizmosSelected() const {
     if (!inEditor()) return;
-    if (const std::optional<GizmoPlacement> p = Placement()) engine::debug::drawBox(p->position, p->scale, Color);
+    if (const std::optional<GizmoPlacement> p = Placement())
+        engine::debug::drawBox(p->position, p->scale, p->rotation, Color);
 }
 
 void ColliderValueGizmo::remapReferences(const engine::CloneMap& map) { collider = map.map(collider); }
@@ -45,7 +46,9 @@ int DrawAllBoxColliders::OnDrawGizmos() const {
     int drawn = 0;
     for (const engine::BoxCollider* box : gameObject().getAllInChildren<engine::BoxCollider>(true)) {
         const engine::Transform& t = box->transform();
-        engine::debug::drawBox(t.transformPoint(box->center()), scaled(box->size(), t.lossyScale()), m_Color);
+        // The box turns with its object: its local axes are the transform's.
+        engine::debug::drawBox(t.transformPoint(box->center()), scaled(box->size(), t.lossyScale()), t.rotation(),
+                               m_Color);
         ++drawn;
     }
     return drawn;

@@ -38,14 +38,18 @@ class ColliderValueGizmo : public engine::Behaviour {
     // mesh, or for a collider that is neither a box nor a mesh.
     std::optional<GizmoPlacement> Placement() const;
     // Called by the editor while the object is selected. The debug drawing
-    // has boxes only, so the volume shows as a box of the placement's scale.
+    // has boxes only, so the volume shows as a box of the placement's scale
+    // turned by its rotation.
     void OnDrawGizmosSelected() const;
 
     void remapReferences(const engine::CloneMap& map) override;
 };
 
 // Scene-view drawing, in the editor only, of every box collider under its
-// object as a cube of the collider's centre and size, in m_Color.
+// object as a cube of the collider's centre and size in the collider's local
+// space (so it turns with its object), in m_Color. A box under a turned
+// parent of uneven scale would be sheared; it is drawn as the box of its
+// lossy scale and world rotation.
 class DrawAllBoxColliders : public engine::Behaviour {
     ENGINE_TYPE(DrawAllBoxColliders)
 

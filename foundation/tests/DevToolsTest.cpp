@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.hpp"
 #include "engine/io/Preferences.hpp"
 #include "engine/physics/BoxCollider.hpp"
+#include "engine/render/DebugDraw.hpp"
 #include "engine/render/Mesh.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/testing/EngineFixture.hpp"
@@ -211,6 +214,113 @@ TEST_F(DevTools, AColliderGizmoPlacesItsMeshOverABoxAndDrawsNothingInTheRunningG
     Game::DrawAllBoxColliders& all = o.addComponent<Game::DrawAllBoxColliders>();
     all.m_Draw = true;
     EXPECT_EQ(all.OnDrawGizmos(), 0) << "the running game is not the editor";
+}
+
+// The editor: a host that reports the Editor platform, so the scene-view
+// drawing runs.
+engine::EngineOptions editorOptions(const engine::FixedWallClock& clock) {
+    engine::EngineOptions options = engine::testkit::testOptions(clock, {});
+    options.settings.app.platform = engine::Platform::Editor;
+    return options;
+}
+
+class EditorGizmos : public ::testing::Test {
+protected:
+    EditorGizmos() : engine(editorOptions(wallClock)) {
+        scene = &engine.world().createScene("Test", -1, {});
+        engine.world().setActiveScene(scene);
+    }
+
+    // The boxes drawn so far, oldest first.
+    std::vector<engine::DebugPrimitive> boxes() const {
+        std::vector<engine::DebugPrimitive> out;
+        for (const engine::DebugPrimitive& p : engine::render().debug().live())
+            if (p.shape == engine::DebugShape::Box) out.push_back(p);
+        return out;
+    }
+
+    // Every drawn corner lies on the collider's own box corner carried
+    // through its transform: corner i is on the +x side with bit 0 of i, +y
+    // with bit 1, +z with bit 2.
+    static void expectCornersOf(const engine::DebugPrimitive& drawn, const engine::BoxCollider& box) {
+        const engine::Transform& t = box.transform();
+        const engine::Vec3 half = box.size() * 0.5f;
+        const std::array<engine::Vec3, 8> corners = drawn.corners();
+        for (int i = 0; i < 8; ++i) {
+            const engine::Vec3 local =
+                box.center() +
+                engine::Vec3{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y, (i & 4) ? half.z : -half.z};
+            const engine::Vec3 expected = t.transformPoint(local);
+            const engine::Vec3 got = corners[static_cast<std::size_t>(i)];
+            EXPECT_LT((got - expected).magnitude(), 1e-4f)
+                << "corner " << i << " drawn at " << got.x << ", " << got.y << ", " << got.z << " instead of "
+                << expected.x << ", " << expected.y << ", " << expected.z;
+        }
+    }
+
+    engine::FixedWallClock wallClock;
+    engine::Engine engine;
+    engine::Scene* scene = nullptr;
+};
+
+TEST_F(EditorGizmos, BoxCollidersUnderTurnedObjectsAreDrawnTurnedWithTheirObjects) {
+    // A rack holding a crate yawed 90 degrees and stretched upwards, and a
+    // tilted, evenly scaled shelf with a lid turned again under it.
+    engine::GameObject& rack = scene->createObject("Rack");
+    engine::GameObject& crate = rack.createChild("Crate");
+    crate.transform().setPosition({5.0f, 0.0f, 0.0f});
+    crate.transform().setRotation(engine::Quat::fromEuler(0.0f, 90.0f, 0.0f));
+    crate.transform().setLocalScale({1.0f, 2.0f, 1.0f});
+    engine::BoxCollider& body = crate.addComponent<engine::BoxCollider>();
+    body.setCenter({0.0f, 1.0f, 0.5f});
+    body.setSize({2.0f, 4.0f, 6.0f});
+    engine::GameObject& shelf = rack.createChild("Shelf");
+    shelf.transform().setLocalPosition({0.0f, 3.0f, 0.0f});
+    shelf.transform().setLocalRotation(engine::Quat::fromEuler(30.0f, 45.0f, 10.0f));
+    shelf.transform().setLocalScale({1.5f, 1.5f, 1.5f});
+    engine::GameObject& lid = shelf.createChild("Lid");
+    lid.transform().setLocalPosition({0.0f, 1.0f, 0.0f});
+    lid.transform().setLocalRotation(engine::Quat::fromEuler(0.0f, 0.0f, 20.0f));
+    engine::BoxCollider& top = lid.addComponent<engine::BoxCollider>();
+    top.setCenter({0.2f, 0.0f, 0.0f});
+    top.setSize({1.0f, 0.5f, 1.5f});
+
+    Game::DrawAllBoxColliders& all = rack.addComponent<Game::DrawAllBoxColliders>();
+    all.m_Color = engine::Color::green();
+    EXPECT_EQ(all.OnDrawGizmos(), 0) << "nothing while m_Draw is off";
+    EXPECT_TRUE(boxes().empty());
+    all.m_Draw = true;
+    EXPECT_EQ(all.OnDrawGizmos(), 2);
+    const std::vector<engine::DebugPrimitive> drawn = boxes();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].color, engine::Color::green());
+    {
+        SCOPED_TRACE("the crate");
+        expectCornersOf(drawn[0], body);
+    }
+    {
+        SCOPED_TRACE("the lid");
+        expectCornersOf(drawn[1], top);
+    }
+}
+
+TEST_F(EditorGizmos, TheSelectedColliderGizmoDrawsItsBoxWithTheCollidersRotation) {
+    engine::GameObject& crate = scene->createObject("Crate");
+    crate.transform().setPosition({1.0f, 2.0f, 3.0f});
+    crate.transform().setRotation(engine::Quat::fromEuler(0.0f, 45.0f, 0.0f));
+    engine::BoxCollider& box = crate.addComponent<engine::BoxCollider>();
+    box.setSize({2.0f, 4.0f, 6.0f});
+    Game::ColliderValueGizmo& gizmo = crate.addComponent<Game::ColliderValueGizmo>();
+    gizmo.collider = &box;
+    gizmo.mesh = std::make_shared<engine::Mesh>();
+    gizmo.Color = engine::Color::red();
+    gizmo.OnDrawGizmosSelected();
+    const std::vector<engine::DebugPrimitive> drawn = boxes();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].color, engine::Color::red());
+    EXPECT_EQ(drawn[0].rotation, crate.transform().rotation());
+    // Unscaled and centred, so the box drawn is the collider's own volume.
+    expectCornersOf(drawn[0], box);
 }
 
 }  // namespace

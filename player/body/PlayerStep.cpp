@@ -6,6 +6,7 @@
 
 #include "camera/effects/CameraEffect.hpp"
 #include "camera/effects/EffectManager.hpp"
+#include "camera/effects/SprintShake.hpp"
 #include "camera/input/Controls.hpp"
 #include "camera/input/InputManager.hpp"
 #include "camera/manager/CameraManager.hpp"
@@ -205,7 +206,9 @@ void Player::onPhysicsStep() {
 
 void Player::SetSprintShake(bool playing) {
     if (!EffectManager::Instance()) return;
-    CameraEffect* shake = EffectManager::Create(EffectManager::Type::SprintShake);
+    // Stopping a shake that was never made has nothing to stop.
+    CameraEffect* shake =
+        playing ? EffectManager::Create(EffectManager::Type::SprintShake) : EffectManager::Find<SprintShake>();
     if (!shake) return;
     if (playing) {
         shake->Loop = true;

@@ -93,8 +93,7 @@ void CharacterStat::DoFixedUpdate() {
 
 void CharacterStat::InitSlowUpdateProc() {
     if (slowUpdateProc) return;
-    slowUpdateProc = std::make_unique<GlobalComponent::SlowUpdateProc>([this] { SlowUpdate(); },
-                                                                       static_cast<float>(SlowUpdatePeriod));
+    slowUpdateProc.emplace([this] { SlowUpdate(); }, static_cast<float>(SlowUpdatePeriod));
 }
 
 void CharacterStat::SlowUpdate() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -64,7 +65,7 @@ public:
     // The display timer's call: pushes Current to the display.
     void SlowUpdate();
 
-    bool HasDisplayTimer() const { return slowUpdateProc != nullptr; }
+    bool HasDisplayTimer() const { return slowUpdateProc.has_value(); }
 
     static constexpr auto fields() {
         return std::tuple{ENGINE_FIELD(CharacterStat, Name), ENGINE_FIELD(CharacterStat, Max),
@@ -77,7 +78,8 @@ private:
     bool usable(float value, const char* operation) const;
 
     float regenStore = 0.0f;  // per physics step; 0 = not computed yet
-    std::unique_ptr<GlobalComponent::SlowUpdateProc> slowUpdateProc;
+    // Held in place, so making it in the middle of play allocates nothing.
+    std::optional<GlobalComponent::SlowUpdateProc> slowUpdateProc;
 };
 
 }  // namespace Game
