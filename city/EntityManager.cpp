@@ -70,6 +70,10 @@ void EntityManager::Register(HitEntity& enemy) {
 
 void EntityManager::RegisterPlayer(HitEntity& player) { add(players_, player); }
 
+void EntityManager::RegisterLivingRagdoll(HitEntity& ragdoll) { add(livingRagdolls_, ragdoll); }
+
+void EntityManager::UnregisterRagdoll(HitEntity& ragdoll) { remove(livingRagdolls_, ragdoll); }
+
 bool EntityManager::EntityWasKilled(const HitEntity& entity) const { return contains(killed_, entity); }
 
 bool EntityManager::IsRegistered(const HitEntity& entity) const { return contains(enemies_, entity); }

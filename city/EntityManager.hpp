@@ -52,6 +52,12 @@ public:
     // pool (the player bodies excluded); returns how many went back.
     int ReturnToPoolAllEnemiesAroundPoint(engine::Vec3 position, float radius);
 
+    // A ragdoll that may get up joins the living ragdolls (once) while it lies.
+    void RegisterLivingRagdoll(HitEntity& ragdoll);
+    // It leaves them; nothing when it is not one.
+    void UnregisterRagdoll(HitEntity& ragdoll);
+    const std::vector<engine::Ref<HitEntity>>& livingRagdolls() const { return livingRagdolls_; }
+
     // The sets in insertion order (entries of freed entities read empty).
     const std::vector<engine::Ref<HitEntity>>& enemies() const { return enemies_; }
     const std::vector<engine::Ref<HitEntity>>& players() const { return players_; }
@@ -63,6 +69,7 @@ private:
     std::vector<engine::Ref<HitEntity>> enemies_;
     std::vector<engine::Ref<HitEntity>> players_;
     std::vector<engine::Ref<HitEntity>> killed_;
+    std::vector<engine::Ref<HitEntity>> livingRagdolls_;
     // Each disturber that alarmed and the game time of its last alarm.
     struct AlarmCaller {
         engine::Ref<HitEntity> disturber;

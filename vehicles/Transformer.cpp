@@ -11,4 +11,19 @@ void Transformer::remapReferences(const engine::CloneMap& map) {
     transformationModel = map.map(transformationModel);
 }
 
+void Transformer::Init(TransformerForm form) {
+    if (inited) return;
+    if (engine::GameObject* robot = robotModel.get()) robot->setActive(true);
+    currentForm = form;
+    if (engine::GameObject* car = transformationModel.get()) car->setActive(false);
+    inited = true;
+}
+
+void Transformer::DeInit() {
+    stopAllRoutines();
+    if (engine::GameObject* car = transformationModel.get()) car->setActive(false);
+    transformating = false;
+    inited = false;
+}
+
 }  // namespace Game

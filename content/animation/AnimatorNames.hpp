@@ -121,6 +121,43 @@ inline constexpr std::string_view kBehaviours[] = {behaviour::kShootingAssistant
 
 }  // namespace hero
 
+// --- getting up from a ragdoll -----------------------------------------------------------
+
+namespace getup {
+
+// What a ragdoll's animator plays while the body gets up (the hero's and the
+// NPCs' ragdolls share it): it lies until one of the two flags is set.
+inline constexpr std::string_view kController = "Animation/Humanoid/GetUp/GetUpController";
+
+namespace param {
+inline constexpr std::string_view kGetUpFromBack = "GetUpFromBack";
+inline constexpr std::string_view kGetUpFromChest = "GetUpFromChest";
+}  // namespace param
+
+namespace state {
+inline constexpr std::string_view kLying = "Lying";
+inline constexpr std::string_view kGetUpFromBack = "GetUpFromBack";
+inline constexpr std::string_view kGetUpFromChest = "GetUpFromChest";
+}  // namespace state
+
+// The clips' lengths in seconds (the wake-up component hands the body back
+// after them).
+inline constexpr float kFromBackLength = 2.4f;
+inline constexpr float kFromChestLength = 2.0f;
+
+inline constexpr ParameterName kParameters[] = {
+    {param::kGetUpFromBack, ParameterKind::Bool},
+    {param::kGetUpFromChest, ParameterKind::Bool},
+};
+
+inline constexpr StateName kStates[] = {
+    {kBaseLayer, state::kLying},
+    {kBaseLayer, state::kGetUpFromBack},
+    {kBaseLayer, state::kGetUpFromChest},
+};
+
+}  // namespace getup
+
 // --- city NPCs -------------------------------------------------------------------------
 
 namespace npc {

@@ -1,8 +1,16 @@
 #include <string>
 
+#include "city/ragdoll/RagdollStatus.hpp"
+#include "city/ragdoll/RagdollWakeUper.hpp"
+#include "content/animation/AnimatorNames.hpp"
 #include "content/hero/HeroTemplate.hpp"
 #include "content/skeletons/HumanoidSkeleton.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/animation/AnimatorController.hpp"
 #include "engine/animation/Avatar.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/host/Engine.hpp"
+#include "engine/io/Resources.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/CharacterJoint.hpp"
@@ -128,7 +136,16 @@ void addShape(GameObject& o, const Part& p) {
 }
 
 void buildHeroRagdoll(GameObject& root) {
-    skeletons::buildHumanoidSkeleton(root, skeletons::SkeletonNaming::Mixamo);
+    const skeletons::HumanoidSkeleton skeleton =
+        skeletons::buildHumanoidSkeleton(root, skeletons::SkeletonNaming::Mixamo);
+    // Switched on only while the body gets up (the wake-up component hands
+    // it the get-up controller); it poses the bones once a frame, before the
+    // wake-up component blends them.
+    engine::Animator& animator = root.addComponent<engine::Animator>();
+    animator.setUpdateMode(engine::AnimatorUpdateMode::Normal);
+    animator.setApplyRootMotion(false);
+    animator.setAvatar(skeleton.avatar);
+    animator.setEnabled(false);
     for (const Part& p : kParts) {
         GameObject* o = bone(root, p.bone);
         if (!o) continue;
@@ -144,7 +161,32 @@ void buildHeroRagdoll(GameObject& root) {
     }
 }
 
+// The wake-up component with its ragdoll status, and the get-up controller
+// on a switched-off animator of a child for the ragdoll's animator to take.
+void buildRagdollWakeUper(GameObject& root) {
+    engine::Engine& host = engine::Engine::current();
+    Game::RagdollWakeUper& wakeUper = root.addComponent<Game::RagdollWakeUper>();
+    root.addComponent<Game::RagdollStatus>();
+    wakeUper.BlendTime = kGetUpBlendTime;
+    wakeUper.RayLayerMask = engine::LayerMask(
+        host.settings().maskFromNames({"Default", "Walkable", "Terrain", "SimpleStaticObject", "ComplexStaticObject"}));
+    wakeUper.WakeUpFromBackAnimationLength = animator::getup::kFromBackLength;
+    wakeUper.WakeUpFromChestAnimLength = animator::getup::kFromChestLength;
+
+    GameObject& animations = root.createChild("GetUpAnimations");
+    engine::Animator& source = animations.addComponent<engine::Animator>();
+    source.setEnabled(false);
+    if (engine::AnimatorController* c =
+            engine::AnimatorController::load(host.resources(), animator::getup::kController))
+        source.setController(c);
+    else
+        engine::log::error("RagdollWakeUper: the get-up controller " + std::string(animator::getup::kController) +
+                           " did not load; a ragdoll gets up unanimated");
+    wakeUper.WakeUpAnimController = engine::Ref<engine::Animator>(&source);
+}
+
 const bool ragdollRegistered = engine::Templates::add(std::string(kHeroRagdollTemplate), buildHeroRagdoll);
+const bool wakeUperRegistered = engine::Templates::add(std::string(kRagdollWakeUperTemplate), buildRagdollWakeUper);
 
 }  // namespace
 }  // namespace content::hero

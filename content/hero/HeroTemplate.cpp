@@ -36,6 +36,7 @@
 #include "player/body/PlayerSetuperHelper.hpp"
 #include "player/locomotion/AnimationController.hpp"
 #include "player/sensors/ClimbingSensors.hpp"
+#include "player/sensors/DontGoThroughThings.hpp"
 #include "player/sensors/PlayerSurfaceSensor.hpp"
 #include "player/stats/UpgradeList.hpp"
 #include "vehicles/CharacterSensor.hpp"
@@ -180,6 +181,7 @@ void buildHero(GameObject& root) {
     player.MainCollider = engine::Ref<engine::Collider>(&capsule);
     player.rootModel = engine::Ref<GameObject>(&model);
     player.Ragdoll = engine::Ref<GameObject>(host.world().templateObject(kHeroRagdollTemplate));
+    player.RagdollWakeUper = engine::Ref<GameObject>(host.world().templateObject(kRagdollWakeUperTemplate));
     player.stats.upgradeValues =
         engine::Ref<Game::UpgradeList>(host.resources().load<Game::UpgradeList>("UpgradeList"));
     player.BlockedLayerMask = staticLayers();
@@ -190,6 +192,8 @@ void buildHero(GameObject& root) {
     player.AudioSource = engine::Ref<engine::AudioSource>(&steps);
 
     root.addComponent<engine::NavMeshAgent>().setEnabled(false);
+    // A fast hero (a fall, a flight, a throw) does not pass through buildings and props.
+    root.addComponent<Game::DontGoThroughThings>().layerMask = staticLayers();
     root.addComponent<Game::PlayerStoreProfile>();
     // The weapons hang in the right hand.
     GameObject* hand =

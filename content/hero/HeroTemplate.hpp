@@ -6,12 +6,15 @@
 // the humanoid skeleton (Mixamo naming: "Model/Armature/mixamorig:Hips/...")
 // as its visible model; the locomotion driver, the player with its stats from
 // the "UpgradeList" asset, the navigation agent kept for walking to cars, the
-// store profile, the action controller, the set-up record and the
-// initialiser; and as children the surface sensor, the vehicle-entry sensor,
+// anti-tunnelling guard against the static layers, the store profile, the
+// action controller, the set-up record and the initialiser; and as children the surface sensor, the vehicle-entry sensor,
 // the climbing sensors, the kick's reach with the super kick (off until the
 // kick ability switches it on), and the water ring. "HeroRagdoll" is his
 // ragdoll: the same skeleton with a body and a collider on the hips, chest,
-// head and limbs, jointed to the bone above.
+// head and limbs, jointed to the bone above, and a switched-off animator
+// for getting up. "RagdollWakeUper" is the wake-up component (with its
+// ragdoll status and the get-up controller) that a knocked-down hero's
+// ragdoll takes from the pool.
 #include <string_view>
 
 #include "engine/math/Quat.hpp"
@@ -26,6 +29,10 @@ namespace content::hero {
 
 inline constexpr std::string_view kHeroTemplate = "Hero";
 inline constexpr std::string_view kHeroRagdollTemplate = "HeroRagdoll";
+// The component that gets a knocked-down body up from its ragdoll.
+inline constexpr std::string_view kRagdollWakeUperTemplate = "RagdollWakeUper";
+// Seconds of the blend from the lying pose into the get-up animation.
+inline constexpr float kGetUpBlendTime = 0.5f;
 // The hero's mass, kilograms (a fall's damage grows with it).
 inline constexpr float kHeroMass = 80.0f;
 inline constexpr float kCapsuleRadius = 0.3f;

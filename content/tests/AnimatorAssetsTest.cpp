@@ -41,6 +41,7 @@ const ControllerNames kControllers[] = {
     {"calm NPC", npc::kCalmController, npc::kCalmParameters, {}, {}, {}},
     {"smart NPC", npc::kSmartController, npc::kSmartParameters, {}, npc::kSmartEvents, npc::kSmartBehaviours},
     {"boss", boss::kController, boss::kParameters, boss::kStates, boss::kEvents, {}},
+    {"get-up", getup::kController, getup::kParameters, getup::kStates, {}, {}},
 };
 
 AnimatorParameterType typeOf(ParameterKind kind) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "city/EntityManager.hpp"
+#include "city/ragdoll/RagdollWakeUper.hpp"
 #include "content/tests/HeroFixture.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -161,7 +162,8 @@ TEST_F(HeroBody, TheRagdollTakesTheBodysPoseAndFliesOffWithTheLastHit) {
     const engine::GameObject& model = *player->rootModel.get();
     int bodies = 0;
     ragdoll->forEachInTree([&](engine::GameObject& bone) {
-        if (&bone == ragdoll) return;
+        // The wake-up component that came for getting up is no bone.
+        if (&bone == ragdoll || bone.getInParent<Game::RagdollWakeUper>()) return;
         std::string path(bone.name());
         for (const engine::GameObject* p = bone.parent(); p && p != ragdoll; p = p->parent())
             path = std::string(p->name()) + "/" + path;

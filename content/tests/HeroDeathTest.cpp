@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "city/FactionsManager.hpp"
+#include "city/ragdoll/RagdollWakeUper.hpp"
 #include "city/traffic/TrafficManager.hpp"
 #include "content/tests/HeroFixture.hpp"
 #include "economy/PlayerInfoManager.hpp"
@@ -20,6 +21,7 @@
 #include "foundation/sectors/SectorManager.hpp"
 #include "player/body/PlayerDieManager.hpp"
 #include "player/damage/HitEntity.hpp"
+#include "player/rope/Rope.hpp"
 #include "player/sensors/DontGoThroughThings.hpp"
 #include "player/sensors/SurfaceSensor.hpp"
 #include "quests/Achievement.hpp"
@@ -28,6 +30,7 @@
 #include "ui/minimap/MiniMap.hpp"
 #include "vehicles/DrivableVehicle.hpp"
 #include "vehicles/PlayerInteractionsManager.hpp"
+#include "vehicles/Transformer.hpp"
 #include "world/LocationsManager.hpp"
 
 using engine::Vec3;
@@ -294,15 +297,76 @@ TEST_F(HeroDeath, TheResurrectionPointIsNotTakenForAPassThroughAWall) {
     wall.setLayer(engine.settings().layerFromName("SimpleStaticObject"));
     wall.transform().setPosition({10.0f, 1.0f, 0.0f});
     wall.addComponent<engine::BoxCollider>().setSize({0.5f, 4.0f, 10.0f});
-    Game::DontGoThroughThings& guard = body->addComponent<Game::DontGoThroughThings>();
-    guard.layerMask = engine::LayerMask::only(wall.layer());
-    player->dontGoThroughThings = engine::Ref<Game::DontGoThroughThings>(&guard);
+    // The hero's own guard, which his template gives him.
+    Game::DontGoThroughThings* guard = player->dontGoThroughThings.get();
+    ASSERT_NE(guard, nullptr);
+    EXPECT_EQ(guard, body->get<Game::DontGoThroughThings>());
+    EXPECT_TRUE(guard->enabled());
+    EXPECT_TRUE(guard->layerMask.contains(wall.layer()));
     run(0.2f);
 
     kill(DamageType::Bullet);
     run(1.5f);
     ASSERT_FALSE(player->Dead);
     EXPECT_NEAR(player->transform().position().x, 20.0f, 0.1f) << "he stays at the hospital beyond the wall";
+}
+
+TEST_F(HeroDeath, DeathShutsATransformerDownAndTheResurrectionBringsItBackAsTheRobot) {
+    engine::GameObject& robot = object("RobotModel");
+    engine::GameObject& car = object("CarModel");
+    Game::Transformer& transformer = body->addComponent<Game::Transformer>();
+    transformer.robotModel = engine::Ref<engine::GameObject>(&robot);
+    transformer.transformationModel = engine::Ref<engine::GameObject>(&car);
+    transformer.Init(Game::TransformerForm::Robot);
+    player->IsTransformer = true;
+    player->Transformer = engine::Ref<Game::Transformer>(&transformer);
+    transformer.currentForm = Game::TransformerForm::Car;
+    transformer.transformating = true;
+    car.setActive(true);
+
+    kill(DamageType::Bullet);
+    EXPECT_FALSE(transformer.inited) << "shut down at the death";
+    EXPECT_FALSE(transformer.transformating);
+    EXPECT_FALSE(car.activeSelf());
+
+    robot.setActive(false);
+    run(1.0f);
+    ASSERT_FALSE(player->Dead);
+    EXPECT_TRUE(transformer.inited);
+    EXPECT_EQ(transformer.currentForm, Game::TransformerForm::Robot);
+    EXPECT_TRUE(robot.activeSelf());
+    EXPECT_FALSE(car.activeSelf());
+}
+
+TEST_F(HeroDeath, TheResurrectionPutsTheRopeAwayAndEndsAClimb) {
+    Game::Rope& rope = object("Rope").addComponent<Game::Rope>();
+    rope.state = Game::Rope::State::decreasing;
+    driver->rope = engine::Ref<Game::Rope>(&rope);
+    run(0.1f);
+
+    // He dies half-way over an obstacle.
+    driver->ClimbStart();
+    kill(DamageType::Bullet);
+    run(1.0f);
+    ASSERT_FALSE(player->Dead);
+    EXPECT_EQ(rope.state, Game::Rope::State::disabled);
+    EXPECT_FALSE(driver->startClimbEvent) << "the climb is over";
+    EXPECT_FALSE(driver->IsWallClimbing());
+    EXPECT_TRUE(player->MainCollider->enabled());
+}
+
+TEST_F(HeroDeath, KnockedDownAndKilledHeIsResurrectedStanding) {
+    player->ReplaceOnRagdoll(true, false);
+    ASSERT_NE(player->CurrentWakeUper(), nullptr);
+    kill(DamageType::Bullet);
+    EXPECT_TRUE(player->Dead);
+    EXPECT_EQ(player->CurrentWakeUper(), nullptr) << "the lying ragdoll's wake-up ended";
+    run(1.0f);
+    ASSERT_FALSE(player->Dead);
+    EXPECT_TRUE(body->activeSelf());
+    EXPECT_FALSE(player->currentRagdoll.alive());
+    run(5.0f);
+    EXPECT_TRUE(body->activeSelf()) << "no late get-up takes him over";
 }
 
 }  // namespace

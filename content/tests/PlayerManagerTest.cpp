@@ -6,6 +6,7 @@
 #include <string>
 
 #include "city/EntityManager.hpp"
+#include "city/ragdoll/RagdollDamageReciever.hpp"
 #include "content/city/District.hpp"
 #include "content/tests/HeroFixture.hpp"
 #include "engine/physics/BoxCollider.hpp"
@@ -49,11 +50,19 @@ TEST_F(PlayerManagement, TheTargetAndStateLookUpsFollowTheHerosBody) {
     driver->isGetinOutState = false;
 
     // Lying as a ragdoll: a damageable part of the ragdoll stands for him when there is one.
-    player->ReplaceOnRagdoll(true, false);
-    EXPECT_EQ(manager->PlayerAsTarget(), player) << "the hero's ragdoll has no damageable part";
+    player->ReplaceOnRagdoll(false, false);
+    EXPECT_EQ(manager->PlayerAsTarget(), player) << "a corpse ragdoll has no damageable part";
     Game::HitEntity& part = player->GetRagdollHips()->gameObject().addComponent<Game::HitEntity>();
     EXPECT_EQ(manager->PlayerAsTarget(), &part);
+    engine.world().destroyNow(part);
     player->ClearCurrentRagdoll();
+    EXPECT_EQ(manager->PlayerAsTarget(), player);
+    // Knocked down to get up again, the hips' bone receiver stands for him.
+    player->ReplaceOnRagdoll(true, false);
+    Game::HitEntity* target = manager->PlayerAsTarget();
+    ASSERT_NE(dynamic_cast<Game::RagdollDamageReciever*>(target), nullptr);
+    EXPECT_EQ(&target->gameObject(), &player->GetRagdollHips()->gameObject());
+    player->ResetRagdoll();
     EXPECT_EQ(manager->PlayerAsTarget(), player);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "city/EntityManager.hpp"
+#include "city/ragdoll/RagdollWakeUper.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -25,6 +26,7 @@
 #include "player/locomotion/AnimationController.hpp"
 #include "player/sensors/SurfaceSensor.hpp"
 #include "vehicles/Transformer.hpp"
+#include "weapons/holder/WeaponController.hpp"
 
 namespace Game {
 
@@ -232,9 +234,49 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, engine::GameObject*& initRagdoll, b
     if (AnimationController* driver = animController.get()) driver->Reset();
 
     // What follows the body on the screen (the camera on the ragdoll's hips,
-    // the dead camera) and the start of the wake-up component come with the
-    // camera and the NPC ragdolls.
-    if (!canWakeUp && DestroyTime > 0.0f) DestroyRagdollTime = gameTime().now() + DestroyTime;
+    // the dead camera) comes with the camera's ragdoll modes.
+    if (!canWakeUp) {
+        if (DestroyTime > 0.0f) DestroyRagdollTime = gameTime().now() + DestroyTime;
+        return;
+    }
+    StartRagdollWakeUp(*ragdoll);
+}
+
+void Human::StartRagdollWakeUp(engine::GameObject& ragdoll) {
+    const engine::GameObject* wakeUpTemplate = RagdollWakeUper.get();
+    if (!wakeUpTemplate) return;
+    Game::RagdollWakeUper* wakeUper = ragdoll.getInChildren<Game::RagdollWakeUper>();
+    if (!wakeUper) {
+        engine::Transform* hips = ragdollHips(ragdoll);
+        if (!hips) {
+            engine::log::warning(
+                "Human " + std::string(gameObject().name()) + ": the ragdoll has no hips to get up from", this);
+            return;
+        }
+        GlobalComponent::PoolManager& pools = GlobalComponent::PoolManager::Instance();
+        engine::GameObject& taken = pools.GetFromPool(*wakeUpTemplate);
+        wakeUper = taken.get<Game::RagdollWakeUper>();
+        if (!wakeUper) {
+            engine::log::warning(
+                "Human " + std::string(gameObject().name()) + ": the wake-up template has no wake-up component", this);
+            pools.ReturnToPool(engine::Ref<engine::GameObject>(&taken));
+            return;
+        }
+        engine::Transform& placed = wakeUper->transform();
+        placed.setParent(hips, false);
+        placed.setLocalPosition(engine::Vec3::zero());
+        placed.setLocalRotation(engine::Quat::identity());
+    }
+    wakeUper->Init(gameObject(), Health.Max, Health.Current, Defence, Faction);
+}
+
+Game::RagdollWakeUper* Human::CurrentWakeUper() const {
+    const engine::GameObject* ragdoll = currentRagdoll.get();
+    return ragdoll ? ragdoll->getInChildren<Game::RagdollWakeUper>() : nullptr;
+}
+
+void Human::CheckReloadOnWakeUp() {
+    if (WeaponController* weapons = gameObject().get<WeaponController>()) weapons->CheckReloadOnWakeUp();
 }
 
 void Human::CopyTransformRecurse(const engine::Transform& model, engine::GameObject& ragdoll) {

@@ -26,6 +26,7 @@ class AnimationController;
 
 namespace Game {
 
+class RagdollWakeUper;
 class Transformer;
 
 // The damageable body of a humanoid driven by the locomotion driver: the hero
@@ -170,6 +171,14 @@ class Human : public HitEntity, public GlobalComponent::IInitable, public IDragg
     // The swap itself (see the source); `initRagdoll` gets the ragdoll, or
     // nullptr when there is no ragdoll to swap in.
     virtual void ReplaceOnRagdoll(bool canWakeUp, engine::GameObject*& initRagdoll, bool isDrowning);
+    // Puts a wake-up component (the ragdoll's own, else one from the pool
+    // under the hips) on a ragdoll that can get up, standing for this body
+    // with its health, defence and faction; nothing without a wake-up template.
+    void StartRagdollWakeUp(engine::GameObject& ragdoll);
+    // The wake-up component of the lying ragdoll; nullptr when none lies.
+    Game::RagdollWakeUper* CurrentWakeUper() const;
+    // Asks the body's weapon controller, when it has one, to reload after getting up.
+    virtual void CheckReloadOnWakeUp();
     // A damage-specific ragdoll goes back to its pool, a shared one is
     // deactivated; the body then has none.
     void ClearCurrentRagdoll();

@@ -3,6 +3,7 @@
 #include "camera/input/Controls.hpp"
 #include "camera/manager/CameraManager.hpp"
 #include "camera/modes/CameraMode.hpp"
+#include "city/ragdoll/RagdollWakeUper.hpp"
 #include "city/traffic/TrafficManager.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/physics/Collider.hpp"
@@ -12,10 +13,12 @@
 #include "player/body/Player.hpp"
 #include "player/body/PlayerDieManager.hpp"
 #include "player/locomotion/AnimationController.hpp"
+#include "player/rope/Rope.hpp"
 #include "player/sensors/SurfaceSensor.hpp"
 #include "ui/minimap/MiniMap.hpp"
 #include "vehicles/CharacterSensor.hpp"
 #include "vehicles/PlayerInteractionsManager.hpp"
+#include "vehicles/Transformer.hpp"
 #include "weapons/holder/WeaponController.hpp"
 
 namespace Game {
@@ -38,16 +41,18 @@ void Player::OnDieAction(bool notDie) {
         Human::OnDie();
         if (PlayerDieManager* dieManager = PlayerDieManager::Instance()) dieManager->OnPlayerDie();
     }
-    // A transformer body's shutdown comes with the transformer's own work.
+    if (IsTransformer)
+        if (Game::Transformer* t = Transformer.get()) t->DeInit();
 }
 
 void Player::OnDieSpecific() {
     if (!currentRagdoll) {
         engine::GameObject* ragdoll = nullptr;
         ReplaceOnRagdoll(false, ragdoll, IsSwiming);
+        return;
     }
-    // A knocked-down ragdoll is ended as dead by its wake-up component, which
-    // comes with the city's ragdolls; it stays lying until the resurrection.
+    // Knocked down: the lying ragdoll ends as dead and stays until the resurrection.
+    if (Game::RagdollWakeUper* wakeUper = CurrentWakeUper()) wakeUper->DeInitRagdoll(true, false, false);
 }
 
 void Player::ReplaceOnRagdoll(bool canWakeUp, engine::GameObject*& initRagdoll, bool isDrowning) {
@@ -58,8 +63,9 @@ void Player::ReplaceOnRagdoll(bool canWakeUp, engine::GameObject*& initRagdoll, 
 }
 
 void Player::ResetRagdoll() {
-    // Ending a lying ragdoll's wake-up comes with the city's ragdolls; the
-    // ragdoll itself is cleared here so the body stands alone again.
+    if (!currentRagdoll) return;
+    if (Game::RagdollWakeUper* wakeUper = CurrentWakeUper()) wakeUper->DeInitRagdoll(Dead, false, true);
+    // A ragdoll without a wake-up (or one it left lying) goes, so the body stands alone again.
     if (currentRagdoll) ClearCurrentRagdoll();
 }
 
@@ -91,8 +97,9 @@ void Player::Resurrect(bool reg) {
     AnimationController* driver = animController.get();
     if (driver) {
         driver->setEnabled(true);
-        // The rope's shutdown and the end of a climb come with those stages of the driver.
+        if (Rope* line = driver->rope.get()) line->Disable();
         driver->Reset();
+        driver->ClimbEnd();
     }
     if (CameraManager* cameras = CameraManager::Instance()) {
         cameras->SetCameraTarget(&transform());
@@ -106,7 +113,9 @@ void Player::Resurrect(bool reg) {
     Controls::SetControlsSubPanel(ControlsType::Character, 0);
     if (SurfaceSensor* sensor = surfaceSensor()) sensor->Reset();
     if (driver) driver->ResetCollisionNormal();
-    // A transformer body's return to robot form comes with the transformer's own work.
+    // A transformer body stands up as the robot.
+    if (IsTransformer)
+        if (Game::Transformer* t = Transformer.get()) t->Init(TransformerForm::Robot);
 }
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 
 #include "city/ragdoll/RagdollDamageReciever.hpp"
 #include "city/ragdoll/RagdollMark.hpp"
+#include "city/ragdoll/RagdollStatus.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -278,7 +279,12 @@ TEST_F(Kick, TheForceTheDamageAndTheSoundFollowWhatIsKicked) {
         switch (r.kind) {
             case Row::Entity: damageable = &victim(o, 500.0f); break;
             case Row::Receiver: {
-                damageable = &o.addComponent<Game::RagdollDamageReciever>();
+                // The part's hits are its ragdoll's.
+                Game::RagdollDamageReciever& part = o.addComponent<Game::RagdollDamageReciever>();
+                part.Health.Setup(500.0f, 500.0f);
+                Game::RagdollStatus& status = o.createChild("Status").addComponent<Game::RagdollStatus>();
+                part.RdStatus = engine::Ref<Game::RagdollStatus>(&status);
+                damageable = &status;
                 damageable->Health.Setup(500.0f, 500.0f);
                 break;
             }
@@ -397,7 +403,13 @@ TEST_F(Kick, ARagdollIsFoundUpToSixParentsAboveTheKickedPart) {
         HitEntity* entity = nullptr;
         switch (r.top) {
             case Row::Mark: top.gameObject().addComponent<Game::RagdollMark>(); break;
-            case Row::Receiver: entity = &top.gameObject().addComponent<Game::RagdollDamageReciever>(); break;
+            case Row::Receiver: {
+                // The part's hits are its ragdoll's.
+                Game::RagdollDamageReciever& part = top.gameObject().addComponent<Game::RagdollDamageReciever>();
+                entity = &top.gameObject().createChild("Status").addComponent<Game::RagdollStatus>();
+                part.RdStatus = engine::Ref<Game::RagdollStatus>(static_cast<Game::RagdollStatus*>(entity));
+                break;
+            }
             case Row::Damageable: entity = &top.gameObject().addComponent<HitEntity>(); break;
         }
         if (entity) entity->Health.Setup(300.0f, 300.0f);

@@ -4,6 +4,7 @@
 #include "city/ragdoll/RagdollDamageReciever.hpp"
 #include "city/ragdoll/RagdollMark.hpp"
 #include "city/ragdoll/RagdollStatus.hpp"
+#include "city/ragdoll/RagdollWakeUper.hpp"
 #include "engine/math/Random.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
@@ -87,11 +88,13 @@ void Explosion::ProcessCollider(engine::Collider& collider) {
             StrikeEntity(static_cast<BodyPartDamageReciever*>(o.getInParent<HitEntity>())->RerouteEntity.get());
             break;
         case ExplodableTypes::RagdollReciever: {
-            HitEntity* status = static_cast<RagdollDamageReciever*>(o.getInParent<HitEntity>())->RdStatus.get();
+            RagdollStatus* status = static_cast<RagdollDamageReciever*>(o.getInParent<HitEntity>())->RdStatus.get();
             if (!status) break;
             for (const engine::Ref<HitEntity>& e : explodedRagdollStatus)
                 if (e.get() == status) return;
             explodedRagdollStatus.emplace_back(status);
+            // A body rising from this ragdoll falls back before the blast throws it.
+            if (RagdollWakeUper* wakeUper = status->wakeUper.get()) wakeUper->SetRagdollWakeUpStatus(false);
             StrikeEntity(status);
             break;
         }
