@@ -12,7 +12,10 @@
 #include "engine/scene/RectTransform.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
 #include "ui/stats/StatBar.hpp"
+#include "weapons/holder/WeaponController.hpp"
+#include "weapons/ranged/EnergyAmmoRangedWeapon.hpp"
 
 namespace {
 
@@ -86,6 +89,30 @@ TEST_F(HeroStaminaDisplay, TheBarBlinksForASprintHeCannotPayAndWhileStaminaIsLow
                 << r.what << ": the blink is in the bar's colour";
         }
     }
+}
+
+TEST_F(HeroStaminaDisplay, AnEnergyWeaponsRoundCounterFollowsTheStaminaEachStep) {
+    Game::WeaponController* holder = body->get<Game::WeaponController>();
+    ASSERT_NE(holder, nullptr);
+    holder->Initialization();
+    engine::Text& counter = scene->createObject("AmmoText", true).addComponent<engine::Text>();
+    holder->AmmoText = engine::Ref<engine::Text>(&counter);
+    Game::EnergyAmmoRangedWeapon& blaster = body->createChild("Blaster").addComponent<Game::EnergyAmmoRangedWeapon>();
+    blaster.EnergyPerShot = 10.0f;
+    blaster.Init();
+    holder->currentWeapon = engine::Ref<Game::Weapon>(&blaster);
+    for (const float stamina : {35.0f, 100.0f, 4.0f}) {
+        player->stats.stamina.Setup(stamina, 100.0f);
+        player->ProceedStamina();
+        EXPECT_EQ(counter.text, std::to_string(static_cast<int>(stamina / 10.0f))) << stamina;
+    }
+    // Any other weapon keeps the counter its own events write.
+    Game::RangedWeapon& pistol = body->createChild("Pistol").addComponent<Game::RangedWeapon>();
+    pistol.Init();
+    holder->currentWeapon = engine::Ref<Game::Weapon>(&pistol);
+    counter.text = "unchanged";
+    player->ProceedStamina();
+    EXPECT_EQ(counter.text, "unchanged");
 }
 
 TEST_F(HeroStaminaDisplay, TheSetUpTakesTheStaminaDisplayAsItsBarOnlyWhenItIsOne) {

@@ -31,6 +31,7 @@
 #include "vehicles/DrivableVehicle.hpp"
 #include "vehicles/PlayerInteractionsManager.hpp"
 #include "weapons/holder/WeaponController.hpp"
+#include "weapons/ranged/EnergyAmmoRangedWeapon.hpp"
 #include "weapons/ranged/RangedWeapon.hpp"
 #include "world/SoundManager.hpp"
 
@@ -268,6 +269,9 @@ void Player::ProceedStamina() {
     } else if (panting && panting->isPlaying()) {
         panting->stop();
     }
+    // An energy weapon's rounds are the stamina: its counter follows every change.
+    if (WeaponController* weapons = weaponController())
+        if (dynamic_cast<const EnergyAmmoRangedWeapon*>(weapons->CurrentWeapon())) weapons->UpdateAmmoText();
 }
 
 void Player::MoveToCarFunction(engine::Vec2 moveInput) {
@@ -375,7 +379,7 @@ void Player::Swim() { IsSwiming = CheckSwiming(); }
 
 void Player::ResetMoveState() {
     defMoveState = MoveState::Default;
-    // The rope drag's reset comes with the rope stage of the driver.
+    if (AnimationController* driver = animController.get()) driver->ResetDrag();
 }
 
 void Player::onContactBegin(const engine::Contact& contact) {

@@ -440,6 +440,9 @@ class AnimationController : public engine::Behaviour,
     // The rope stage of the step.
     void UpdateRope();
     void ShootRope();
+    // Drops a rope drag that has been shot but has not pulled yet: the rope
+    // is put away and the driver takes no more rope action from it.
+    void ResetDrag();
     // The delayed showing of one hidden rope button.
     void ActivateObjectWithDelay(engine::GameObject& button, float delay);
 

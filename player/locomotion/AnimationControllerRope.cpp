@@ -81,6 +81,14 @@ void AnimationController::RopeFlyReshoot() {
 
 void AnimationController::endRopeAction() { ropeIsActive = false; }
 
+void AnimationController::ResetDrag() {
+    if (ropeState != RopeShootState::DragStarting) return;
+    if (engine::Animator* a = MainAnimator.get()) a->resetTrigger(ShootRopeDragHash);
+    if (Game::Rope* r = rope.get()) r->Disable();
+    endRopeAction();
+    ropeState = RopeShootState::Default;
+}
+
 void AnimationController::UpdateRope() {
     if (!_gliding)
         if (engine::GameObject* model = CharacterModel.get())

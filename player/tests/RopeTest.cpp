@@ -167,6 +167,32 @@ TEST_F(RopeShot, TheShotGoesThroughTheAimingServicesRopeAimPoint) {
     EXPECT_EQ(driver->target.collider->gameObject().name(), crate.name());
 }
 
+TEST_F(RopeShot, AResetDropsADragThatHasNotPulledYetAndNothingElse) {
+    building();
+    GameObject& crate = box({0, 0.5f, 8}, {1, 1, 1}, "SmallDynamic");
+    Rigidbody& crateBody = crate.addComponent<Rigidbody>();
+    crateBody.setMass(20.0f);
+    aimCamera({0, 1.6f, -1}, {0, 1, 8});
+    shoot();
+    ASSERT_EQ(driver->ropeState, RopeShootState::DragStarting);
+    // The player's move-state reset (death, resurrection, leaving flight) is what drops it.
+    player->animController = decltype(player->animController)(driver);
+    player->ResetMoveState();
+    EXPECT_EQ(driver->ropeState, RopeShootState::Default);
+    EXPECT_EQ(rope->state, Game::Rope::State::disabled);
+    run(1.5f);
+    EXPECT_LT(crateBody.velocity().magnitude(), 0.01f) << "the dropped drag never pulls the crate";
+
+    // A rope flight in progress is not a drag: the reset leaves it alone.
+    engine.world().destroy(crate);
+    resetHero();
+    aimCamera({0, 1.6f, -1}, {0, 8, 19});
+    shoot();
+    ASSERT_EQ(driver->ropeState, RopeShootState::FlyStarting);
+    driver->ResetDrag();
+    EXPECT_EQ(driver->ropeState, RopeShootState::FlyStarting);
+}
+
 TEST_F(RopeShot, AHitWithinOneMetreAndAHitOnThePlayerAreSkipped) {
     building();
     box({0, 5, -2.3f}, {40, 10, 0.2f});  // a wall 0.6 m in front of the camera
