@@ -1,6 +1,7 @@
 #include "app/RunSummary.hpp"
 
 #include "engine/host/Engine.hpp"
+#include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/World.hpp"
 #include "player/body/Player.hpp"
@@ -11,9 +12,9 @@ namespace app {
 RunSummary::~RunSummary() { forgetHits(); }
 
 void RunSummary::afterFrame(const engine::Engine& game) {
-    const engine::Scene* scene = game.scenes().activeScene();
-    if (scene != scene_) {
-        scene_ = scene;
+    engine::Scene* scene = game.scenes().activeScene();
+    if (scene != scene_.get()) {
+        scene_ = engine::Ref<engine::Scene>(scene);
         watchHits(game);
     }
     const Game::Player* hero = findHero(game);
@@ -54,7 +55,10 @@ void RunSummary::forgetHits() {
 
 void RunSummary::onHit(const Game::HitEntity& victim, const Game::HitEntity* owner) {
     const Game::HitEntity* hero = hero_.get();
-    if (hero && owner == hero && &victim != hero) ++hits_;
+    if (!hero || owner != hero || &victim == hero) return;
+    ++hits_;
+    if (victim.LastDamageType == Game::DamageType::MeleeHit) ++blows_;
+    else if (victim.LastDamageType != Game::DamageType::Instant) ++shots_;
 }
 
 void RunSummary::print(std::FILE* out) const {
@@ -67,6 +71,7 @@ void RunSummary::print(std::FILE* out) const {
         std::fprintf(out, " %.*s", static_cast<int>(name.size()), name.data());
     }
     std::fprintf(out, "\nhits given:      %d\n", hits_);
+    std::fprintf(out, "blows, shots:    %d, %d\n", blows_, shots_);
 }
 
 }  // namespace app

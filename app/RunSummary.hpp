@@ -42,13 +42,17 @@ public:
     float distance() const { return distance_; }
     float highest() const { return highest_; }
     int hitsGiven() const { return hits_; }
+    // Of those, the blows (kicks, punches, blades) and the shots (bullets, beams, blasts).
+    int blowsGiven() const { return blows_; }
+    int shotsGiven() const { return shots_; }
     bool entered(MovementState state) const { return entered_[static_cast<int>(state)]; }
     // The states entered, in the order first entered; [0, enteredCount()).
     int enteredCount() const { return enteredCount_; }
     MovementState enteredAt(int i) const { return order_[static_cast<std::size_t>(i)]; }
 
     // "hero travelled:  ...", "highest point:   ...", "states entered:  ...",
-    // "hits given:      ..." lines; nothing when no hero was seen.
+    // "hits given:      ..." and "blows, shots:    ..." lines; nothing when no
+    // hero was seen.
     void print(std::FILE* out) const;
 
 private:
@@ -61,13 +65,17 @@ private:
         engine::ListenerId listener;
     };
 
-    const engine::Scene* scene_ = nullptr;
+    // The scene whose entities are watched; a handle, since a new scene can
+    // take a gone one's address.
+    engine::Ref<engine::Scene> scene_;
     engine::Ref<Game::Player> hero_;
     engine::Vec3 last_;
     bool sawHero_ = false;
     float distance_ = 0.0f;
     float highest_ = 0.0f;
     int hits_ = 0;
+    int blows_ = 0;
+    int shots_ = 0;
     std::array<bool, kMovementStateCount> entered_{};
     std::array<MovementState, kMovementStateCount> order_{};
     int enteredCount_ = 0;

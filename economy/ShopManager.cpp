@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "economy/GameItem.hpp"
+#include "economy/ItemsManager.hpp"
+#include "economy/StuffManager.hpp"
 #include "economy/items/GameItemAmmo.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/profile/BaseProfile.hpp"
+#include "player/abilities/PlayerAbilityManager.hpp"
 #include "weapons/ammo/AmmoManager.hpp"
 #include "weapons/ammo/JointAmmoContainer.hpp"
 
@@ -76,7 +79,23 @@ void save(const ShopManager::BoughtItems& table, std::string_view keysName, std:
 
 }  // namespace
 
+ENGINE_REGISTER_TYPE(Game::Shop::ShopManager, "Game.Shop.ShopManager", engine::Behaviour) {}
+
 ShopManager* ShopManager::Instance() { return instance.getOrFind(); }
+
+void ShopManager::onStart() { Init(); }
+
+void ShopManager::Init() {
+    if (startedUp_) return;
+    startedUp_ = true;
+    instance.set(*this);
+    if (ItemsManager* registry = ItemsManager::Instance()) registry->Init();
+    if (StuffManager* equipment = StuffManager::Instance()) equipment->Init();
+    PlayerAbilityManager::LoadAbilities();
+    PlayerAbilityManager::EnableEbilities();
+    LoadBI();
+    inited = true;
+}
 
 ShopManager::BoughtItems& ShopManager::BoughtItemsCoins() { return tables().coins; }
 

@@ -18,8 +18,13 @@ namespace Game::Shop {
 // money and one for items priced in gems. The tables belong to the engine
 // host, not to a shop object, and are shared by every reader.
 //
-// Here: the owned tables (read, write, load, save) and their new-game reset.
+// Here: the start-up of the game scene's item side (the item registry, the
+// equipment service, the abilities, the owned tables), the owned tables
+// (read, write, load, save) and their new-game reset. The screen, buying,
+// the preview room, the information panels and the sales are still to come.
 class ShopManager : public engine::Behaviour {
+    ENGINE_TYPE(ShopManager)
+
 public:
     using BoughtItems = OrderedMap<int, int>;
 
@@ -34,6 +39,18 @@ public:
     bool inited = false;
     // Sprites of the shop's buttons and slot dialogs.
     Game::Shop::ShopIcons ShopIcons;
+
+    ShopManager() = default;
+    ShopManager(const ShopManager&) = default;
+
+    // Runs Init when the scene starts: its weapons are made in the loaded
+    // scene, which a waking object's scene is not yet while it loads.
+    void onStart() override;
+    // Once per object: becomes the instance; the scene's item registry and
+    // equipment service initialise (the stored loadout loaded, its weapons
+    // put into their slots); the stored abilities are put into their slots
+    // and switched on; the owned tables are loaded; then `inited` is set.
+    void Init();
 
     // The shop of the scene: the one that initialised, else the first one found.
     static ShopManager* Instance();
@@ -73,6 +90,8 @@ public:
 
 private:
     static void ReloadUnlessInited();
+    // Init has run on this object.
+    bool startedUp_ = false;
     static inline SceneInstance<ShopManager> instance{"ShopManager"};
 };
 

@@ -112,7 +112,7 @@ TEST(DemoRun, TheHeroEntersEveryStateTheDemoAimsFor) {
     const DemoOutput& run = demoRun();
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<std::string> entered = words(lineAfter(run.output, "states entered:"));
-    for (const char* aim : {"Stand", "Walk", "Run", "Jump"}) {
+    for (const char* aim : {"Stand", "Walk", "Run", "Jump", "Climb", "Aim", "Rope", "Fly"}) {
         EXPECT_NE(std::find(entered.begin(), entered.end(), aim), entered.end())
             << "the demo makes the hero " << aim << ":\n"
             << run.output;
@@ -120,13 +120,24 @@ TEST(DemoRun, TheHeroEntersEveryStateTheDemoAimsFor) {
     float travelled = 0.0f;
     ASSERT_EQ(std::sscanf(lineAfter(run.output, "hero travelled:").c_str(), "%f", &travelled), 1) << run.output;
     EXPECT_GT(travelled, 20.0f) << "a walk, a run of some ten metres to the wall and a jump";
+    EXPECT_EQ(std::find(entered.begin(), entered.end(), "Dead"), entered.end()) << run.output;
+}
+
+// On the roof he climbs to, the demo shoots the pistol the hero starts with at
+// the rooftop target, then walks up to it and kicks it.
+TEST(DemoRun, TheHeroShootsATargetAndKicksOne) {
+    const DemoOutput& run = demoRun();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    int blows = 0, shots = 0;
+    ASSERT_EQ(std::sscanf(lineAfter(run.output, "blows, shots:").c_str(), "%d, %d", &blows, &shots), 2) << run.output;
+    EXPECT_GE(shots, 1) << "a pistol shot hits\n" << run.output;
+    EXPECT_GE(blows, 1) << "the kick hits\n" << run.output;
 }
 
 // The demo jumps at the north face of the low building by the spawn plaza and
-// holds the stick up: the hero clings, climbs and tops out once wall climbing
-// is unlocked for him (the wall-climb ability in his loadout). The game's
-// hero has no abilities equipped yet, so this waits for them.
-TEST(DemoRun, DISABLED_TheHeroClimbsAndStandsOnTheRoofOfTheBuilding) {
+// holds the stick up: the hero clings, climbs and tops out, wall climbing
+// being in the new game's kit.
+TEST(DemoRun, TheHeroClimbsAndStandsOnTheRoofOfTheBuilding) {
     const DemoOutput& run = demoRun();
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const content::city::DistrictLayout district = shippedDistrict();

@@ -100,6 +100,21 @@ TEST_F(Summary, OnlyTheHerosHitsOnOthersAreCounted) {
     EXPECT_NE(text.find("hero travelled:  0.0 m\n"), std::string::npos) << text;
 }
 
+TEST_F(Summary, TheHerosHitsAreToldApartAsBlowsAndShots) {
+    engine::GameObject& a = object("Target");
+    auto& target = a.addComponent<Game::HitEntity>();
+    target.Health.Setup(1000.0f, 1000.0f);
+    at({});
+    for (Game::DamageType type : {Game::DamageType::MeleeHit, Game::DamageType::Bullet, Game::DamageType::Bullet,
+                                  Game::DamageType::Energy, Game::DamageType::Explosion, Game::DamageType::Instant})
+        target.OnHit(type, hero, 5.0f, {}, {0.0f, 0.0f, 1.0f}, 0.0f);
+    EXPECT_EQ(summary.hitsGiven(), 6);
+    EXPECT_EQ(summary.blowsGiven(), 1);
+    EXPECT_EQ(summary.shotsGiven(), 4) << "bullets, beams and blasts; an instant hit is neither";
+    const std::string text = printed(summary);
+    EXPECT_NE(text.find("blows, shots:    1, 4\n"), std::string::npos) << text;
+}
+
 TEST_F(Summary, ARunWithoutAHeroPrintsNothing) {
     engine.world().destroyNow(hero->gameObject());
     app::RunSummary none;

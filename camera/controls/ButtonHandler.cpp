@@ -15,12 +15,18 @@ void ButtonHandler::SetDownState(std::string_view name) {
     engine::Input& input = engine::Engine::current().input();
     if (!input.buttonExists(name)) input.registerButton(name);
     input.pressButton(name);
+    held_ = name;
 }
 
 void ButtonHandler::SetUpState(std::string_view name) {
     if (name.empty()) return;
     engine::Input& input = engine::Engine::current().input();
     if (input.buttonExists(name)) input.releaseButton(name);
+    if (held_ == name) held_.clear();
+}
+
+void ButtonHandler::onDisable() {
+    if (!held_.empty()) SetUpState(std::string(held_));
 }
 
 }  // namespace Game

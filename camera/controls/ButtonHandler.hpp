@@ -10,7 +10,9 @@ namespace Game {
 // an on-screen control (scene data binds its operations to widget events, and
 // code such as the look controls switcher calls them). A button not yet
 // registered is registered on its first press, so the control works whether
-// or not something else declared it; buttons stay registered afterwards.
+// or not something else declared it; buttons stay registered afterwards. A
+// control hidden while it holds a button (the finger's lift never reaches a
+// hidden widget) releases that button.
 class ButtonHandler : public engine::Behaviour {
     ENGINE_TYPE(ButtonHandler)
 
@@ -23,6 +25,12 @@ class ButtonHandler : public engine::Behaviour {
     void SetDownState(std::string_view name);
     // Releases it; a button that is not registered is left alone.
     void SetUpState(std::string_view name);
+
+    void onDisable() override;
+
+private:
+    // The button this handler holds down; empty when none.
+    std::string held_;
 };
 
 }  // namespace Game

@@ -90,7 +90,8 @@ void RagdollDamageReciever::onContactBegin(const engine::Contact& contact) {
     }
     const engine::ContactPoint& first = contact.contacts.front();
     const float d = engine::dot(contact.relativeVelocity, first.normal);
-    if (std::fabs(d) < OnCollisionKnockingTreshold) return;
+    // A bone that already moves away from what it touched takes no blow from it.
+    if (d < OnCollisionKnockingTreshold) return;
     if (status->Faction == Game::Faction::Player && layer == kPlayerIgnoredLayer) return;
     status->OnHit(DamageType::Collision, nullptr, d, first.point, first.normal.normalized(), 0.0f);
 }

@@ -22,7 +22,10 @@
 #include "engine/physics/PhysicsMaterial.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/SphereCollider.hpp"
+#include "engine/render/LineRenderer.hpp"
+#include "engine/render/Material.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/render/Shader.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
@@ -35,6 +38,7 @@
 #include "player/body/PlayerInitializer.hpp"
 #include "player/body/PlayerSetuperHelper.hpp"
 #include "player/locomotion/AnimationController.hpp"
+#include "player/rope/Rope.hpp"
 #include "player/sensors/ClimbingSensors.hpp"
 #include "player/sensors/DontGoThroughThings.hpp"
 #include "player/sensors/PlayerSurfaceSensor.hpp"
@@ -64,6 +68,13 @@ engine::LayerMask groundLayers() {
 
 // Static geometry: buildings and props.
 engine::LayerMask staticLayers() { return mask({"Default", "SimpleStaticObject", "ComplexStaticObject"}); }
+
+// What the rope pulls toward the hero: people, loose props, vehicles and heavy bodies.
+engine::LayerMask draggableLayers() { return mask({"Character", "SmallDynamic", "BigDynamic"}); }
+
+// What a rope ray stops at without taking hold: the ground (a rope aimed
+// down misses rather than passing under the street) and glass-like things.
+engine::LayerMask ropeStoppingLayers() { return mask({"Walkable", "Terrain", "TransparentFX"}); }
 
 GameObject& sensorChild(GameObject& root, std::string name, float radius, Vec3 centre) {
     GameObject& o = root.createChild(std::move(name));
@@ -125,6 +136,26 @@ void addAccessoryActions(GameObject& root, GameObject& model, Game::PlayerAction
     leaving.triggerType = Game::PlayerActionTriggerTypes::OnVehicleExitEnd;
     leaving.actions.emplace_back(&show);
     controller.triggers = {entering, leaving};
+}
+
+// The rope: a hook point in the right hand and, on it, the rope object with
+// its line renderer and the rope visual; the driver shoots it at the walls it
+// climbs and at the things it drags.
+void addRope(GameObject& root, GameObject& hand, AnimationController& driver) {
+    GameObject& hook = hand.createChild("HookPlaceholder");
+    hook.setLayer(root.layer());
+    GameObject& ropeObject = hook.createChild("Rope");
+    ropeObject.setLayer(root.layer());
+    engine::LineRenderer& line = ropeObject.addComponent<engine::LineRenderer>();
+    line.setWidth(0.03f, 0.02f);
+    line.setSharedMaterial(std::make_shared<engine::Material>(std::make_shared<engine::Shader>("Rope")));
+    line.setEnabled(false);
+    Game::Rope& rope = ropeObject.addComponent<Game::Rope>();
+    rope.HookPlaceholder = engine::Ref<engine::Transform>(&hook.transform());
+    driver.rope = engine::Ref<Game::Rope>(&rope);
+    driver.WallsLayerMask = staticLayers();
+    driver.DragLayerMask = draggableLayers();
+    driver.DoNotShootThroughThisLayerMask = ropeStoppingLayers();
 }
 
 void buildHero(GameObject& root) {
@@ -199,6 +230,7 @@ void buildHero(GameObject& root) {
     GameObject* hand =
         model.findPath(skeletons::humanoidBonePath(engine::HumanBone::RightHand, skeletons::SkeletonNaming::Mixamo));
     weapons::addWeaponHolder(root, hand ? *hand : root);
+    addRope(root, hand ? *hand : root, driver);
     addAccessoryActions(root, model, root.addComponent<Game::PlayerActionController>());
     Game::PlayerInitializer& initializer = root.addComponent<Game::PlayerInitializer>();
 

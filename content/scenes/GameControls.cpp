@@ -15,6 +15,10 @@
 #include "engine/ui/EventTrigger.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/PointerEventData.hpp"
+#include "engine/ui/Text.hpp"
+#include "player/abilities/SuperKick.hpp"
+#include "player/locomotion/AnimationController.hpp"
+#include "weapons/holder/WeaponController.hpp"
 
 namespace content {
 namespace {
@@ -63,7 +67,49 @@ void addButton(engine::GameObject& controls, const ButtonLayout& layout) {
     if (!input.buttonExists(layout.button)) input.registerButton(layout.button);
 }
 
+// The heads-up display over the controls: the crosshair in the centre, the
+// ammunition counter and the weapon icon at the top right.
+void addHud(engine::GameObject& ui) {
+    engine::GameObject& hud = ui.createChild("HUD", true);
+    engine::RectTransform& all = rectOf(hud);
+    all.setAnchorMin({0.0f, 0.0f});
+    all.setAnchorMax({1.0f, 1.0f});
+    all.setSizeDelta({0.0f, 0.0f});
+    place(hud, "CrosshairStart", {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f});
+    place(hud, "Crosshair", {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f}).addComponent<engine::Image>().raycastTarget =
+        false;
+    // Shown by the weapon holder while a firearm is in hand.
+    engine::GameObject& ammo = place(hud, "AmmoText", {1.0f, 1.0f}, {-140.0f, -60.0f}, {200.0f, 60.0f});
+    ammo.addComponent<engine::Text>().raycastTarget = false;
+    ammo.setActive(false);
+    place(hud, "WeaponImage", {1.0f, 1.0f}, {-140.0f, -150.0f}, {160.0f, 100.0f})
+        .addComponent<engine::Image>()
+        .raycastTarget = false;
+}
+
+template <class T>
+engine::Ref<T> widget(engine::GameObject& ui, const char* path) {
+    engine::GameObject* o = ui.findPath(path);
+    return engine::Ref<T>(o ? o->get<T>() : nullptr);
+}
+
 }  // namespace
+
+void connectHeroControls(engine::GameObject& ui, engine::GameObject& hero) {
+    const auto button = [&ui](const char* path) { return engine::Ref<engine::GameObject>(ui.findPath(path)); };
+    if (auto* driver = hero.get<Game::Character::CharacterController::AnimationController>()) {
+        driver->SprintButton = button("Controls/SprintButton");
+        driver->ShootRopeButtons = {button("Controls/RopeButton")};
+        driver->FlyInputs = {button("Controls/FlyButton")};
+    }
+    // The kick's button shows while there is something to kick.
+    if (Game::SuperKick* kick = hero.getInChildren<Game::SuperKick>(true))
+        kick->SuperKickButton = button("Controls/KickButton");
+    if (Game::WeaponController* holder = hero.get<Game::WeaponController>()) {
+        holder->AmmoText = widget<engine::Text>(ui, "HUD/AmmoText");
+        holder->WeaponImage = widget<engine::Image>(ui, "HUD/WeaponImage");
+    }
+}
 
 engine::GameObject& buildGameControls(engine::Scene& scene) {
     engine::GameObject& ui = scene.createObject("UI", true);
@@ -96,6 +142,7 @@ engine::GameObject& buildGameControls(engine::Scene& scene) {
     joystick.Thumb = engine::Ref<engine::GameObject>(&thumb);
 
     for (const ButtonLayout& layout : kButtons) addButton(controls, layout);
+    addHud(ui);
     return ui;
 }
 

@@ -4,20 +4,27 @@
 #include "content/city/District.hpp"
 #include "content/city/DistrictBuilder.hpp"
 #include "content/hero/HeroTemplate.hpp"
+#include "content/items/GameItems.hpp"
+#include "content/scenes/DrawFirearmOnStart.hpp"
 #include "content/scenes/GameCameraRig.hpp"
 #include "content/scenes/GameControls.hpp"
+#include "economy/ShopManager.hpp"
+#include "economy/StuffManager.hpp"
 #include "engine/core/ProjectSettings.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/math/Quat.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/RectTransform.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/ui/Image.hpp"
 #include "foundation/scenes/LoadSceneDemo.hpp"
-#include "player/abilities/SuperKick.hpp"
+#include "player/aiming/TargetManager.hpp"
 #include "player/damage/HitEntity.hpp"
+#include "weapons/ammo/AmmoManager.hpp"
 
 namespace content {
 namespace {
@@ -26,6 +33,7 @@ namespace {
 // its point; it takes hits and is pushed by kicks, and stays upright.
 constexpr float kTargetMass = 80.0f;
 constexpr float kTargetHealth = 1000.0f;
+constexpr float kTargetChest = 1.3f;
 
 // Outside the district's root, so they never take part in its navigation bake.
 void addTargets(engine::Scene& scene, const city::DistrictLayout& layout) {
@@ -46,15 +54,35 @@ void addTargets(engine::Scene& scene, const city::DistrictLayout& layout) {
         entity.MainCollider = engine::Ref<engine::Collider>(&capsule);
         entity.Health.Max = kTargetHealth;
         entity.Health.Setup();
+        // Guns and the auto-aim aim at the chest.
+        entity.SetNPCShootVectorOffset({0.0f, kTargetChest, 0.0f});
     }
+}
+
+// The aiming service with the HUD's crosshair; shots and the auto-aim stop
+// on solid things and on people.
+void addAiming(engine::Scene& scene, engine::GameObject& ui) {
+    using Game::Character::CharacterController::TargetManager;
+    TargetManager& aiming = scene.createObject("Aiming").addComponent<TargetManager>();
+    const engine::LayerMask solid(engine::Engine::current().settings().maskFromNames(
+        {"Default", "Walkable", "Terrain", "SimpleStaticObject", "ComplexStaticObject", "SmallDynamic", "BigDynamic",
+         "Character"}));
+    aiming.ShootingLayerMask = solid;
+    aiming.AimingLayerMask = solid;
+    if (engine::GameObject* crosshair = ui.findPath("HUD/Crosshair"))
+        aiming.CrosshairImage = engine::Ref<engine::Image>(crosshair->get<engine::Image>());
+    if (engine::GameObject* rest = ui.findPath("HUD/CrosshairStart"))
+        aiming.CrosshairStart =
+            engine::Ref<engine::RectTransform>(static_cast<engine::RectTransform*>(&rest->transform()));
 }
 
 // The game scene: the first district of the city with its targets standing,
 // the hero at its spawn point with the managers that set him up, the camera
-// rig following him, his on-screen controls (the kick's button shown by his
-// kick), and the scene loader's sample,
-// which goes back to the menu behind the default transition when L is
-// pressed. The game screens come with their subsystems.
+// rig following him, his on-screen controls and HUD, the aiming service, the
+// items with the shop's start-up (a new game's kit given first; the stored
+// loadout's weapons and abilities equipped, the first firearm drawn), and
+// the scene loader's sample, which goes back to the menu behind the default
+// transition when L is pressed. The game screens come with their subsystems.
 void buildGame(engine::Scene& scene) {
     engine::GameObject& district = city::BuildGameDistrict(scene);
     engine::GameObject& root = scene.createObject("Game");
@@ -64,12 +92,21 @@ void buildGame(engine::Scene& scene) {
     const city::Spot spawn = layout.spawn;
     const engine::Quat facing = engine::Quat::fromEuler({0.0f, spawn.yaw, 0.0f});
     Game::CameraManager& camera = buildGameCameraRig(scene, spawn.position, facing);
+    // Before the items, whose ammunition makes its containers.
+    scene.createObject("AmmoManager").addComponent<Game::AmmoManager>();
     engine::GameObject& hero = hero::spawnHero(scene, spawn.position, facing);
     camera.SetCameraTarget(&hero.transform());
     engine::GameObject& controls = buildGameControls(scene);
-    // The kick's button shows while there is something to kick.
-    if (Game::SuperKick* kick = hero.getInChildren<Game::SuperKick>(true))
-        kick->SuperKickButton = engine::Ref<engine::GameObject>(controls.findPath("Controls/KickButton"));
+    connectHeroControls(controls, hero);
+    addAiming(scene, controls);
+    engine::GameObject& itemsRoot = items::buildGameItems(scene, controls);
+    items::giveNewGameKit(itemsRoot);
+    // After the player manager, so that the hero is set up when the shop
+    // equips him.
+    engine::GameObject& shop = scene.createObject("Shop");
+    shop.addComponent<Game::StuffManager>();
+    shop.addComponent<Game::Shop::ShopManager>();
+    shop.addComponent<DrawFirearmOnStart>();
 }
 
 const bool registered = engine::SceneBuilders::add("Game", buildGame);

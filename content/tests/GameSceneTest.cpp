@@ -90,22 +90,29 @@ TEST_F(GameScene, TheMoveStickAndTheButtonsReachTheInputHub) {
         const char* widget;
         const char* button;
         InputType type;
+        bool swapsOff = false;  // hidden by what the press does, which lets the button go
     };
     const Case cases[] = {
         {"UI/Controls/JumpButton", "Jump", InputType::Jump},
         {"UI/Controls/SprintButton", "Sprint", InputType::Sprint},
-        {"UI/Controls/FlyButton", "Fly", InputType::Fly},
         {"UI/Controls/RopeButton", "ShootRope", InputType::ShootRope},
         {"UI/Controls/FireButton", "Fire", InputType::Fire},
         {"UI/Controls/AimButton", "Aim", InputType::Aim},
+        {"UI/Controls/FlyButton", "Fly", InputType::Fly, true},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(game->input().buttonExists(c.button)) << c.button << " can be pressed before any finger was on it";
         const engine::Vec2 at = engine::uitest::screenCenter(*game, widget(c.widget));
         game->device().touchBegin(4, at);
         frames(2);
-        EXPECT_TRUE(game->input().getButton(c.button)) << c.widget;
-        EXPECT_TRUE(hub.GetInput(c.type, false)) << c.widget;
+        if (c.swapsOff) {
+            ASSERT_NE(hero(), nullptr);
+            EXPECT_TRUE(hero()->IsFlying()) << c.widget << ": the hub read the press and the hero took off";
+            EXPECT_FALSE(game->input().getButton(c.button)) << c.widget << " swapped off lets go";
+        } else {
+            EXPECT_TRUE(game->input().getButton(c.button)) << c.widget;
+            EXPECT_TRUE(hub.GetInput(c.type, false)) << c.widget;
+        }
         game->device().touchEnd(4);
         frames(2);
         EXPECT_FALSE(game->input().getButton(c.button)) << c.widget << " lets go with the finger";
@@ -117,7 +124,7 @@ TEST_F(GameScene, TheKickButtonIsTheHerosKickButtonAndPressesTheKick) {
     ASSERT_NE(body, nullptr);
     const Game::SuperKick* kick = body->gameObject().getInChildren<Game::SuperKick>(true);
     ASSERT_NE(kick, nullptr) << "the hero has the kick";
-    EXPECT_FALSE(kick->enabled()) << "the kick waits for its ability";
+    EXPECT_TRUE(kick->enabled()) << "the new game's kit switches the kick on";
     engine::GameObject* button = game->world().find("UI/Controls/KickButton");
     if (!button) {  // hidden: World::find sees active objects only
         for (const auto& child : widget("UI/Controls").children())

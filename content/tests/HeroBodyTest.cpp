@@ -85,6 +85,15 @@ TEST_F(HeroBody, HardCollisionsHurtAndKnockDownByDirectionThresholdAndProtection
         {"in water", {0, 0, 6}, {0, 0, 1}, false, true, false, true, 0, false},
         {"collision-immune: hurt, standing", {0, 0, 6}, {0, 0, 1}, false, false, true, true, 12, false},
         {"no wake-up template", {0, 0, 6}, {0, 0, 1}, false, false, false, false, 0, false},
+        {"moving apart at 12 (a jump off the ground just touched)",
+         {0, -12, 0},
+         {0, 1, 0},
+         false,
+         false,
+         false,
+         true,
+         0,
+         false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

@@ -95,7 +95,8 @@ void PoolManager::createObject(Pool& pool) {
     engine::GameObject* prefab = pool.config.Prefab.get();
     if (!prefab) throw engine::Error("PoolManager: the template of pool " + pool.name + " was destroyed");
     engine::GameObject& holder = ensureWrapper(pool);
-    engine::GameObject& copy = gameObject().world().instantiate(*prefab);
+    // Made under its holder, so a pool fills while a scene is still loading.
+    engine::GameObject& copy = gameObject().world().instantiate(*prefab, &holder.transform());
     reparent(copy, &holder.transform());
     copy.transform().setPosition(engine::Vec3::zero());
     copy.setActive(false);

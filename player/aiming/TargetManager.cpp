@@ -1,5 +1,7 @@
 #include "player/aiming/TargetManager.hpp"
 
+#include <array>
+
 #include "camera/manager/CameraManager.hpp"
 #include "camera/manager/MultiCamera.hpp"
 #include "engine/core/Log.hpp"
@@ -32,6 +34,8 @@ namespace Game::Character::CharacterController {
 namespace {
 
 const engine::Color kTargetColor{1.0f, 0.0f, 0.0f, 1.0f};
+// Hits examined along the crosshair's ray for the aim point, nearest first.
+constexpr std::size_t kAimHits = 8;
 
 // The damageable thing a collider belongs to: on its object or above it.
 HitEntity* entityOf(const engine::RaycastHit& hit) {
@@ -209,8 +213,19 @@ const CastResult& TargetManager::ShootFromCamera(HitEntity* owner, engine::Vec3 
 
     const float far = camera->farClipPlane();
     const engine::Ray aimRay = camera->ScreenPointToRay(CurrCrosshairPosition());
-    const auto aimHit = engine::physics().raycast(aimRay.origin, aimRay.direction, far, ShootingLayerMask);
-    const engine::Vec3 aimPoint = aimHit ? aimHit->point : aimRay.getPoint(far);
+    // The aim point is what the crosshair shows beyond the shooter: a camera
+    // behind the hero sees his back at the centre of the screen, and a shot
+    // aimed there would go nowhere.
+    std::array<engine::RaycastHit, kAimHits> aimHits;
+    const int aimCount =
+        engine::physics().raycastInto(aimHits, aimRay.origin, aimRay.direction, far, ShootingLayerMask);
+    engine::Vec3 aimPoint = aimRay.getPoint(far);
+    for (int i = 0; i < aimCount; ++i) {
+        const engine::Collider* c = aimHits[static_cast<std::size_t>(i)].collider.get();
+        if (owner && c && c->gameObject().getInParent<HitEntity>() == owner) continue;
+        aimPoint = aimHits[static_cast<std::size_t>(i)].point;
+        break;
+    }
 
     engine::Vec3 start = muzzle->position();
     if (humanoidShot && owner) {

@@ -111,7 +111,8 @@ class TargetManager : public engine::Behaviour {
     // clipping distance, without a weapon), from the muzzle.
     const CastResult& ShootFromCamera(HitEntity* owner, engine::Vec3 scatter, RangedWeapon* customWeapon = nullptr);
     // The camera-through-crosshair shot: the aim point is what the camera ray
-    // through the crosshair hits on ShootingLayerMask (else its far end); the
+    // through the crosshair hits on ShootingLayerMask past the owner's own
+    // colliders (else its far end); the
     // shot runs from the weapon's muzzle (for a humanoid shot, from the
     // owner's hold point level with the muzzle) toward the aim point, along
     // the camera's forward when the aim point lies behind the muzzle (unless

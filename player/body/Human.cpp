@@ -27,6 +27,8 @@
 #include "player/sensors/SurfaceSensor.hpp"
 #include "vehicles/Transformer.hpp"
 #include "weapons/holder/WeaponController.hpp"
+#include "weapons/melee/MeleeWeapon.hpp"
+#include "weapons/ranged/RangedWeapon.hpp"
 
 namespace Game {
 
@@ -162,8 +164,29 @@ void Human::SlowUpdate() { VelocityCheck(); }
 float Human::speedCheckInterval() const { return slowUpdateProc ? slowUpdateProc->DeltaTime() : gameTime().delta(); }
 
 const AttackState& Human::UpdateAttackState(bool attack) {
-    (void)attack;  // without a weapon there is nothing to attack with
     attackState.Clear();
+    const WeaponController* holder = gameObject().get<WeaponController>();
+    Weapon* weapon = holder ? holder->CurrentWeapon() : nullptr;
+    auto* ranged = dynamic_cast<RangedWeapon*>(weapon);
+    if (ranged) attackState.RangedWeaponType = ranged->RangedWeaponType;
+    if (!attack) return attackState;
+    if (ranged) {
+        attackState.Aim = true;
+        attackState.RangedAttackState = ranged->GetRangedAttackState();
+        attackState.CanAttack = attackState.RangedAttackState == RangedAttackState::Shoot;
+    } else if (const auto* melee = dynamic_cast<const MeleeWeapon*>(weapon)) {
+        attackState.MeleeWeaponType = static_cast<MeleeWeaponType>(melee->MeleeType);
+        if (melee->IsOnCooldown()) {
+            attackState.MeleeAttackState = MeleeAttackState::Idle;
+            attackState.Aim = true;
+        } else {
+            attackState.MeleeAttackState = melee->GetMeleeAttackState();
+            const bool strikes = attackState.MeleeAttackState != MeleeAttackState::None &&
+                                 attackState.MeleeAttackState != MeleeAttackState::Idle;
+            attackState.Aim = strikes;
+            attackState.CanAttack = strikes;
+        }
+    }
     return attackState;
 }
 
@@ -421,6 +444,9 @@ void Human::onContactBegin(const engine::Contact& contact) {
     if (!RagdollWakeUper || IsInWater || contact.contacts.empty()) return;
     const engine::ContactPoint& first = contact.contacts.front();
     float d = engine::dot(contact.relativeVelocity, first.normal);
+    // Bodies that already move apart along the normal (he jumps off the
+    // ground he has just touched) meet in no blow, however fast they part.
+    if (d <= 0.0f) return;
     const engine::GameObject* other = contact.gameObject.get();
     if (other && other->layer() == bigDynamicLayerNumber && !IsPlayerBody()) d *= OnBigDynamicCollisionForceCounter;
     const bool fromBehind = engine::dot(transform().forward(), contact.relativeVelocity.normalized()) > 0.2f;

@@ -158,7 +158,10 @@ class Human : public HitEntity, public GlobalComponent::IInitable, public IDragg
     // The speed-check timer's call.
     void SlowUpdate();
 
-    // The attack record with no attack: what a body without a weapon has.
+    // The attack record of the weapon in the body's holder: the ranged kind
+    // always; with `attack`, a firearm aims and may strike when it can shoot,
+    // a melee weapon aims and strikes with its next swing (only aims while on
+    // cooldown). Nothing without a weapon.
     const AttackState& UpdateAttackState(bool attack);
 
     // --- ragdoll -----------------------------------------------------------------------

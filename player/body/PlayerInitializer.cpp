@@ -7,6 +7,7 @@
 #include "player/body/Player.hpp"
 #include "player/locomotion/AnimationController.hpp"
 #include "player/sensors/SurfaceSensor.hpp"
+#include "weapons/holder/WeaponController.hpp"
 
 namespace Game {
 
@@ -16,6 +17,7 @@ using Character::CharacterController::AnimationController;
 
 void PlayerInitializer::remapReferences(const engine::CloneMap& map) {
     PlayerAm = map.map(PlayerAm);
+    PlayerWc = map.map(PlayerWc);
     PlayerStatus = map.map(PlayerStatus);
     WaterSensor = map.map(WaterSensor);
 }
@@ -23,6 +25,7 @@ void PlayerInitializer::remapReferences(const engine::CloneMap& map) {
 void PlayerInitializer::Initialaize() {
     engine::GameObject& body = gameObject();
     if (!PlayerAm) PlayerAm = engine::Ref<AnimationController>(body.get<AnimationController>());
+    if (!PlayerWc) PlayerWc = engine::Ref<WeaponController>(body.get<WeaponController>());
     if (!PlayerStatus) PlayerStatus = engine::Ref<Player>(body.get<Player>());
     if (!WaterSensor) WaterSensor = engine::Ref<SurfaceSensor>(body.getInChildren<SurfaceSensor>(true));
 
@@ -31,6 +34,8 @@ void PlayerInitializer::Initialaize() {
     };
     if (AnimationController* driver = PlayerAm.get()) driver->Initialization();
     else missing("AnimationController");
+    if (WeaponController* weapons = PlayerWc.get()) weapons->Initialization();
+    else missing("WeaponController");
     if (Player* player = PlayerStatus.get()) player->Initialization(true, true);
     else missing("Player");
     if (SurfaceSensor* sensor = WaterSensor.get()) sensor->Init();

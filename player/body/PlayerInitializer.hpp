@@ -10,6 +10,7 @@ namespace Game {
 
 class Player;
 class SurfaceSensor;
+class WeaponController;
 
 // Sets up one hero body's parts in a fixed order. The player manager runs it
 // when it sets up the default hero, switches to another hero or resets to the
@@ -20,6 +21,7 @@ class PlayerInitializer : public engine::Behaviour {
     // Scene data; a missing one is taken from the same object (the sensor
     // from its children) when the initialiser runs.
     engine::Ref<Character::CharacterController::AnimationController> PlayerAm;
+    engine::Ref<Game::WeaponController> PlayerWc;
     engine::Ref<Game::Player> PlayerStatus;
     engine::Ref<SurfaceSensor> WaterSensor;
 
@@ -27,9 +29,9 @@ class PlayerInitializer : public engine::Behaviour {
     PlayerInitializer(const PlayerInitializer&) = default;
     void remapReferences(const engine::CloneMap& map) override;
 
-    // Fills the missing references, then the driver's set-up, the player's
-    // set-up (health refilled, registered) and the surface sensor's, in this
-    // order. A part that is missing altogether is skipped with a warning.
+    // Fills the missing references, then the driver's set-up, the weapon
+    // holder's (the fists in hand), the player's set-up (health refilled,
+    // registered) and the surface sensor's, in this order. A part that is missing altogether is skipped with a warning.
     void Initialaize();
 };
 

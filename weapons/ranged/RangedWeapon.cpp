@@ -15,6 +15,7 @@
 #include "engine/routine/RoutineScheduler.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "player/aiming/TargetManager.hpp"
 #include "player/body/Human.hpp"
 #include "player/body/Player.hpp"
 #include "player/body/PlayerManager.hpp"
@@ -26,6 +27,8 @@
 #include "weapons/holder/WeaponManager.hpp"
 
 namespace Game {
+
+using Character::CharacterController::TargetManager;
 
 ENGINE_REGISTER_TYPE(Game::RangedWeapon, "Game.RangedWeapon", Game::Weapon) {}
 
@@ -290,14 +293,22 @@ void RangedWeapon::ReportShot(HitEntity* owner, const ShotResult& result, engine
 
 void RangedWeapon::Attack(HitEntity* owner) {
     if (!PrepareAttack()) return;
+    // The player's shot goes through the crosshair of the scene's aiming service.
+    TargetManager* aiming = TargetManager::Instance();
+    if (!aiming) return;
     const int pellets = RangedWeaponType == Game::RangedWeaponType::Shotgun ? ShotgunBulletsCount : 1;
     if (pellets <= 0) return;
-    const engine::Vec3 origin = ShotOrigin(owner);
     for (int i = 0; i < pellets; ++i) {
         engine::Vec3 direction;
-        if (!CameraShotDirection(owner, origin, direction)) return;
-        direction = (direction + GetScatterVector()).normalized();
-        ReportShot(owner, CastShot(owner, origin, direction), direction);
+        const CastResult& cast =
+            aiming->ShootFromCamera(owner, GetScatterVector(), direction, AttackDistance, this, true);
+        ShotResult result;
+        result.enemy = cast.TargetType == TargetType::Enemy;
+        result.entity = cast.HitEntity.get();
+        result.hitPosition = cast.HitPosition;
+        result.hitVector = cast.HitVector;
+        result.rayLength = cast.RayLength;
+        ReportShot(owner, result, direction);
     }
     AfterAttackEvent.raise(this);
     OnShootAlarm(owner, std::exchange(lastShotEntity, nullptr));

@@ -87,8 +87,9 @@ class RangedWeapon : public Weapon {
     // their model after a second without being asked to shoot.
     void onUpdate() override;
 
-    // The player's shot: from the hold point toward the point under the
-    // crosshair (the centre of the main camera's view), with scatter.
+    // The player's shot, cast by the scene's aiming service from the hold
+    // point toward the point under the crosshair, with scatter (each pellet
+    // of a shotgun); without the aiming service the attack is spent unshot.
     void Attack(HitEntity* owner) override;
     // A shot along a direction, with scatter (NPCs, vehicle guns).
     void Attack(HitEntity* owner, engine::Vec3 direction) override;
