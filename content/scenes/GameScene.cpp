@@ -8,6 +8,7 @@
 #include "content/scenes/DrawFirearmOnStart.hpp"
 #include "content/scenes/GameCameraRig.hpp"
 #include "content/scenes/GameControls.hpp"
+#include "content/scenes/GamePointSounds.hpp"
 #include "economy/ShopManager.hpp"
 #include "economy/StuffManager.hpp"
 #include "engine/core/ProjectSettings.hpp"
@@ -77,7 +78,7 @@ void addAiming(engine::Scene& scene, engine::GameObject& ui) {
 }
 
 // The game scene: the first district of the city with its targets standing,
-// the hero at its spawn point with the managers that set him up, the camera
+// the point sounds, the hero at its spawn point with the managers that set him up, the camera
 // rig following him, his on-screen controls and HUD, the aiming service, the
 // items with the shop's start-up (a new game's kit given first; the stored
 // loadout's weapons and abilities equipped, the first firearm drawn), and
@@ -92,6 +93,7 @@ void buildGame(engine::Scene& scene) {
     const city::Spot spawn = layout.spawn;
     const engine::Quat facing = engine::Quat::fromEuler({0.0f, spawn.yaw, 0.0f});
     Game::CameraManager& camera = buildGameCameraRig(scene, spawn.position, facing);
+    addGamePointSounds(scene);
     // Before the items, whose ammunition makes its containers.
     scene.createObject("AmmoManager").addComponent<Game::AmmoManager>();
     engine::GameObject& hero = hero::spawnHero(scene, spawn.position, facing);
