@@ -511,6 +511,11 @@ int Animator::parameterSlot(int id, AnimatorParameterType type, bool write) cons
 }
 
 int Animator::parameterSlot(Parameter& parameter, AnimatorParameterType type) const {
+    // The handle's own runtime, still the one of a live plain controller:
+    // what runtime() would give, without its other cases.
+    if (const Runtime* now = runtime_.get(); now && parameter.runtime_ == now->serial && parameter.type_ == type &&
+                                             now->plain && controller_.get() == now->source)
+        return parameter.slot_;
     const Runtime* rt = runtime();
     if (rt && parameter.runtime_ == rt->serial && parameter.type_ == type) return parameter.slot_;
     parameter.slot_ = parameterSlot(parameter.id_, type, true);

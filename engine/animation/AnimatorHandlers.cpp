@@ -6,27 +6,15 @@
 #include "engine/scene/GameObject.hpp"
 
 namespace engine {
-namespace {
-std::uint64_t identity(const Component& c) { return (std::uint64_t(c.slot()) << 32) | c.generation(); }
-}  // namespace
-
-bool AnimatorHandlers::upToDate(const GameObject& object) const {
-    const auto& components = object.components();
-    if (!built_ || components.size() != keys_.size()) return false;
-    for (std::size_t i = 0; i < components.size(); ++i)
-        if (identity(*components[i]) != keys_[i]) return false;
-    return true;
-}
+bool AnimatorHandlers::upToDate(const GameObject& object) const { return built_ && object.componentsStamp() == stamp_; }
 
 bool AnimatorHandlers::refresh(const GameObject& object) {
     if (upToDate(object)) return false;
     const auto& components = object.components();
-    keys_.clear();
     rootMotion_.clear();
     ik_.clear();
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
-        keys_.push_back(identity(*c));
         auto* rootMotion = dynamic_cast<RootMotionHandler*>(c);
         auto* ik = dynamic_cast<IkHandler*>(c);
         if (!rootMotion && !ik) continue;
@@ -34,12 +22,13 @@ bool AnimatorHandlers::refresh(const GameObject& object) {
         if (rootMotion) rootMotion_.push_back(entry);
         if (ik) ik_.push_back(entry);
     }
+    stamp_ = object.componentsStamp();
     built_ = true;
     return true;
 }
 
 void AnimatorHandlers::clear() {
-    keys_.clear();
+    stamp_ = 0;
     rootMotion_.clear();
     ik_.clear();
     built_ = false;

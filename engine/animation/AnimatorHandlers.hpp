@@ -1,9 +1,9 @@
 #pragma once
 // The components of an animated object that take the animator's callbacks
 // (RootMotionHandler, IkHandler), found by one pass of casts and kept until
-// the object's component list changes. Each update checks the list against
-// the identities (slot and generation) it was built from, which costs a few
-// loads per component instead of a cross-cast per component.
+// the object's component list changes. Each check compares the object's
+// components stamp with the one the table was built at: one compare instead
+// of a cross-cast per component.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -42,7 +42,7 @@ public:
     static std::size_t firstAfter(const std::vector<Entry>& list, std::size_t index);
 
 private:
-    std::vector<std::uint64_t> keys_;  // slot and generation of each component, in order
+    std::uint64_t stamp_ = 0;  // the object's components stamp when the table was built
     std::vector<Entry> rootMotion_;
     std::vector<Entry> ik_;
     bool built_ = false;

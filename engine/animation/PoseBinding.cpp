@@ -86,12 +86,19 @@ void PoseBinding::bind(Transform& root, const std::vector<ClipRef>& clips,
         inMask_[l].resize(bones_.size());
         for (std::size_t i = 0; i < bones_.size(); ++i) inMask_[l][i] = inMask(bones_[i].path, masks[l]) ? 1 : 0;
     }
-    posePosition_.assign(bones_.size(), Vec3{});
-    poseRotation_.assign(bones_.size(), Quat{});
+    // The pose starts at the bind pose, which beginPose keeps for every bone
+    // no layer moved.
+    posePosition_.resize(bones_.size());
+    poseRotation_.resize(bones_.size());
+    for (std::size_t i = 0; i < bones_.size(); ++i) {
+        posePosition_[i] = bones_[i].bindPosition;
+        poseRotation_[i] = bones_[i].bindRotation;
+    }
     layer_.assign(bones_.size(), Accumulator{});
     touched_.clear();
     touched_.reserve(bones_.size());
     blended_.assign(bones_.size(), 0);
+    atBind_.assign(bones_.size(), 0);
 }
 
 void PoseBinding::clear() {
@@ -104,6 +111,7 @@ void PoseBinding::clear() {
     layer_.clear();
     touched_.clear();
     blended_.clear();
+    atBind_.clear();
 }
 
 const AnimationClip* PoseBinding::boundClip(int slot) const {
@@ -111,7 +119,10 @@ const AnimationClip* PoseBinding::boundClip(int slot) const {
 }
 
 void PoseBinding::beginPose() {
+    // Only a bone some layer blended last time holds anything but its bind
+    // pose: every change endLayer makes to a bone's pose marks it blended.
     for (std::size_t i = 0; i < bones_.size(); ++i) {
+        if (!blended_[i]) continue;
         posePosition_[i] = bones_[i].bindPosition;
         poseRotation_[i] = bones_[i].bindRotation;
         blended_[i] = 0;
@@ -194,9 +205,12 @@ void PoseBinding::write(bool onlyBlended) const {
         const Bone& bone = bones_[i];
         Transform* t = bone.transform.get();
         if (!t) continue;
+        // Unchanged since it was set to its bind pose, which it is to take again.
+        if (!blended_[i] && atBind_[i] == t->changeStamp()) continue;
         if (bone.position) t->setLocalPosition(posePosition_[i]);
         // Every pose rotation is unit: a bind rotation read off the bone, or a blend normalised above.
         if (bone.rotation) t->setUnitLocalRotation(poseRotation_[i]);
+        atBind_[i] = blended_[i] ? 0 : t->changeStamp();
     }
 }
 

@@ -10,6 +10,7 @@
 // its clips' change since their first frame. Only bones that some clip
 // animates are written, and only the channels (position, rotation) animated.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,9 @@ private:
     std::vector<Accumulator> layer_;
     std::vector<int> touched_;   // bones with something in layer_, each once
     std::vector<char> blended_;  // by bone: some layer of this pose moved it
+    // By bone: its transform's change stamp right after write() set it to its
+    // bind pose, so a bone nobody moved since is not set again; 0 otherwise.
+    mutable std::vector<std::uint64_t> atBind_;
     float layerClipWeight_ = 0.0f;
 };
 

@@ -15,12 +15,14 @@ GameObject::GameObject(std::string name, Scene* scene, bool rect) : name_(std::m
     t->woken_ = true;
     transform_ = t.get();
     components_.push_back(std::move(t));
+    componentsChanged();
 }
 
 GameObject::~GameObject() {
     // Children first, so that no child outlives the object it hangs under.
     children_.clear();
     components_.clear();
+    componentsChanged();
 }
 
 World& GameObject::world() const { return scene_->world(); }
@@ -65,6 +67,7 @@ void GameObject::attachComponent(std::unique_ptr<Component> component, std::uint
     c.owner_ = this;
     if (auto* b = dynamic_cast<Behaviour*>(&c)) b->callbacks_ = callbacks;
     components_.push_back(std::move(component));
+    componentsChanged();
     world().onAttached(c);
 }
 

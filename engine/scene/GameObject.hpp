@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,6 +72,10 @@ public:
     std::vector<T*> getAllInParents() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Stamped from one process-wide clock whenever a component joins or leaves
+    // the object, so a table built from its components (the animator's
+    // handlers) knows in one compare that it is still current.
+    std::uint64_t componentsStamp() const { return componentsStamp_; }
 
     // --- hierarchy ---------------------------------------------------------
     GameObject* parent() const { return parent_; }
@@ -101,6 +106,7 @@ private:
 
     GameObject(std::string name, Scene* scene, bool rect);
     void attachComponent(std::unique_ptr<Component> component, std::uint32_t callbacks);
+    void componentsChanged() { componentsStamp_ = ++componentsClock_; }
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool withInactive) const;
 
@@ -115,6 +121,9 @@ private:
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
+    // Starts above 0, so 0 can stand for "never read".
+    static inline std::uint64_t componentsClock_ = 1;
+    std::uint64_t componentsStamp_ = ++componentsClock_;
 };
 
 // ---------------------------------------------------------------------------

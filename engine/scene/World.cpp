@@ -382,6 +382,7 @@ void World::destroyComponentNow(Component& component) {
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it->get() == &component) {
             list.erase(it);
+            owner.componentsChanged();
             break;
         }
 }
@@ -534,6 +535,7 @@ std::unique_ptr<GameObject> World::cloneTree(const GameObject& original, Scene* 
         map.add(c.get(), clone.get());
         copies.push_back(clone.get());
         copy.components_.push_back(std::move(clone));
+        copy.componentsChanged();
     }
     for (const auto& child : original.children_) {
         std::unique_ptr<GameObject> childCopy = cloneTree(*child, scene, map, copies);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -117,6 +118,36 @@ TEST_F(AnimPose, BonesNoStateAnimatesReturnToTheirBindPoseAndOthersAreLeftAlone)
     EXPECT_NEAR(bone(a, kHips).localPosition().y, 1.0f, 1e-6f) << "the state has no clip: bind pose";
     EXPECT_NEAR(pitch(bone(a, kHead)), 0.0f, 1e-4f);
     EXPECT_TRUE(hand.localPosition() == Vec3(-0.3f, 0.1f, 0.0f));
+}
+
+TEST_F(AnimPose, ABoneLeftAtItsBindPoseIsNotSetAgainUntilSomethingElseMovesIt) {
+    Animator& a = rigged(kLayers);
+    a.setLayerWeight(1, 0.0f);
+    a.setBool("Still", true);
+    frames(2, 0.25f);
+    ASSERT_TRUE(a.currentStateInfo(0).isName("Rest"));
+    Transform& hips = bone(a, kHips);
+    EXPECT_EQ(hips.localPosition().y, 1.0f);
+    const std::uint64_t atBind = hips.changeStamp();
+    frames(3, 0.25f);
+    EXPECT_EQ(hips.changeStamp(), atBind) << "already at its bind pose: not set again";
+
+    hips.setLocalPosition({0.0f, 7.0f, 0.0f});
+    frame(0.25f);
+    EXPECT_EQ(hips.localPosition().y, 1.0f) << "moved by someone else: set back to its bind pose";
+    const std::uint64_t setBack = hips.changeStamp();
+    EXPECT_GT(setBack, atBind);
+
+    // Once a clip moves it again, every pass writes it.
+    a.setBool("Still", false);
+    a.play("Bobbing", 0, 0.0f);
+    frame(0.25f);
+    const std::uint64_t animated = hips.changeStamp();
+    EXPECT_GT(animated, setBack);
+    EXPECT_NEAR(hips.localPosition().y, 1.25f, 1e-5f);
+    frame(0.25f);
+    EXPECT_GT(hips.changeStamp(), animated);
+    EXPECT_NEAR(hips.localPosition().y, 1.5f, 1e-5f);
 }
 
 TEST_F(AnimPose, ALateUpdateWriteStandsUntilTheNextAnimationPass) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -328,4 +329,37 @@ TEST_F(Lifecycle, PersistentObjectsSurviveSingleLoads) {
     EXPECT_FALSE(goneRef.alive());
     EXPECT_TRUE(Ref<Named>(&k).alive());
     EXPECT_EQ(engine.scenes().activeScene()->name(), "LifecycleNext");
+}
+
+TEST_F(Lifecycle, TheComponentsStampMovesWhenAComponentJoinsOrLeavesAndOnlyThen) {
+    GameObject& o = object("A");
+    const std::uint64_t made = o.componentsStamp();
+    o.addComponent<UpdateOnly>();
+    const std::uint64_t added = o.componentsStamp();
+    EXPECT_NE(added, made);
+
+    // Changes of the pose, the activity or a component's enabled flag leave the list as it is.
+    o.transform().setPosition({1.0f, 2.0f, 3.0f});
+    o.setActive(false);
+    o.setActive(true);
+    o.get<UpdateOnly>()->setEnabled(false);
+    frame();
+    EXPECT_EQ(o.componentsStamp(), added);
+
+    // A deferred destroy moves it when the component actually leaves.
+    world().destroy(*o.get<UpdateOnly>());
+    EXPECT_EQ(o.componentsStamp(), added);
+    frame(0.0f);
+    EXPECT_EQ(o.get<UpdateOnly>(), nullptr);
+    const std::uint64_t removed = o.componentsStamp();
+    EXPECT_NE(removed, added);
+
+    // A copy has a stamp of its own, never one the original had or will have.
+    o.addComponent<UpdateOnly>();
+    GameObject& copy = world().instantiate(o);
+    EXPECT_NE(copy.componentsStamp(), o.componentsStamp());
+    EXPECT_NE(copy.componentsStamp(), removed);
+    const std::uint64_t copyStamp = copy.componentsStamp();
+    o.addComponent<UpdateOnly>();
+    EXPECT_NE(o.componentsStamp(), copyStamp);
 }
