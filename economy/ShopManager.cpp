@@ -1,19 +1,28 @@
 #include "economy/ShopManager.hpp"
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "economy/GameItem.hpp"
 #include "economy/ItemsManager.hpp"
+#include "economy/PlayerInfoManager.hpp"
 #include "economy/StuffManager.hpp"
+#include "economy/dialogs/ShopDialogPanel.hpp"
 #include "economy/items/GameItemAmmo.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
+#include "engine/math/Integers.hpp"
+#include "engine/math/Mathf.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/profile/BaseProfile.hpp"
 #include "player/abilities/PlayerAbilityManager.hpp"
+#include "quests/GameEventManager.hpp"
 #include "weapons/ammo/AmmoManager.hpp"
 #include "weapons/ammo/JointAmmoContainer.hpp"
 
@@ -149,6 +158,121 @@ void ShopManager::Give(GameItem& item, bool onBuy) {
     if (ammoManager && item.ShopVariables.InstantEquip) ammoManager->UpdateAmmo(ammo->AmmoType);
     item.OnBuy();
     SaveBI();
+}
+
+bool ShopManager::BoughtAlredy(const GameItem& item) {
+    ReloadUnlessInited();
+    return (item.ShopVariables.gemPrice ? BoughtItemsGems() : BoughtItemsCoins()).Contains(item.ID);
+}
+
+bool ShopManager::ItemAvailableForBuy(const GameItem& item) {
+    const ShopVariables& v = item.ShopVariables;
+    if (BoughtAlredy(item)) {
+        if (v.MaxAmount != 0) {
+            if (v.MaxAmount < 2) return false;
+            const std::int64_t after = static_cast<std::int64_t>(GetBIValue(item.ID, v.gemPrice)) + v.PerStackAmount;
+            if (after >= v.MaxAmount) return false;
+        }
+    } else {
+        const PlayerInfoManager* info = PlayerInfoManager::Instance();
+        const int level = info ? info->GetInfoValue(PlayerInfoType::LvL) : 0;
+        const int vip = info ? info->GetInfoValue(PlayerInfoType::VipLvL) : 0;
+        if (level < v.playerLvl || vip < v.VipLvl) return false;
+    }
+    return item.CanBeBought();
+}
+
+namespace {
+
+// The day's sale of the item in percent; the sales come later, so none.
+int SaleOf(const GameItem&) { return 0; }
+
+int Balance(const GameItem& item) {
+    const PlayerInfoManager* info = PlayerInfoManager::Instance();
+    if (!info) return 0;
+    return info->GetInfoValue(item.ShopVariables.gemPrice ? PlayerInfoType::Gems : PlayerInfoType::Money);
+}
+
+float DiscountedPrice(const GameItem& item, int percent) {
+    const float price = static_cast<float>(item.ShopVariables.price);
+    return price + (static_cast<float>(percent) / -100.0f) * price;
+}
+
+}  // namespace
+
+bool ShopManager::EnoughMoneyToBuyItem(const GameItem& item, int discount) {
+    const int d = discount != 0 ? discount : SaleOf(item);
+    return static_cast<float>(Balance(item)) >= std::trunc(DiscountedPrice(item, d));
+}
+
+void ShopManager::Buy(GameItem* item, int discount) {
+    if (item && ShowDebug) engine::log::info("try buy item " + std::string(item->gameObject().name()));
+    if (!item) {
+        engine::log::error("ShopManager: Buy fail!");
+        return;
+    }
+    PlayerInfoManager* info = PlayerInfoManager::Instance();
+    const bool gems = item->ShopVariables.gemPrice;
+    if (info && EnoughMoneyToBuyItem(*item, discount)) {
+        const int d = discount != 0 ? discount : SaleOf(*item);
+        const int charge = engine::mathf::roundToInt(DiscountedPrice(*item, d));
+        const PlayerInfoType counter = gems ? PlayerInfoType::Gems : PlayerInfoType::Money;
+        info->SetInfoValue(counter, engine::addClamped(info->GetInfoValue(counter), -charge));
+        if (gems) info->AddSpendGems(-charge);
+        else info->AddSpendMoney(-charge);
+        if (GameEventManager* hub = GameEventManager::Instance())
+            if (hub->Event) {
+                hub->Event->GetShopEvent();
+                hub->Event->BuyItemEvent(item);
+            }
+        Give(*item, true);
+        return;
+    }
+    if (gems) ActivateGemsPanel(true);
+}
+
+void ShopManager::ActivateGemsPanel(bool value) {
+    if (engine::GameObject* panel = VideoGemsPanel.get()) panel->setActive(value);
+}
+
+bool ShopManager::IsOpen() {
+    const ShopManager* shop = Instance();
+    const engine::GameObject* categories = shop ? shop->Links.Categories.get() : nullptr;
+    return categories && categories->activeInHierarchy();
+}
+
+void ShopManager::OpenDialogPanel(GameItem& item) {
+    for (const engine::Ref<ShopDialogPanel>& ref : Links.DialogPanelPrefabs) {
+        ShopDialogPanel* dialog = ref.get();
+        if (!dialog) continue;
+        bool serves = false;
+        for (ItemsTypes kind : dialog->DialogPanelTypes) serves = serves || kind == item.Type;
+        if (!serves) continue;
+        if (engine::Transform* placeholder = Links.DialogPanelPlaceholder.get())
+            placeholder->gameObject().setActive(true);
+        currDialogPanel = ref;
+        dialog->gameObject().setActive(true);
+        UpdateDialogPanel(&item);
+        return;
+    }
+}
+
+void ShopManager::UpdateDialogPanel(GameItem* item) {
+    if (ShopDialogPanel* dialog = currDialogPanel.get()) dialog->UpdatePanel(item);
+}
+
+void ShopManager::CloseDialogPanel() {
+    if (ShopDialogPanel* dialog = currDialogPanel.get()) dialog->gameObject().setActive(false);
+    currDialogPanel = engine::Ref<ShopDialogPanel>();
+    if (engine::Transform* placeholder = Links.DialogPanelPlaceholder.get()) placeholder->gameObject().setActive(false);
+}
+
+void ShopManager::remapReferences(const engine::CloneMap& map) {
+    Links.Categories = map.map(Links.Categories);
+    Links.DialogPanelPlaceholder = map.map(Links.DialogPanelPlaceholder);
+    for (engine::Ref<ShopDialogPanel>& dialog : Links.DialogPanelPrefabs) dialog = map.map(dialog);
+    VideoGemsPanel = map.map(VideoGemsPanel);
+    currDialogPanel = map.map(currDialogPanel);
 }
 
 void ShopManager::ClearBI(bool coinsOnly) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string_view>
+#include <vector>
 
 #include "economy/ShopIcons.hpp"
 #include "engine/core/Ref.hpp"
@@ -7,11 +8,30 @@
 #include "foundation/common/OrderedMap.hpp"
 #include "foundation/common/SceneInstance.hpp"
 
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
 namespace Game {
 class GameItem;
-}
+class ShopDialogPanel;
+}  // namespace Game
 
 namespace Game::Shop {
+
+// The references of the shop screen.
+// Here: what the slot dialogs use; the category, element, panel and button
+// references come with the shop screen.
+struct ShopLinks {
+    // Parent of the category buttons; the shop counts as open while it is
+    // active in the scene hierarchy.
+    engine::Ref<engine::GameObject> Categories;
+    // Shown behind an open slot dialog.
+    engine::Ref<engine::Transform> DialogPanelPlaceholder;
+    // The slot dialogs of the scene, each with the item kinds it serves.
+    std::vector<engine::Ref<Game::ShopDialogPanel>> DialogPanelPrefabs;
+};
 
 // The shop screen's controller and the keeper of what the player owns: two
 // tables from item ID to the number of units held, one for items priced in
@@ -20,8 +40,11 @@ namespace Game::Shop {
 //
 // Here: the start-up of the game scene's item side (the item registry, the
 // equipment service, the abilities, the owned tables), the owned tables
-// (read, write, load, save) and their new-game reset. The screen, buying,
-// the preview room, the information panels and the sales are still to come.
+// (read, write, load, save) and their new-game reset, availability, prices
+// and buying, and the slot dialogs. The screen (its categories, elements,
+// selection, panels and buttons), the preview room, the information panels,
+// the day's sale and the exchange panel for a short money balance are still
+// to come.
 class ShopManager : public engine::Behaviour {
     ENGINE_TYPE(ShopManager)
 
@@ -34,11 +57,18 @@ public:
     static constexpr std::string_view BIValuesArrayName = "BoughtItemsValues";
     static constexpr std::string_view GemsPrefix = "Gems";
 
+    // Enables the shop's diagnostic log lines.
+    bool ShowDebug = false;
     // Set once the shop has initialised; until then every read reloads the
     // tables from the stored profile.
     bool inited = false;
     // Sprites of the shop's buttons and slot dialogs.
     Game::Shop::ShopIcons ShopIcons;
+    ShopLinks Links;
+    // The free-gems panel, shown when a gem price cannot be paid.
+    engine::Ref<engine::GameObject> VideoGemsPanel;
+    // The slot dialog shown, if any.
+    engine::Ref<Game::ShopDialogPanel> currDialogPanel;
 
     ShopManager() = default;
     ShopManager(const ShopManager&) = default;
@@ -82,6 +112,41 @@ public:
     // Here: equipping at once is done for ammunition only; the other kinds
     // come with the equipment service.
     static void Give(GameItem& item, bool onBuy);
+
+    // The item's ID is a key of the owned table of its currency.
+    static bool BoughtAlredy(const GameItem& item);
+    // Whether a stack may be bought now: an owned item only while it has no
+    // limit or the count after one more stack stays below MaxAmount (never
+    // for a one-time item); an item not owned only at the player's level and
+    // VIP level it asks for; then the item's own CanBeBought.
+    static bool ItemAvailableForBuy(const GameItem& item);
+    // The balance of the item's currency covers price + (d / -100) * price,
+    // truncated toward zero, in float; d is the discount when not 0, else the
+    // item's sale (none yet, so 0).
+    static bool EnoughMoneyToBuyItem(const GameItem& item, int discount = 0);
+    // Buys one stack: when affordable, the charge (price less d percent,
+    // rounded half to even) leaves the item's currency and goes to the spent
+    // total, the purchase is reported to the game event hub, and the item is
+    // given (Give with onBuy). A gem price that cannot be paid opens the
+    // free-gems panel. No item: the error "ShopManager: Buy fail!".
+    // Here: a money price that cannot be paid changes nothing (the exchange
+    // panel comes later).
+    void Buy(GameItem* item, int discount);
+    // Shows or hides the free-gems panel.
+    void ActivateGemsPanel(bool value);
+
+    // The shop screen is open: Links.Categories is active in the hierarchy.
+    static bool IsOpen();
+    // Shows the first slot dialog serving the item's kind (with the
+    // placeholder behind it) and fills it for the item; nothing when none
+    // serves the kind.
+    void OpenDialogPanel(GameItem& item);
+    // Hands the item to the open dialog's UpdatePanel; nothing when none is open.
+    void UpdateDialogPanel(GameItem* item);
+    // Hides the current dialog and the placeholder; no dialog is open then.
+    void CloseDialogPanel();
+
+    void remapReferences(const engine::CloneMap& map) override;
 
     // Clears the stored keys array of the money table and, unless coinsOnly,
     // that of the gems table. The values arrays stay: they are only ever read

@@ -4,8 +4,10 @@
 #include "economy/Loadout.hpp"
 #include "economy/PlayerStoreProfile.hpp"
 #include "economy/StuffHelper.hpp"
+#include "economy/items/GameItemAbility.hpp"
 #include "economy/items/GameItemWeapon.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "player/abilities/PlayerAbilityManager.hpp"
 #include "player/body/Player.hpp"
 #include "player/body/PlayerManager.hpp"
 #include "player/body/PlayerSetuperHelper.hpp"
@@ -83,6 +85,11 @@ GameItem* StuffManager::ItemInSkinSlot(SkinSlot slot) {
     if (id == 0) return nullptr;
     ItemsManager* registry = ItemsManager::Instance();
     return registry ? registry->GetItem(id) : nullptr;
+}
+
+void StuffManager::EquipAbility(GameItemAbility* ability, int slotIndex) {
+    if (!ability) return;
+    PlayerAbilityManager::AddAbility(*ability, slotIndex);
 }
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 namespace Game {
 
 class GameItem;
+class GameItemAbility;
 class GameItemWeapon;
 class WeaponController;
 
@@ -13,9 +14,10 @@ class WeaponController;
 // the hero and keeps the loadout.
 //
 // Here: the start-up (the stored loadout loaded and its weapons put into the
-// default hero's slots), equipping a weapon into a slot, and the reads of the
-// current loadout's skin slots. Equipping by kind, the skin and ability
-// slots, the bonus stats and dressing a body are still to come.
+// default hero's slots), equipping a weapon into a slot, putting an ability
+// into a slot, and the reads of the current loadout's skin slots. Equipping
+// by kind, the skin slots, the bonus stats and dressing a body are still to
+// come.
 class StuffManager : public engine::Behaviour {
     ENGINE_TYPE(StuffManager)
 
@@ -45,6 +47,13 @@ class StuffManager : public engine::Behaviour {
     // registry does not know, or no registry.
     static GameItem* ItemInSkinSlot(SkinSlot slot);
     static bool SkinSlotIsEmpty(SkinSlot slot) { return IDInSkinSlot(slot) == 0; }
+
+    // Puts the ability into slot slotIndex of its group (active or passive),
+    // switching off the one it replaces and on the new one, and stores the
+    // ability slots. Nothing without an ability.
+    // Here: the skins that come with the ability are not put on yet; that
+    // comes with the skin slots.
+    void EquipAbility(GameItemAbility* ability, int slotIndex);
 
 private:
     static inline SceneInstance<StuffManager> instance{"StuffManager"};

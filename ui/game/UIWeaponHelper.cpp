@@ -1,6 +1,8 @@
 #include "ui/game/UIWeaponHelper.hpp"
 
+#include "economy/GameItem.hpp"
 #include "economy/ShopManager.hpp"
+#include "economy/dialogs/WeaponDialogPanel.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "player/body/Player.hpp"
@@ -70,8 +72,13 @@ void UIWeaponHelper::Refresh() {
 }
 
 void UIWeaponHelper::OnClick() {
-    // A locked slot's purchase offer comes with the shop's slot dialogs.
-    if (Locked()) return;
+    if (Locked()) {
+        // The slot's purchase offer; once bought, the button shows the slot anew.
+        WeaponDialogPanel::BuyWeaponSlot(Slot()->BuyToUnlock.get(), [self = engine::Ref<UIWeaponHelper>(this)] {
+            if (UIWeaponHelper* button = self.get()) button->Refresh();
+        });
+        return;
+    }
     WeaponController* holder = CurrentHolder();
     if (!holder) return;
     holder->ChooseSlot(RelatedSlotIndex);

@@ -40,8 +40,9 @@ class UIWeaponHelper : public engine::Behaviour {
 
     // Shows the slot as it is now (also the follow-up after a purchase).
     void Refresh();
-    // The button's click: a slot that is not locked goes into the hand and
-    // the panel closes.
+    // The button's click: a locked slot offers the purchase of its unlock
+    // item, with Refresh as the follow-up; any other slot goes into the hand
+    // and the panel closes.
     void OnClick();
     // The slot has an unlock item that the shop does not report as bought.
     bool Locked() const;
