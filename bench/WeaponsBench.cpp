@@ -19,6 +19,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/ProjectSettings.hpp"
 #include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/scene/Transform.hpp"
 #include "foundation/pools/PoolManager.hpp"
@@ -173,16 +174,28 @@ struct FireFight {
 
 void BM_WeaponsFireFight20Shooters10Launchers100Targets(benchmark::State& state) {
     FireFight fight;
-    // Warm-up: two full magazines and reloads per shooter.
-    for (int i = 0; i < 400; ++i) fight.step();
+    // Warm-up: two full magazines and reloads per shooter, and on until the
+    // rocket pool has made every object it asked for (it refills in the
+    // background, one object each 0.6 s, whenever it ran dry).
+    const auto& pools = Game::GlobalComponent::PoolManager::Instance();
+    for (int i = 0; i < 400 || (!pools.FillRequests().empty() && i < 20000); ++i) fight.step();
+    if (!pools.FillRequests().empty()) {
+        state.SkipWithError("the pools never stopped growing");
+        return;
+    }
     const float before = fight.damageDealt();
     const std::int64_t firedBefore = fight.rocketsFired;
     std::int64_t inFlight = 0, frames = 0;
     bench::AllocationMeter meter;
+    // Bullet's own heap use (its collision algorithms and broadphase entries),
+    // which the meter does not see; reported, not checked.
+    std::uint64_t bulletAllocations = 0;
     for (auto _ : state) {
+        const std::uint64_t bulletBefore = engine::PhysicsWorld::bulletAllocationCount();
         meter.start();
         fight.step();
         meter.stop();
+        bulletAllocations += engine::PhysicsWorld::bulletAllocationCount() - bulletBefore;
         state.PauseTiming();
         inFlight += fight.rocketsInFlight();
         ++frames;
@@ -197,6 +210,8 @@ void BM_WeaponsFireFight20Shooters10Launchers100Targets(benchmark::State& state)
         return;
     }
     meter.report(state, "allocs_per_frame");
+    state.counters["bullet_allocs_per_frame"] =
+        frames ? static_cast<double>(bulletAllocations) / static_cast<double>(frames) : 0.0;
     state.counters["shooters"] = kShooters;
     state.counters["targets"] = kTargets;
     state.counters["launchers"] = kLaunchers;

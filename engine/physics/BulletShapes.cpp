@@ -12,12 +12,29 @@ namespace engine::detail {
 
 namespace {
 constexpr float kMinimumVolume = 1e-9f;
+
+bool primitive(ColliderShape::Kind kind) {
+    return kind == ColliderShape::Kind::Box || kind == ColliderShape::Kind::Sphere ||
+           kind == ColliderShape::Kind::Capsule;
+}
+
+bool sameSize(const ScaledDimensions& a, const ScaledDimensions& b) {
+    return exactlyEqual(a.halfExtents, b.halfExtents) && a.radius == b.radius && a.halfSegment == b.halfSegment;
+}
+
 constexpr float kHullMargin = 0.01f;  // Bullet grows hulls by their margin; keep it small
 }  // namespace
 
 void PhysicsImpl::buildShape(ColliderRecord& r) {
-    freeShape(r);
     const ScaledDimensions d = scaledDimensions(r.shape, r.scale);
+    const int builtAxis = std::clamp(r.shape.axis, 0, 2);
+    // The shape built last time is kept when it is the same primitive: a
+    // collider attached again (its object back out of a pool, moved to
+    // another body, made a trigger) costs no new shape. Meshes are rebuilt.
+    if (r.btShape && primitive(r.shape.kind) && r.builtKind == r.shape.kind && sameSize(r.builtSize, d) &&
+        (r.shape.kind != ColliderShape::Kind::Capsule || r.builtAxis == builtAxis))
+        return;
+    freeShape(r);
     float volume = 0.0f;
     btCollisionShape* shape = nullptr;
     switch (r.shape.kind) {
@@ -79,6 +96,9 @@ void PhysicsImpl::buildShape(ColliderRecord& r) {
     }
     shape->setUserPointer(&r);
     r.btShape = shape;
+    r.builtKind = r.shape.kind;
+    r.builtSize = d;
+    r.builtAxis = builtAxis;
     r.volume = std::max(volume, kMinimumVolume);
 }
 
@@ -90,6 +110,7 @@ void PhysicsImpl::freeShape(ColliderRecord& r) {
     r.meshVertices.clear();
     r.meshIndices.clear();
     r.volume = 0.0f;
+    r.builtKind = ColliderShape::Kind::None;
 }
 
 }  // namespace engine::detail

@@ -15,6 +15,7 @@ ENGINE_REGISTER_TYPE(engine::Collider, "engine.Collider", engine::Behaviour) {}
 
 Collider::~Collider() {
     if (link_.world) link_.world->impl().removeCollider(*this);
+    else if (link_.parked) link_.parked->world->dropParked(*this);
 }
 
 void Collider::onEnable() {
@@ -22,7 +23,8 @@ void Collider::onEnable() {
 }
 
 void Collider::onDisable() {
-    if (link_.world) link_.world->impl().removeCollider(*this);
+    // Kept unless it is going for good: enabled again, it costs no new shape.
+    if (link_.world) link_.world->impl().removeCollider(*this, !isBeingDestroyed());
 }
 
 void Collider::shapeChanged() {

@@ -80,6 +80,9 @@ private:
     struct Link {
         PhysicsWorld* world = nullptr;
         detail::ColliderRecord* record = nullptr;
+        // While the component is disabled: its Bullet shape and object, kept
+        // for when it is enabled again (a pooled object coming back).
+        detail::ColliderRecord* parked = nullptr;
         Link() = default;
         Link(const Link&) {}
         Link& operator=(const Link&) { return *this; }

@@ -104,10 +104,18 @@ struct ColliderRecord {
     Collider* collider = nullptr;
     WheelCollider* wheel = nullptr;  // set for wheels, which have no shape
     std::uint32_t serial = 0;        // registration order, for stable pair order
-    std::size_t index = 0;           // in PhysicsImpl::colliders
+    std::size_t index = 0;           // in PhysicsImpl::colliders (parkedColliders while parked)
     BodyRecord* body = nullptr;      // attached body
     ColliderShape shape;             // as built
     btCollisionShape* btShape = nullptr;
+    // What btShape was built from: a box, sphere or capsule of the same kind
+    // and scaled size is kept when the collider is attached again.
+    ColliderShape::Kind builtKind = ColliderShape::Kind::None;
+    ScaledDimensions builtSize;
+    int builtAxis = 1;
+    // The static or trigger object of the last attachment, made fresh again
+    // in place for the next one.
+    btCollisionObject* spareObject = nullptr;
     btTriangleIndexVertexArray* meshArrays = nullptr;
     std::vector<float> meshVertices;  // scaled, for meshArrays
     std::vector<int> meshIndices;
@@ -131,8 +139,9 @@ struct ColliderRecord {
 };
 
 struct BodyRecord {
+    PhysicsImpl* world = nullptr;
     Rigidbody* rigidbody = nullptr;
-    std::size_t index = 0;  // in PhysicsImpl::bodies
+    std::size_t index = 0;  // in PhysicsImpl::bodies (parkedBodies while parked)
     btRigidBody* body = nullptr;
     btCompoundShape* compound = nullptr;
     Proxy proxy;
@@ -186,12 +195,19 @@ struct PhysicsImpl {
 
     // --- components joining and leaving ---
     void addCollider(Collider& collider);
-    void removeCollider(Collider& collider);
+    // Takes the collider out of the simulation. Kept (a disabled collider
+    // that may come back): its record, shape and Bullet object wait, parked,
+    // for addCollider to use them again; else they are freed.
+    void removeCollider(Collider& collider, bool keep = false);
+    // Frees what a parked collider kept (it is being destroyed).
+    void dropParked(Collider& collider);
     // Rebuilds the shape after a parameter change (or moves the collider
     // between compound and trigger object after an isTrigger change).
     void rebuildCollider(Collider& collider);
     void addBody(Rigidbody& rigidbody);
-    void removeBody(Rigidbody& rigidbody);
+    // As removeCollider: a kept body parks its Bullet body and compound.
+    void removeBody(Rigidbody& rigidbody, bool keep = false);
+    void dropParked(Rigidbody& rigidbody);
     void kinematicChanged(BodyRecord& body);
     void massChanged(BodyRecord& body);
     void constraintsChanged(BodyRecord& body);
@@ -228,6 +244,10 @@ struct PhysicsImpl {
     void detach(ColliderRecord& record);
     void buildShape(ColliderRecord& record);
     void freeShape(ColliderRecord& record);
+    // A parked record of this world for the component, taken off the parked
+    // list and reset but for its Bullet objects; null when it has none here.
+    ColliderRecord* unpark(Collider& collider);
+    BodyRecord* unpark(Rigidbody& rigidbody);
     void placeStatic(ColliderRecord& record);
     void updateMassFrame(BodyRecord& body);
     void placeBody(BodyRecord& body, bool resetMotion);
@@ -260,6 +280,9 @@ struct PhysicsImpl {
     std::vector<ColliderRecord*> colliders;
     std::vector<BodyRecord*> bodies;
     std::vector<JointRecord*> joints;
+    // Disabled components' records, with the Bullet objects they keep.
+    std::vector<ColliderRecord*> parkedColliders;
+    std::vector<BodyRecord*> parkedBodies;
     std::vector<ColliderRecord*> pending;  // scratch: colliders to re-attach after a sync pass
     std::vector<ColliderRecord*> adopted;  // scratch of addBody: colliders a new body takes over
     std::vector<ColliderRecord*> leaving;  // scratch of removeBody: colliders of the body removed

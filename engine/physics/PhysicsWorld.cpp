@@ -145,6 +145,8 @@ PhysicsImpl::PhysicsImpl(PhysicsWorld& world_, const ProjectSettings& settings) 
     pending.reserve(64);
     adopted.reserve(64);
     leaving.reserve(64);
+    parkedColliders.reserve(512);
+    parkedBodies.reserve(128);
     createQueryShapes();
 }
 
@@ -172,7 +174,20 @@ PhysicsImpl::~PhysicsImpl() {
             delete r->proxy.object;
         }
         freeShape(*r);
+        delete r->spareObject;
         unlink(*r->collider);
+        colliderPool.give(r);
+    }
+    for (BodyRecord* b : parkedBodies) {
+        delete b->body;
+        delete b->compound;
+        b->rigidbody->link_.parked = nullptr;
+        bodyPool.give(b);
+    }
+    for (ColliderRecord* r : parkedColliders) {
+        freeShape(*r);
+        delete r->spareObject;
+        r->collider->link_.parked = nullptr;
         colliderPool.give(r);
     }
     freeQueryShapes();

@@ -22,6 +22,7 @@ bool finite(Quat q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::is
 
 Rigidbody::~Rigidbody() {
     if (link_.world) link_.world->impl().removeBody(*this);
+    else if (link_.parked) link_.parked->world->dropParked(*this);
 }
 
 void Rigidbody::onEnable() {
@@ -29,7 +30,8 @@ void Rigidbody::onEnable() {
 }
 
 void Rigidbody::onDisable() {
-    if (link_.world) link_.world->impl().removeBody(*this);
+    // Kept unless it is going for good: enabled again, it costs no new body.
+    if (link_.world) link_.world->impl().removeBody(*this, !isBeingDestroyed());
 }
 
 // --- parameters ---------------------------------------------------------------------

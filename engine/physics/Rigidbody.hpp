@@ -143,6 +143,9 @@ private:
     struct Link {
         PhysicsWorld* world = nullptr;
         detail::BodyRecord* record = nullptr;
+        // While the component is disabled: its Bullet body, kept for when it
+        // is enabled again (a pooled object coming back out of its pool).
+        detail::BodyRecord* parked = nullptr;
         Link() = default;
         Link(const Link&) {}
         Link& operator=(const Link&) { return *this; }

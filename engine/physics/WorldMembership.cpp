@@ -104,7 +104,8 @@ BodyRecord* PhysicsImpl::nearestBody(GameObject& object) const {
 
 void PhysicsImpl::addCollider(Collider& collider) {
     if (collider.link_.record) return;
-    ColliderRecord* r = colliderPool.take();
+    ColliderRecord* r = unpark(collider);
+    if (!r) r = colliderPool.take();
     r->world = this;
     r->collider = &collider;
     r->wheel = dynamic_cast<WheelCollider*>(&collider);
@@ -116,7 +117,7 @@ void PhysicsImpl::addCollider(Collider& collider) {
     attach(*r);
 }
 
-void PhysicsImpl::removeCollider(Collider& collider) {
+void PhysicsImpl::removeCollider(Collider& collider, bool keep) {
     ColliderRecord* r = collider.link_.record;
     if (!r) return;
     tracker->forget(*r);
@@ -125,8 +126,60 @@ void PhysicsImpl::removeCollider(Collider& collider) {
     colliders[r->index] = last;
     last->index = r->index;
     colliders.pop_back();
-    colliderPool.give(r);
     unlink(collider);
+    if (keep) {
+        // A mesh's copies can be large and are rebuilt anyway.
+        if (!r->btShape || r->shape.kind == ColliderShape::Kind::Mesh ||
+            r->shape.kind == ColliderShape::Kind::ConvexMesh)
+            freeShape(*r);
+        r->index = parkedColliders.size();
+        parkedColliders.push_back(r);
+        collider.link_.parked = r;
+        return;
+    }
+    freeShape(*r);
+    delete r->spareObject;
+    r->spareObject = nullptr;
+    colliderPool.give(r);
+}
+
+ColliderRecord* PhysicsImpl::unpark(Collider& collider) {
+    ColliderRecord* r = collider.link_.parked;
+    if (!r) return nullptr;
+    if (r->world != this) {
+        r->world->dropParked(collider);
+        return nullptr;
+    }
+    ColliderRecord* last = parkedColliders.back();
+    parkedColliders[r->index] = last;
+    last->index = r->index;
+    parkedColliders.pop_back();
+    collider.link_.parked = nullptr;
+    // A fresh record but for the Bullet objects (the shape names the record,
+    // which stays where it is).
+    ColliderRecord kept;
+    kept.btShape = r->btShape;
+    kept.builtKind = r->builtKind;
+    kept.builtSize = r->builtSize;
+    kept.builtAxis = r->builtAxis;
+    kept.volume = r->volume;
+    kept.spareObject = r->spareObject;
+    *r = std::move(kept);
+    return r;
+}
+
+void PhysicsImpl::dropParked(Collider& collider) {
+    ColliderRecord* r = collider.link_.parked;
+    if (!r) return;
+    ColliderRecord* last = parkedColliders.back();
+    parkedColliders[r->index] = last;
+    last->index = r->index;
+    parkedColliders.pop_back();
+    collider.link_.parked = nullptr;
+    freeShape(*r);
+    delete r->spareObject;
+    r->spareObject = nullptr;
+    colliderPool.give(r);
 }
 
 void PhysicsImpl::rebuildCollider(Collider& collider) {
@@ -168,7 +221,16 @@ void PhysicsImpl::attach(ColliderRecord& r) {
         updateMassFrame(*body);
         return;
     }
-    auto* object_ = new btCollisionObject();
+    // The object of an earlier attachment is made anew in place: the same
+    // fresh state as a new one, without the allocation.
+    btCollisionObject* object_ = r.spareObject;
+    r.spareObject = nullptr;
+    if (object_) {
+        object_->~btCollisionObject();
+        new (object_) btCollisionObject();
+    } else {
+        object_ = new btCollisionObject();
+    }
     object_->setCollisionShape(r.btShape);
     int flags = btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     if (r.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -217,10 +279,11 @@ void PhysicsImpl::detach(ColliderRecord& r) {
             body->triggersPlaced = false;
         }
         world->removeCollisionObject(r.proxy.object);
-        delete r.proxy.object;
+        // Kept for the next attachment; the shape too (buildShape decides).
+        delete r.spareObject;
+        r.spareObject = r.proxy.object;
         r.proxy = Proxy{};
     }
-    freeShape(r);
     r.body = nullptr;
     r.childIndex = -1;
     r.listIndex = -1;
@@ -266,21 +329,31 @@ void PhysicsImpl::refilterLayers(int a, int b) {
 
 void PhysicsImpl::addBody(Rigidbody& rb) {
     if (rb.link_.record) return;
-    BodyRecord* b = bodyPool.take();
+    BodyRecord* b = unpark(rb);
+    if (!b) b = bodyPool.take();
+    b->world = this;
     b->rigidbody = &rb;
     b->index = bodies.size();
     bodies.push_back(b);
     rb.link_.world = &owner;
     rb.link_.record = b;
     b->dynamic = !rb.isKinematic_;
-    b->compound = new btCompoundShape(false);
+    // A parked body's compound is empty again (its colliders left it) and
+    // keeps the room of its child list.
+    if (!b->compound) b->compound = new btCompoundShape(false);
     btRigidBody::btRigidBodyConstructionInfo info(b->dynamic ? rb.mass_ : 0.0f, nullptr, b->compound,
                                                   btVector3(1, 1, 1));
     info.m_linearDamping = 0.0f;  // drag is ours
     info.m_angularDamping = 0.0f;
     info.m_linearSleepingThreshold = kSleepLinear;
     info.m_angularSleepingThreshold = kSleepAngular;
-    b->body = new btRigidBody(info);
+    if (b->body) {
+        // Made anew in place: a new body's state, without the allocation.
+        b->body->~btRigidBody();
+        new (b->body) btRigidBody(info);
+    } else {
+        b->body = new btRigidBody(info);
+    }
     b->proxy.kind = ProxyKind::Body;
     b->proxy.object = b->body;
     b->proxy.body = b;
@@ -315,7 +388,7 @@ void PhysicsImpl::addBody(Rigidbody& rb) {
     placeBody(*b, true);
 }
 
-void PhysicsImpl::removeBody(Rigidbody& rb) {
+void PhysicsImpl::removeBody(Rigidbody& rb, bool keep) {
     BodyRecord* b = rb.link_.record;
     if (!b) return;
     dropJointsOf(*b);
@@ -326,14 +399,20 @@ void PhysicsImpl::removeBody(Rigidbody& rb) {
     attached.insert(attached.end(), b->wheels.begin(), b->wheels.end());
     for (ColliderRecord* r : attached) detach(*r);
     world->removeRigidBody(b->body);
-    delete b->body;
-    delete b->compound;
     BodyRecord* last = bodies.back();
     bodies[b->index] = last;
     last->index = b->index;
     bodies.pop_back();
-    bodyPool.give(b);
     unlink(rb);
+    if (keep) {
+        b->index = parkedBodies.size();
+        parkedBodies.push_back(b);
+        rb.link_.parked = b;
+    } else {
+        delete b->body;
+        delete b->compound;
+        bodyPool.give(b);
+    }
     rb.velocity_ = Vec3::zero();
     rb.angularVelocity_ = Vec3::zero();
     // Colliders that stay go to the next body up, or become static; those
@@ -342,6 +421,39 @@ void PhysicsImpl::removeBody(Rigidbody& rb) {
     for (ColliderRecord* r : attached)
         if (r->collider->gameObject().activeInHierarchy() && !r->collider->isBeingDestroyed()) attach(*r);
     attached.clear();
+}
+
+BodyRecord* PhysicsImpl::unpark(Rigidbody& rb) {
+    BodyRecord* b = rb.link_.parked;
+    if (!b) return nullptr;
+    if (b->world != this) {
+        b->world->dropParked(rb);
+        return nullptr;
+    }
+    BodyRecord* last = parkedBodies.back();
+    parkedBodies[b->index] = last;
+    last->index = b->index;
+    parkedBodies.pop_back();
+    rb.link_.parked = nullptr;
+    btRigidBody* body = b->body;
+    btCompoundShape* compound = b->compound;
+    recycle(*b);
+    b->body = body;
+    b->compound = compound;
+    return b;
+}
+
+void PhysicsImpl::dropParked(Rigidbody& rb) {
+    BodyRecord* b = rb.link_.parked;
+    if (!b) return;
+    BodyRecord* last = parkedBodies.back();
+    parkedBodies[b->index] = last;
+    last->index = b->index;
+    parkedBodies.pop_back();
+    rb.link_.parked = nullptr;
+    delete b->body;
+    delete b->compound;
+    bodyPool.give(b);
 }
 
 void PhysicsImpl::kinematicChanged(BodyRecord& b) {

@@ -132,8 +132,8 @@ void RenderSystem::onRender(Engine& engine) {
         if (system.isActiveAndEnabled()) system.advance(system.main.useUnscaledTime ? unscaled : scaled);
     });
     const float now = engine.time().now();
-    trails_.forEach([now](TrailRenderer& trail) {
-        if (trail.isActiveAndEnabled()) trail.record(now);
+    trails_.forEach([now, scaled](TrailRenderer& trail) {
+        if (trail.isActiveAndEnabled()) trail.record(now, scaled);
     });
     camerasByDepth(renderOrder_);
     for (Camera* camera : renderOrder_) runPostProcess(*camera);

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "engine/core/Log.hpp"
+#include "engine/host/Engine.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/time/Time.hpp"
 
 namespace engine {
 
@@ -25,6 +27,12 @@ TrailRenderer::TrailRenderer(const TrailRenderer& other)
 
 void TrailRenderer::onEnable() {
     if (RenderSystem* render = renderOrNull()) render->addTrail(*this);
+    // Room for a full trail now, while the object is being set up (a pooled
+    // projectile is made ahead of its flights), rather than in a frame.
+    if (const Engine* engine = Engine::currentOrNull()) {
+        const float delta = engine->time().delta();
+        if (points_.capacity() == 0) reserveFor(delta > 0.0f ? delta : engine->time().fixedStep());
+    }
 }
 
 void TrailRenderer::onDisable() {
@@ -41,12 +49,26 @@ Vec3 TrailRenderer::getPosition(int index) const {
     return points_[static_cast<std::size_t>(index)].position;
 }
 
-void TrailRenderer::record(float now) {
+void TrailRenderer::reserveFor(float delta) {
+    // A point lives `time` seconds and each frame adds one at most; one more
+    // for rounding. Past the cap (a long trail at a very high frame rate) the
+    // storage doubles as it fills.
+    constexpr float kMostReserved = 4096.0f;
+    std::size_t wanted = points_.capacity() * 2;
+    if (delta > 0.0f && time > 0.0f) {
+        const float expected = std::ceil(time / delta) + 2.0f;
+        if (expected < kMostReserved) wanted = std::max(wanted, static_cast<std::size_t>(expected));
+    }
+    points_.reserve(std::max<std::size_t>(wanted, 4));
+}
+
+void TrailRenderer::record(float now, float delta) {
     points_.erase(std::remove_if(points_.begin(), points_.end(), [&](const Point& p) { return now - p.born >= time; }),
                   points_.end());
     if (!emitting) return;
     const Vec3 here = transform().position();
     if (!points_.empty() && distance(points_.back().position, here) < minVertexDistance) return;
+    if (points_.size() == points_.capacity()) reserveFor(delta);
     points_.push_back({here, now});
 }
 

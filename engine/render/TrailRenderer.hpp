@@ -33,8 +33,9 @@ class TrailRenderer : public Renderer {
     Vec3 getPosition(int index) const;
     Bounds bounds() const override;
 
-    // The render pass: drops old points, then adds the object's position.
-    void record(float now);
+    // The render pass of a frame `delta` seconds of game time long: drops old
+    // points, then adds the object's position.
+    void record(float now, float delta);
 
     void onEnable() override;
     void onDisable() override;
@@ -44,6 +45,11 @@ private:
         Vec3 position;
         float born = 0.0f;
     };
+    // Makes room for every point the trail can hold at one point per frame of
+    // `delta` seconds, so a trail reaches its full length with one allocation
+    // and a reused trail (its points cleared) with none.
+    void reserveFor(float delta);
+
     std::vector<Point> points_;
 };
 

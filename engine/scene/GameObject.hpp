@@ -84,6 +84,9 @@ public:
     // Throws Error when the index is out of [0, childCount()).
     GameObject& child(std::size_t index) const;
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    // Makes room for `count` children, so children joining later up to that
+    // many allocate nothing (a pool's holder, sized as the pool grows).
+    void reserveChildren(std::size_t count) { children_.reserve(count); }
     // Direct child with that name, or nullptr.
     GameObject* findChild(std::string_view name) const;
     // Descendant by slash-separated path of names ("metarig/hips"), or nullptr.

@@ -102,6 +102,15 @@ void PoolManager::createObject(Pool& pool) {
     copy.setActive(false);
     pool.vacant.emplace_back(&copy);
     ++TotalItemsCount;
+    // Room for every object of the pool to be vacant at once, in the vacant
+    // list and under the holder, so giving objects back never allocates.
+    const std::size_t total = static_cast<std::size_t>(pool.config.itemsInUse) + pool.vacant.size();
+    if (pool.vacant.capacity() < total) pool.vacant.reserve(2 * total);
+    if (holder.children().capacity() < total) holder.reserveChildren(2 * total);
+    // And for every object of every pool to be in use at once.
+    const std::size_t made = static_cast<std::size_t>(TotalItemsCount);
+    itemsInUse.reserve(made);
+    if (activeItems.capacity() < made) activeItems.reserve(2 * made);
 }
 
 void PoolManager::dropVacantDestroyed(Pool& pool) {
