@@ -4,6 +4,8 @@
 #include <string>
 
 #include "camera/input/Controls.hpp"
+#include "city/npc/BaseNPC.hpp"
+#include "city/npc/HumanoidStatusNPC.hpp"
 #include "city/ragdoll/RagdollDamageReciever.hpp"
 #include "city/ragdoll/RagdollMark.hpp"
 #include "engine/animation/Animator.hpp"
@@ -212,15 +214,29 @@ void SuperKick::PlayKickSound(TypeOfSound sound) {
 }
 
 void SuperKick::KickCharacter(engine::Rigidbody* body) {
-    // A character's status sits on its body. Until the NPCs' ragdolls exist,
-    // the body itself takes the push that would throw the ragdoll's hips.
     HitEntity* victim = body ? body->gameObject().get<HitEntity>() : nullptr;
     if (!victim) {
         SetIsInKickState(false);
         return;
     }
+    auto* npc = dynamic_cast<HumanoidStatusNPC*>(victim);
+    if (npc)
+        if (BaseNPC* root = npc->BaseNPC.get()) root->ChangeController(BaseNPC::NPCControllerType::Smart);
+    const float healthAfter = victim->Health.Current - kickDamage;
     if (victim->DeadByDamage(kickDamage)) victim->KilledByAbillity = WeaponNameList::Ability;
-    Push(*body, multipliers.human);
+    if (!npc) {
+        // Any other entity on the character layer takes the push on its own body.
+        Push(*body, multipliers.human);
+    } else if (npc->Ragdollable) {
+        engine::GameObject* ragdoll = nullptr;
+        npc->ReplaceOnRagdoll(healthAfter, ragdoll);
+        engine::Transform* hips = npc->GetRagdollHips();
+        if (engine::Rigidbody* hipsBody = hips ? hips->gameObject().get<engine::Rigidbody>() : nullptr)
+            Push(*hipsBody, multipliers.human);
+        else SetIsInKickState(false);
+    } else {
+        SetIsInKickState(false);
+    }
     Damage(*victim);
     PlayKickSound(TypeOfSound::KickHumen);
 }

@@ -2,13 +2,18 @@
 // trigger in front of him, and victims with rigid bodies around him.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "city/npc/BaseControllerNPC.hpp"
+#include "city/npc/BaseNPC.hpp"
+#include "city/npc/HumanoidStatusNPC.hpp"
 #include "city/ragdoll/RagdollDamageReciever.hpp"
 #include "city/ragdoll/RagdollMark.hpp"
 #include "city/ragdoll/RagdollStatus.hpp"
+#include "city/ragdoll/RagdollWakeUper.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -364,6 +369,99 @@ TEST_F(Kick, AKickedStaticPropBecomesABodyOfItsOwnAndFlies) {
         EXPECT_TRUE(testkit::nearVec(rb->velocity(), expected, 0.05f));
         o.setActive(false);
         frames(2);
+    }
+}
+
+// An NPC on the character layer: its root carries the body, the NPC with a
+// Smart controller and its status, with a ragdoll template (metarig/hips)
+// and a wake-up template.
+TEST_F(Kick, AKickedNpcTurnsSmartAndFliesAsItsRagdollWithTheHealthTheKickLeaves) {
+    struct Case {
+        const char* label;
+        float health;
+        bool ragdollable;
+        bool killed;
+    };
+    const Case cases[] = {
+        {"survives and may get up", 150.0f, true, false},
+        {"killed: the ragdoll stays down", 100.0f, true, true},
+        {"not ragdollable: only hurt", 150.0f, false, false},
+    };
+    buildHero();
+    constexpr float kHipsMass = 20.0f;
+    GameObject& smartTemplate = object("SmartController");
+    smartTemplate.setActive(false);
+    Game::BaseControllerNPC& smart = smartTemplate.addComponent<Game::BaseControllerNPC>();
+    GameObject& ragdollTemplate = object("NpcRagdoll");
+    ragdollTemplate.setActive(false);
+    GameObject& hipsTemplate = ragdollTemplate.createChild("metarig").createChild("hips");
+    Rigidbody& hipsBody = hipsTemplate.addComponent<Rigidbody>();
+    hipsBody.setUseGravity(false);
+    hipsBody.setMass(kHipsMass);
+    hipsTemplate.addComponent<BoxCollider>().setSize({0.2f, 0.2f, 0.2f});
+    GameObject& wakeUpTemplate = object("WakeUp");
+    wakeUpTemplate.setActive(false);
+    wakeUpTemplate.addComponent<Game::RagdollWakeUper>();
+    wakeUpTemplate.addComponent<Game::RagdollStatus>();
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Rigidbody& rb = body("Npc", kCharacter, {0.0f, 1.0f, 1.2f});
+        GameObject& o = rb.gameObject();
+        Game::BaseNPC& npc = o.addComponent<Game::BaseNPC>();
+        npc.Controllers.push_back({Game::BaseNPC::NPCControllerType::Smart, Ref<Game::BaseControllerNPC>(&smart)});
+        Game::HumanoidStatusNPC& status = o.addComponent<Game::HumanoidStatusNPC>();
+        status.Health.Setup(c.health, c.health);
+        status.HitEffect = static_cast<Game::HitEffectType>(-1);
+        status.Ragdollable = c.ragdollable;
+        status.Ragdoll = Ref<GameObject>(&ragdollTemplate);
+        status.RagdollWakeUper = Ref<GameObject>(&wakeUpTemplate);
+        player->stats.stamina.Current = 100.0f;
+        frames(3);
+        ASSERT_EQ(status.BaseNPC.get(), &npc) << "the status finds its NPC";
+        ASSERT_TRUE(button->activeSelf());
+        press();
+        runUntilPushed();
+        frame();
+
+        EXPECT_EQ(npc.CurrentControllerType(), Game::BaseNPC::NPCControllerType::Smart);
+        ASSERT_NE(npc.CurrentController(), nullptr);
+        EXPECT_EQ(npc.CurrentController()->CurrentControlledNpc.get(), &npc);
+        EXPECT_FLOAT_EQ(status.Health.Current, std::max(c.health - 100.0f, 0.0f));
+        EXPECT_EQ(status.IsDead(), c.killed);
+        EXPECT_EQ(status.KilledByAbillity, c.killed ? Game::WeaponNameList::Ability : Game::WeaponNameList::None);
+        EXPECT_EQ(soundsPlaying(), std::vector<std::string>{"KickHumen"});
+        Transform* hips = status.GetRagdollHips();
+        if (!c.ragdollable) {
+            EXPECT_EQ(hips, nullptr);
+            EXPECT_TRUE(o.activeSelf());
+            EXPECT_EQ(rb.velocity(), Vec3::zero()) << "nothing is pushed";
+        } else {
+            ASSERT_NE(hips, nullptr);
+            EXPECT_FALSE(o.activeSelf()) << "the ragdoll stands in for the body";
+            GameObject& ragdoll = *status.currentRagdoll.get();
+            EXPECT_NE(&ragdoll, &ragdollTemplate) << "a pooled copy";
+            EXPECT_TRUE(ragdoll.activeInHierarchy());
+            EXPECT_TRUE(testkit::nearVec(ragdoll.transform().position(), {0.0f, 1.0f, 1.2f}, 1e-4f));
+            EXPECT_TRUE(testkit::nearVec(hips->gameObject().get<Rigidbody>()->velocity(),
+                                         kickDeltaV(5.0f, kHipsMass, kHipsMass), 0.05f))
+                << "the hips are thrown with the human factor";
+            Game::RagdollWakeUper* wakeUper = ragdoll.getInChildren<Game::RagdollWakeUper>();
+            EXPECT_EQ(hips->gameObject().get<Game::RagdollMark>() != nullptr, c.killed);
+            if (c.killed) {
+                EXPECT_EQ(wakeUper, nullptr) << "a dead body does not get up";
+            } else {
+                ASSERT_NE(wakeUper, nullptr);
+                EXPECT_EQ(status.currentWakeUper.get(), wakeUper);
+                const Game::RagdollStatus* lying = wakeUper->gameObject().get<Game::RagdollStatus>();
+                ASSERT_NE(lying, nullptr);
+                EXPECT_FLOAT_EQ(lying->Health.Current, c.health - 100.0f)
+                    << "the ragdoll lies with the health the kick leaves";
+            }
+            world().destroyNow(ragdoll);
+        }
+        world().destroyNow(o);
+        frames(200);  // the cool-down runs out
     }
 }
 

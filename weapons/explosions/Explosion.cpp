@@ -1,5 +1,6 @@
 #include "weapons/explosions/Explosion.hpp"
 
+#include "city/npc/HumanoidStatusNPC.hpp"
 #include "city/ragdoll/BodyPartDamageReciever.hpp"
 #include "city/ragdoll/RagdollDamageReciever.hpp"
 #include "city/ragdoll/RagdollMark.hpp"
@@ -135,6 +136,11 @@ void Explosion::StrikeEntity(HitEntity* entity) {
         if (!human->IsDead() && !human->RDExpInvul())
             human->ReplaceOnRagdoll(true, currentDirection * currentForce * ForceMultipliers.human + engine::Vec3::up(),
                                     false);
+        return;
+    }
+    if (auto* npc = dynamic_cast<HumanoidStatusNPC*>(entity)) {
+        if (!npc->IsDead() && npc->Ragdollable)
+            npc->ReplaceOnRagdoll(true, currentDirection * currentForce * ForceMultipliers.human + engine::Vec3::up());
         return;
     }
     if (auto* ragdoll = dynamic_cast<RagdollStatus*>(entity)) {

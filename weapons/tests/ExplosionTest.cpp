@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "city/npc/HumanoidStatusNPC.hpp"
 #include "city/ragdoll/BodyPartDamageReciever.hpp"
 #include "city/ragdoll/RagdollDamageReciever.hpp"
 #include "city/ragdoll/RagdollMark.hpp"
@@ -13,6 +14,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/testing/MathAssertions.hpp"
 #include "foundation/pools/PoolManager.hpp"
 #include "player/body/Human.hpp"
 #include "vehicles/DrivableVehicle.hpp"
@@ -300,6 +302,59 @@ TEST_F(ExplosionPushes, AStandingBodyIsThrownAsARagdollThatMayGetUpUnlessProtect
         }
         world().destroyNow(o);
         world().destroyNow(ragdoll);
+    }
+}
+
+TEST_F(ExplosionPushes, ALivingRagdollableNpcIsThrownAsItsRagdollAndADeadOrSturdyOneIsNot) {
+    struct Case {
+        const char* label;
+        bool ragdolls;
+        bool ragdollable;
+        float health;
+        bool ragdoll;  // a ragdoll stands in afterwards
+        bool thrown;   // and the blast threw it
+    };
+    const Case cases[] = {
+        {"thrown", true, true, 500.0f, true, true},
+        {"blasts do not throw", false, true, 500.0f, false, false},
+        {"not ragdollable", true, false, 500.0f, false, false},
+        {"killed: lies as its death ragdoll, not thrown", true, true, 40.0f, true, false},
+    };
+    GameObject& ragdollTemplate = object("NpcRagdoll");
+    ragdollTemplate.setActive(false);
+    GameObject& hipsTemplate = ragdollTemplate.createChild("metarig").createChild("hips");
+    Rigidbody& hipsBody = hipsTemplate.addComponent<Rigidbody>();
+    hipsBody.setMass(10.0f);
+    hipsBody.setUseGravity(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        GameObject& o = object("Npc");
+        o.setLayer(weapons_test::kCharacterLayer);
+        o.transform().setPosition({5.5f, 0, 0});
+        o.addComponent<BoxCollider>().setSize({1, 1, 1});
+        // The model's bones the ragdoll takes its pose from.
+        o.createChild("metarig").createChild("hips").transform().setLocalPosition({0, 0.2f, 0});
+        Game::HumanoidStatusNPC& npc = o.addComponent<Game::HumanoidStatusNPC>();
+        npc.Health.Max = npc.Health.Current = c.health;
+        npc.HitEffect = static_cast<Game::HitEffectType>(-1);
+        npc.Ragdollable = c.ragdollable;
+        npc.Ragdoll = Ref<GameObject>(&ragdollTemplate);
+        push(c.ragdolls);
+        EXPECT_LT(npc.Health.Current, c.health) << "damaged either way";
+        Transform* hips = npc.GetRagdollHips();
+        EXPECT_EQ(hips != nullptr, c.ragdoll);
+        EXPECT_EQ(o.activeSelf(), !c.ragdoll);
+        if (hips) {
+            // The last hit (50 along +x, capped at 30) gives every bone 30 / 5
+            // along it; the blast adds direction x force x 5 + up over the mass.
+            const Vec3 start{6.0f, 0.0f, 0.0f};
+            const Vec3 thrown = c.thrown ? Vec3{1.0f * 50.0f * 5.0f / 10.0f, 1.0f / 10.0f, 0.0f} : Vec3::zero();
+            EXPECT_TRUE(testkit::nearVec(hips->gameObject().get<Rigidbody>()->velocity(), start + thrown, 1e-3f));
+            EXPECT_FLOAT_EQ(npc.LastDamage, 30.0f);
+            EXPECT_EQ(hips->gameObject().get<Game::RagdollMark>() != nullptr, !c.thrown) << "only the dead stay down";
+            world().destroyNow(*npc.currentRagdoll.get());
+        }
+        world().destroyNow(o);
     }
 }
 
