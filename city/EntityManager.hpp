@@ -64,7 +64,10 @@ public:
     const std::vector<engine::Ref<HitEntity>>& killedEntities() const { return killed_; }
 
 private:
-    EntityManager() = default;
+    // Disturbers remembered without allocating; more grow the list.
+    static constexpr std::size_t AlarmCallerCapacity = 32;
+
+    EntityManager() { overallCallers_.reserve(AlarmCallerCapacity); }
 
     std::vector<engine::Ref<HitEntity>> enemies_;
     std::vector<engine::Ref<HitEntity>> players_;

@@ -15,6 +15,7 @@
 namespace Game {
 
 FactionsManager& FactionsManager::Instance() { return instance.require(); }
+FactionsManager* FactionsManager::Find() { return instance.get(); }
 
 RelationManager& FactionsManager::relations() {
     if (RelationManager* tables = m_RelationManager.get()) return *tables;

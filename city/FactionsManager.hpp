@@ -53,6 +53,8 @@ public:
     // The manager of the scene, set when it wakes; throws engine::Error
     // "FactionsManager is not initialized" before.
     static FactionsManager& Instance();
+    // The manager of the scene, or nullptr before one wakes (no error).
+    static FactionsManager* Find();
 
     // How the entity's faction stands to the target's: Neutral when either is
     // NoneFaction, Friendly when they are equal, the player's standing when

@@ -14,7 +14,10 @@
 
 namespace engine {
 
-AudioSystem::AudioSystem(Engine& engine) : engine_(engine) { pointSounds_.reserve(PointSoundCapacity); }
+AudioSystem::AudioSystem(Engine& engine) : engine_(engine) {
+    pointSounds_.reserve(PointSoundCapacity);
+    sources_.reserve(SourceCapacity);
+}
 
 AudioSystem::~AudioSystem() = default;
 

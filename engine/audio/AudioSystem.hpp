@@ -54,6 +54,8 @@ public:
     // Room reserved for sounds playing at points at once; past it the list
     // grows (every sound still plays).
     static constexpr std::size_t PointSoundCapacity = 64;
+    // Enabled sources held without allocating; more grow the list.
+    static constexpr std::size_t SourceCapacity = 256;
 
     // Plays `clip` once at `position` (fire and forget, pitch 1); it ends
     // after the clip's length. Null clip: nothing.

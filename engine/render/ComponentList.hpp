@@ -15,6 +15,13 @@ namespace engine {
 template <class T>
 class ComponentList {
 public:
+    // Makes room for `count` components and the first walk's snapshot of
+    // them, so that the list and its walks allocate nothing until it holds more.
+    void reserve(std::size_t count) {
+        items_.reserve(count);
+        if (snapshots_.empty()) snapshots_.emplace_back();
+        snapshots_.front().reserve(count);
+    }
     // Appends `c`; false when it is already listed.
     bool add(T& c) {
         if (contains(c)) return false;

@@ -12,6 +12,7 @@ namespace engine {
 ENGINE_REGISTER_TYPE(engine::LineRenderer, "engine.LineRenderer", engine::Renderer) {}
 
 void LineRenderer::setPositionCount(int count) { positions_.resize(static_cast<std::size_t>(std::max(count, 0))); }
+void LineRenderer::reservePositions(int count) { positions_.reserve(static_cast<std::size_t>(std::max(count, 0))); }
 
 Vec3 LineRenderer::getPosition(int index) const {
     if (index < 0 || index >= positionCount()) {

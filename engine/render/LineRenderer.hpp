@@ -27,6 +27,9 @@ class LineRenderer : public Renderer {
     int positionCount() const { return static_cast<int>(positions_.size()); }
     // Grows with zero positions or drops the last ones; below 0 counts as 0.
     void setPositionCount(int count);
+    // Makes room for `count` positions up front, so that growing the line to
+    // that many later allocates nothing; the count stays.
+    void reservePositions(int count);
     // Index in [0, positionCount()); outside: error log and a zero vector / nothing set.
     Vec3 getPosition(int index) const;
     void setPosition(int index, Vec3 position);

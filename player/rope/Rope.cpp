@@ -4,6 +4,7 @@
 #include "engine/math/Mathf.hpp"
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/Material.hpp"
+#include "engine/render/Shader.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/time/Time.hpp"
@@ -45,7 +46,13 @@ void Rope::takeParts() {
             mat = renderer->sharedMaterial();
         }
     }
-    if (!maker) maker.emplace(kPhiSpeed, kMaxR, kMaxL, kDz);
+    if (!maker) {
+        maker.emplace(kPhiSpeed, kMaxR, kMaxL, kDz);
+        // The line takes a whole curve on every shot: room for the longest one.
+        if (engine::LineRenderer* renderer = lr.get()) renderer->reservePositions(maker->MostPoints());
+    }
+    // The unrolling shader's progress property, named once rather than on every frame.
+    if (progressId == 0) progressId = engine::Shader::propertyToId("_Progress");
 }
 
 void Rope::onStart() {
@@ -114,7 +121,10 @@ void Rope::Disable() {
 }
 
 void Rope::SetRopeExpandProgress(float n) {
-    if (engine::Material* m = mat.get()) m->setFloat("_Progress", n);
+    if (engine::Material* m = mat.get()) {
+        if (progressId == 0) progressId = engine::Shader::propertyToId("_Progress");
+        m->setFloat(progressId, n);
+    }
 }
 
 void Rope::onUpdate() {

@@ -49,6 +49,8 @@ class Rope : public engine::Behaviour {
     // The end point relative to movingTarget.
     engine::Vec3 offset;
     std::shared_ptr<engine::Material> mat;
+    // The shader property id of "_Progress"; 0 until the rope first needs it.
+    int progressId = 0;
     engine::Ref<engine::LineRenderer> lr;
     // Made when the component starts: 2 pi / 10 per point, radius 0.1, 20 m of spiral, 0.1 m steps.
     std::optional<RopePointsMaker> maker;

@@ -10,15 +10,29 @@ namespace {
 constexpr float kMostSteps = 100000.0f;
 }  // namespace
 
+namespace {
+// Spiral points for a run of `length` at `dz` per point.
+int spiralSteps(float length, float dz) {
+    const float quotient = length / dz;
+    return std::isfinite(quotient) && quotient > 0.0f ? static_cast<int>(std::min(quotient, kMostSteps)) : 0;
+}
+}  // namespace
+
 RopePointsMaker::RopePointsMaker(float phiSpeed, float maxR, float maxL, float dz)
-    : phiSpeed(phiSpeed), maxR(maxR), maxL(maxL), dz(dz) {}
+    : phiSpeed(phiSpeed), maxR(maxR), maxL(maxL), dz(dz) {
+    const auto most = static_cast<std::size_t>(MostPoints());
+    reserve(most);
+    points.reserve(most);
+    straightened.reserve(most);
+}
+
+int RopePointsMaker::MostPoints() const { return spiralSteps(maxL, dz) + 2; }
 
 std::span<const engine::Vec3> RopePointsMaker::CreateCurve(float newDistance) {
     distance = newDistance;
     const float slope = std::tan(maxR / maxL);
     const float length = std::min(maxL, distance);
-    const float quotient = length / dz;
-    const int steps = std::isfinite(quotient) && quotient > 0.0f ? static_cast<int>(std::min(quotient, kMostSteps)) : 0;
+    const int steps = spiralSteps(length, dz);
     clear();
     curR = 0.0f;
     curPhi = 0.0f;

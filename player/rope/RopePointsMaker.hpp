@@ -27,7 +27,13 @@ public:
     // The last built curve, as (x, y, z) in the rope's axes.
     std::vector<engine::Vec3> points;
 
+    // Makes room for the longest curve (MostPoints) in every buffer, so that
+    // building and straightening a curve allocates nothing.
     RopePointsMaker(float phiSpeed, float maxR, float maxL, float dz);
+
+    // The most points a curve of this maker has: the hand, the spiral of
+    // min(maxL, distance) / dz steps (at most maxL / dz), and the end.
+    int MostPoints() const;
 
     // The curve for a target `distance` ahead: the hand point (0, 0, 0),
     // min(maxL, distance) / dz spiral points (a non-finite or negative count

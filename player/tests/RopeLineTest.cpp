@@ -58,6 +58,18 @@ TEST(RopePointsMakerTest, TheCurveNarrowsToTheAxisAndRunsStraightBeyondTwentyMet
         << "an endless target is cut at the longest spiral";
 }
 
+TEST(RopePointsMakerTest, ItsBuffersHoldTheLongestCurveFromTheStart) {
+    RopePointsMaker maker(0.62831855f, 0.1f, 20.0f, 0.1f);
+    EXPECT_EQ(maker.MostPoints(), 202);
+    // A short curve first, then the longest: the points stay where they were
+    // put, so a shot reallocates nothing.
+    const Vec3* curve = maker.CreateCurve(0.05f).data();
+    const Vec3* straightened = maker.straighteningPoints(0.5f).data();
+    EXPECT_EQ(maker.CreateCurve(std::numeric_limits<float>::infinity()).data(), curve);
+    EXPECT_EQ(maker.straighteningPoints(0.5f).data(), straightened);
+    EXPECT_EQ(maker.size(), 202u);
+}
+
 class RopeLine : public testkit::EngineTest {
 protected:
     void SetUp() override {

@@ -1,16 +1,15 @@
 #include "weapons/core/Friendliness.hpp"
 
 #include "city/FactionsManager.hpp"
-#include "engine/core/Error.hpp"
 
 namespace Game {
 
 bool FactionIsFriendly(Faction of, Faction to) {
-    try {
-        return FactionsManager::Instance().GetRelations(of, to) == Relations::Friendly;
-    } catch (const engine::Error&) {
-        return of != Faction::NoneFaction && of == to;
-    }
+    // Asked on every aimed frame and every shot: a scene without the service
+    // takes the fallback without raising (and building) an error.
+    FactionsManager* factions = FactionsManager::Find();
+    if (!factions) return of != Faction::NoneFaction && of == to;
+    return factions->GetRelations(of, to) == Relations::Friendly;
 }
 
 }  // namespace Game
