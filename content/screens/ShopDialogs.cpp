@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/screens/ScreenWidgets.hpp"
 #include "economy/ItemsTypes.hpp"
 #include "economy/ShopManager.hpp"
 #include "economy/dialogs/WeaponDialogPanel.hpp"
@@ -24,21 +25,6 @@ namespace {
 using Vantrel::CustomizableUI::ActivableImageComponent;
 using Vantrel::CustomizableUI::ImageTransition;
 using Vantrel::CustomizableUI::PaletteColor;
-
-engine::RectTransform& rectOf(engine::GameObject& o) { return static_cast<engine::RectTransform&>(o.transform()); }
-
-engine::GameObject& box(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Vec2 at = {}) {
-    engine::GameObject& o = parent.createChild(name, true);
-    rectOf(o).setSizeDelta(size);
-    rectOf(o).setAnchoredPosition(at);
-    return o;
-}
-
-engine::Text& label(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Vec2 at = {}) {
-    engine::Text& text = box(parent, name, size, at).addComponent<engine::Text>();
-    text.raycastTarget = false;
-    return text;
-}
 
 // The dialogs' palette: lit and dimmed looks of the slot icons, and the two
 // button colours of the yes/no dialog. Settings assets of the scene.

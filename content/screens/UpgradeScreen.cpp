@@ -1,5 +1,6 @@
 #include "content/screens/UpgradeScreen.hpp"
 
+#include "content/screens/ScreenWidgets.hpp"
 #include "economy/ReceiveResourcePanel.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/host/Engine.hpp"
@@ -23,21 +24,6 @@
 
 namespace content::screens {
 namespace {
-
-engine::RectTransform& rectOf(engine::GameObject& o) { return static_cast<engine::RectTransform&>(o.transform()); }
-
-engine::GameObject& box(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Vec2 at = {}) {
-    engine::GameObject& o = parent.createChild(name, true);
-    rectOf(o).setSizeDelta(size);
-    rectOf(o).setAnchoredPosition(at);
-    return o;
-}
-
-engine::Text& label(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Vec2 at = {}) {
-    engine::Text& text = box(parent, name, size, at).addComponent<engine::Text>();
-    text.raycastTarget = false;
-    return text;
-}
 
 // A tab button: background, icon, button on the background.
 Game::StatGroupButton& buildTabTemplate(engine::GameObject& parent) {
