@@ -284,7 +284,7 @@ TEST_F(Kick, TheForceTheDamageAndTheSoundFollowWhatIsKicked) {
         switch (r.kind) {
             case Row::Entity: damageable = &victim(o, 500.0f); break;
             case Row::Receiver: {
-                // The part's hits are its ragdoll's.
+                // A bone's hits go to the ragdoll it belongs to.
                 Game::RagdollDamageReciever& part = o.addComponent<Game::RagdollDamageReciever>();
                 part.Health.Setup(500.0f, 500.0f);
                 Game::RagdollStatus& status = o.createChild("Status").addComponent<Game::RagdollStatus>();
@@ -502,7 +502,7 @@ TEST_F(Kick, ARagdollIsFoundUpToSixParentsAboveTheKickedPart) {
         switch (r.top) {
             case Row::Mark: top.gameObject().addComponent<Game::RagdollMark>(); break;
             case Row::Receiver: {
-                // The part's hits are its ragdoll's.
+                // A bone's hits go to the ragdoll it belongs to.
                 Game::RagdollDamageReciever& part = top.gameObject().addComponent<Game::RagdollDamageReciever>();
                 entity = &top.gameObject().createChild("Status").addComponent<Game::RagdollStatus>();
                 part.RdStatus = engine::Ref<Game::RagdollStatus>(static_cast<Game::RagdollStatus*>(entity));
