@@ -1,6 +1,7 @@
 #include "economy/items/GameItemFly.hpp"
 
 #include "engine/scene/GameObject.hpp"
+#include "player/body/Player.hpp"
 #include "player/body/PlayerManager.hpp"
 #include "player/locomotion/AnimationController.hpp"
 
@@ -13,6 +14,11 @@ namespace {
 Character::CharacterController::AnimationController* currentDriver() {
     const PlayerManager* manager = PlayerManager::Instance();
     return manager ? manager->AnimationController.get() : nullptr;
+}
+
+Player* currentPlayer() {
+    const PlayerManager* manager = PlayerManager::Instance();
+    return manager ? manager->Player.get() : nullptr;
 }
 
 }  // namespace
@@ -34,6 +40,8 @@ void GameItemFly::Enable() { Switch(true); }
 void GameItemFly::Disable() {
     Switch(false);
     if (Character::CharacterController::AnimationController* driver = currentDriver()) driver->Reset();
+    // The hero's own move state must not stay on flight once the power is gone.
+    if (Player* player = currentPlayer()) player->ResetMoveState();
 }
 
 void GameItemFly::remapReferences(const engine::CloneMap& map) {

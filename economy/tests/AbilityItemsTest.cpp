@@ -167,21 +167,27 @@ TEST_F(AbilityItems, TakingOutFlightOrClimbingResetsTheDriver) {
     flight.Enable();
     climbing.Enable();
     rope.Enable();
-    // A hero half-way through a move: flying, crouch held.
+    // A hero half-way through a move: flying, crouch held, his own move
+    // state on flight. Only taking flight away sets that state back.
     const Row rows[] = {{"flight", &flight}, {"climbing", &climbing}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         driver->IsSuperFlying = true;
         driver->input.crouch = true;
+        player->defMoveState = Game::Player::MoveState::Fly;
         r.ability->Disable();
         EXPECT_FALSE(driver->IsSuperFlying);
         EXPECT_FALSE(driver->input.crouch);
+        EXPECT_EQ(player->defMoveState,
+                  r.ability == &flight ? Game::Player::MoveState::Default : Game::Player::MoveState::Fly);
     }
     driver->IsSuperFlying = true;
     driver->input.crouch = true;
+    player->defMoveState = Game::Player::MoveState::Fly;
     rope.Disable();
     EXPECT_TRUE(driver->IsSuperFlying) << "the rope leaves the driver as it is";
     EXPECT_TRUE(driver->input.crouch);
+    EXPECT_EQ(player->defMoveState, Game::Player::MoveState::Fly);
 }
 
 TEST_F(AbilityItems, ASlottedKickSwitchesTheHerosKickAndItsButton) {

@@ -127,6 +127,9 @@ void AnimationController::CheckClimbSensors() {
         strafeAmount = input.inputMove.x;
         forwardAmount = input.inputMove.y;
         if (Game::Rope* r = rope.get(); r && r->RopeEnabled()) r->Disable();
+        // Clinging ends a rope action under way: left on, it would keep the
+        // weapons, flight and the sprint button locked after the wall.
+        endRopeAction();
     }
 }
 

@@ -267,6 +267,23 @@ TEST_F(RopeShot, ARopeFlightPullsHimToTheWallWhereHeClings) {
     EXPECT_GT(body->transform().forward().z, 0.99f);
 }
 
+TEST_F(RopeShot, ClingingToAWallOnTheWayEndsTheRopeAction) {
+    building();
+    aimCamera({0, 1.6f, -1}, {0, 8, 19});
+    shoot();
+    ASSERT_TRUE(runUntil(1.0f, [&] { return driver->ropeState == RopeShootState::Flying; }));
+    // Met by the same face well above the aimed point, far from arrival.
+    place({0, 15, 18.3f});
+    ASSERT_TRUE(runUntil(0.2f, [&] { return driver->IsWallClimbing(); }));
+    EXPECT_FALSE(driver->IsRopeFlying());
+    EXPECT_EQ(driver->ropeState, RopeShootState::Default);
+    // Back on the ground, nothing of the rope keeps him from shooting or flying.
+    place({0, 0, 0});
+    ASSERT_TRUE(runUntil(1.0f, [&] { return !driver->IsWallClimbing() && driver->AnimOnGround; }));
+    EXPECT_TRUE(driver->CanShootInCurrentState());
+    EXPECT_TRUE(driver->CanStartSuperFly());
+}
+
 TEST_F(RopeShot, JumpingDuringARopeFlightCancelsIt) {
     building();
     aimCamera({0, 1.6f, -1}, {0, 8, 19});
