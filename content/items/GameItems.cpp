@@ -107,13 +107,13 @@ void addAbilities(GameObject& root, GameObject& controls) {
     // The powers with a button are active abilities; the others are passive.
     auto& fly = item<Game::GameItemFly>(abilities, ItemIds::Flight, kAbility, "Flight", 50, true);
     fly.IsActive = true;
-    fly.FlyButton = button("Controls/FlyButton");
+    fly.FlyButton = button("FlyButton");
     auto& rope = item<Game::GameItemRope>(abilities, ItemIds::Rope, kAbility, "Rope", 30, true);
     rope.IsActive = true;
-    rope.ShotRopeButton = button("Controls/RopeButton");
+    rope.ShotRopeButton = button("RopeButton");
     auto& kick = item<Game::GameItemSuperKick>(abilities, ItemIds::SuperKick, kAbility, "Super kick", 40, true);
     kick.IsActive = true;
-    kick.SuperKickButton = button("Controls/KickButton");
+    kick.SuperKickButton = button("KickButton");
     item<Game::GameItemWallClimb>(abilities, ItemIds::WallClimb, kAbility, "Wall climbing", 20, true);
 
     auto& explosions = item<Game::GameItemFly>(abilities, ItemIds::FlightExplosionInvulnerability, kAbility,

@@ -59,8 +59,8 @@ struct ItemIds {
 inline constexpr int kKitPistolSlot = 2;
 
 // Builds the registry object "Items" with its items. `controls` is the
-// on-screen controls' root, whose "Controls/FlyButton", "Controls/RopeButton"
-// and "Controls/KickButton" the ability items switch.
+// on-foot controls, whose "FlyButton", "RopeButton" and "KickButton" the
+// ability items switch.
 engine::GameObject& buildGameItems(engine::Scene& scene, engine::GameObject& controls);
 
 // With no loadout stored (a new game): fills a new loadout with the kit,

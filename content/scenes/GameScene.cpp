@@ -70,9 +70,10 @@ void addAiming(engine::Scene& scene, engine::GameObject& ui) {
          "Character"}));
     aiming.ShootingLayerMask = solid;
     aiming.AimingLayerMask = solid;
-    if (engine::GameObject* crosshair = ui.findPath("HUD/Crosshair"))
+    engine::GameObject* hud = ui.findPath(kHudPath);
+    if (engine::GameObject* crosshair = hud ? hud->findChild("Crosshair") : nullptr)
         aiming.CrosshairImage = engine::Ref<engine::Image>(crosshair->get<engine::Image>());
-    if (engine::GameObject* rest = ui.findPath("HUD/CrosshairStart"))
+    if (engine::GameObject* rest = hud ? hud->findChild("CrosshairStart") : nullptr)
         aiming.CrosshairStart =
             engine::Ref<engine::RectTransform>(static_cast<engine::RectTransform*>(&rest->transform()));
 }
@@ -98,10 +99,10 @@ void buildGame(engine::Scene& scene) {
     scene.createObject("AmmoManager").addComponent<Game::AmmoManager>();
     engine::GameObject& hero = hero::spawnHero(scene, spawn.position, facing);
     camera.SetCameraTarget(&hero.transform());
-    engine::GameObject& controls = buildGameControls(scene);
-    connectHeroControls(controls, hero);
-    addAiming(scene, controls);
-    engine::GameObject& itemsRoot = items::buildGameItems(scene, controls);
+    engine::GameObject& ui = buildGameControls(scene);
+    connectHeroControls(ui, hero);
+    addAiming(scene, ui);
+    engine::GameObject& itemsRoot = items::buildGameItems(scene, *ui.findPath(kGroundControlsPath));
     items::giveNewGameKit(itemsRoot);
     // After the player manager, so that the hero is set up when the shop
     // equips him.

@@ -7,8 +7,10 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "content/items/GameItems.hpp"
+#include "content/scenes/GameControls.hpp"
 #include "economy/ItemsManager.hpp"
 #include "economy/Loadout.hpp"
 #include "economy/PlayerStoreProfile.hpp"
@@ -67,15 +69,15 @@ protected:
         ASSERT_NE(holder, nullptr);
     }
     void frames(int n) { game->runFrames(n, kDelta); }
-    // A widget of the interface, shown or hidden.
-    engine::GameObject& widget(const std::string& path) {
+    // A widget of the on-foot controls (or of `panel`), shown or hidden.
+    engine::GameObject& widget(const std::string& name, std::string_view panel = content::kGroundControlsPath) {
         engine::GameObject* ui = game->world().find("UI");
-        engine::GameObject* o = ui ? ui->findPath(path) : nullptr;
-        if (!o) throw std::runtime_error("no widget " + path);
+        engine::GameObject* o = ui ? ui->findPath(std::string(panel) + "/" + name) : nullptr;
+        if (!o) throw std::runtime_error("no widget " + name);
         return *o;
     }
-    void tap(const std::string& path, int frameCount = 3) {
-        game->device().touchBegin(7, engine::uitest::screenCenter(*game, widget(path)));
+    void tap(engine::GameObject& button, int frameCount = 3) {
+        game->device().touchBegin(7, engine::uitest::screenCenter(*game, button));
         frames(frameCount);
         game->device().touchEnd(7);
         frames(1);
@@ -122,7 +124,7 @@ TEST_F(GameLoadout, ANewGameGivesTheHeroHisPowersAndAPistolInHand) {
     EXPECT_TRUE(driver->EnableClimbWalls);
     EXPECT_FALSE(driver->UseRopeWhileFlying) << "an upgrade the kit leaves to the shop";
     EXPECT_TRUE(hero->gameObject().getInChildren<Game::SuperKick>(true)->enabled());
-    EXPECT_TRUE(widget("Controls/FlyButton").activeSelf());
+    EXPECT_TRUE(widget("FlyButton").activeSelf());
 
     // Owned: each in the table of its currency, the rounds as one stack.
     for (int id : {ItemIds::Flight, ItemIds::Rope, ItemIds::SuperKick, ItemIds::WallClimb})
@@ -162,20 +164,25 @@ TEST_F(GameLoadout, AStoredLoadoutIsUsedAsStoredAndGetsNoKit) {
 
 TEST_F(GameLoadout, TheFlyButtonTakesTheHeroUpAndDownAndTheRopeButtonIsHis) {
     load();
-    ASSERT_EQ(driver->FlyInputs.size(), 1u);
-    EXPECT_EQ(driver->FlyInputs[0].get(), &widget("Controls/FlyButton"));
+    engine::GameObject& takeOff = widget("FlyButton");
+    engine::GameObject& land = widget("FlyButton", content::kFlyControlsPath);
+    ASSERT_EQ(driver->FlyInputs.size(), 2u);
+    EXPECT_EQ(driver->FlyInputs[0].get(), &takeOff);
+    EXPECT_EQ(driver->FlyInputs[1].get(), &land);
     ASSERT_EQ(driver->ShootRopeButtons.size(), 1u);
-    EXPECT_EQ(driver->ShootRopeButtons[0].get(), &widget("Controls/RopeButton"));
-    EXPECT_EQ(driver->SprintButton.get(), &widget("Controls/SprintButton"));
+    EXPECT_EQ(driver->ShootRopeButtons[0].get(), &widget("RopeButton"));
+    EXPECT_EQ(driver->SprintButton.get(), &widget("SprintButton"));
 
-    tap("Controls/FlyButton");
+    tap(takeOff);
     frames(10);
     EXPECT_TRUE(driver->IsSuperFlying) << "the button starts the flight";
     EXPECT_TRUE(hero->IsFlying());
-    EXPECT_FALSE(widget("Controls/FlyButton").activeSelf()) << "swapped off as the flight starts";
+    EXPECT_FALSE(takeOff.activeSelf()) << "swapped off as the flight starts";
+    EXPECT_FALSE(land.activeSelf());
     frames(70);
-    EXPECT_TRUE(widget("Controls/FlyButton").activeSelf()) << "and back a second later";
-    tap("Controls/FlyButton");
+    EXPECT_TRUE(takeOff.activeSelf()) << "and back a second later";
+    EXPECT_TRUE(land.activeInHierarchy()) << "the flight controls' button, shown in flight";
+    tap(land);
     frames(10);
     EXPECT_FALSE(driver->IsSuperFlying) << "a second press ends it";
 }
@@ -198,7 +205,7 @@ TEST_F(GameLoadout, ThePistolShootsThroughTheCrosshairAtAHostileInItsWay) {
     frames(2);
     EXPECT_LT(engine::distance(aiming->CurrCrosshairPosition(), aiming->CrosshairStart->position()), 1.0f);
     // Aiming moves the camera over the shoulder; the hostile is placed once it is there.
-    game->device().touchBegin(8, engine::uitest::screenCenter(*game, widget("Controls/AimButton")));
+    game->device().touchBegin(8, engine::uitest::screenCenter(*game, widget("AimButton")));
     frames(60);
     const engine::Ray ray = aiming->GetCameraScreenPointToRay();
     engine::GameObject& target = game->scenes().activeScene()->createObject("Hostile");
@@ -211,7 +218,7 @@ TEST_F(GameLoadout, ThePistolShootsThroughTheCrosshairAtAHostileInItsWay) {
     frames(2);
 
     const int rounds = pistol->ammoInCartridgeCount;
-    game->device().touchBegin(9, engine::uitest::screenCenter(*game, widget("Controls/FireButton")));
+    game->device().touchBegin(9, engine::uitest::screenCenter(*game, widget("FireButton")));
     frames(60);
     game->device().touchEnd(9);
     game->device().touchEnd(8);

@@ -8,6 +8,7 @@
 #include "camera/manager/MultiCamera.hpp"
 #include "camera/modes/CameraMode.hpp"
 #include "content/city/District.hpp"
+#include "content/scenes/GameControls.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/ScriptedInput.hpp"
@@ -42,9 +43,10 @@ protected:
     }
 
     void frames(int n) { game->runFrames(n, kDelta); }
-    engine::GameObject& widget(const char* path) {
-        engine::GameObject* o = game->world().find(path);
-        if (!o) throw std::runtime_error(std::string("no widget ") + path);
+    // A shown widget of the on-foot controls.
+    engine::GameObject& widget(const char* name) {
+        engine::GameObject* o = game->world().find("UI/" + std::string(content::kGroundControlsPath) + "/" + name);
+        if (!o) throw std::runtime_error(std::string("no widget ") + name);
         return *o;
     }
     const Game::Player* hero() const {
@@ -74,7 +76,7 @@ TEST_F(GameScene, TheMoveStickAndTheButtonsReachTheInputHub) {
     EXPECT_EQ(game->world().findAll<InputManager>(true).size(), 1u)
         << "the hero's set-up finds the rig's hub and makes no hub of its own";
     const InputManager& hub = InputManager::Instance();
-    engine::GameObject& stick = widget("UI/Controls/MoveStick");
+    engine::GameObject& stick = widget("MoveStick");
     const engine::Vec2 centre = engine::uitest::screenCenter(*game, stick);
     game->device().touchBegin(3, centre);
     frames(1);
@@ -93,12 +95,12 @@ TEST_F(GameScene, TheMoveStickAndTheButtonsReachTheInputHub) {
         bool swapsOff = false;  // hidden by what the press does, which lets the button go
     };
     const Case cases[] = {
-        {"UI/Controls/JumpButton", "Jump", InputType::Jump},
-        {"UI/Controls/SprintButton", "Sprint", InputType::Sprint},
-        {"UI/Controls/RopeButton", "ShootRope", InputType::ShootRope},
-        {"UI/Controls/FireButton", "Fire", InputType::Fire},
-        {"UI/Controls/AimButton", "Aim", InputType::Aim},
-        {"UI/Controls/FlyButton", "Fly", InputType::Fly, true},
+        {"JumpButton", "Jump", InputType::Jump},
+        {"SprintButton", "Sprint", InputType::Sprint},
+        {"RopeButton", "ShootRope", InputType::ShootRope},
+        {"FireButton", "Fire", InputType::Fire},
+        {"AimButton", "Aim", InputType::Aim},
+        {"FlyButton", "Fly", InputType::Fly, true},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(game->input().buttonExists(c.button)) << c.button << " can be pressed before any finger was on it";
@@ -125,11 +127,10 @@ TEST_F(GameScene, TheKickButtonIsTheHerosKickButtonAndPressesTheKick) {
     const Game::SuperKick* kick = body->gameObject().getInChildren<Game::SuperKick>(true);
     ASSERT_NE(kick, nullptr) << "the hero has the kick";
     EXPECT_TRUE(kick->enabled()) << "the new game's kit switches the kick on";
-    engine::GameObject* button = game->world().find("UI/Controls/KickButton");
-    if (!button) {  // hidden: World::find sees active objects only
-        for (const auto& child : widget("UI/Controls").children())
-            if (child->name() == "KickButton") button = child.get();
-    }
+    const engine::GameObject* ui = game->world().find("UI");
+    ASSERT_NE(ui, nullptr);
+    // Past the active objects: it is hidden while there is nothing to kick.
+    const engine::GameObject* button = ui->findPath(std::string(content::kGroundControlsPath) + "/KickButton");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(kick->SuperKickButton.get(), button);
     EXPECT_TRUE(game->input().buttonExists("SuperKick"));
