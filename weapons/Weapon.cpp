@@ -2,12 +2,12 @@
 
 #include "city/ragdoll/BodyPartDamageReciever.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/audio/AudioSystem.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/time/Time.hpp"
 #include "player/damage/HitEntity.hpp"
+#include "world/PointSoundManager.hpp"
 
 namespace Game {
 
@@ -47,7 +47,8 @@ void Weapon::PlaySound(engine::AudioSource* source, const std::shared_ptr<engine
 }
 
 void Weapon::PlayHitSound(engine::Vec3 hitPosition) {
-    if (SoundHit) engine::audio().playClipAtPoint(SoundHit, hitPosition);
+    if (!SoundHit) return;
+    if (PointSoundManager* sounds = PointSoundManager::Instance()) sounds->Play3DSoundOnPoint(hitPosition, SoundHit);
 }
 
 void Weapon::PerformAttack() {

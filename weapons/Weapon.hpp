@@ -97,7 +97,8 @@ class Weapon : public engine::Behaviour {
     // Plays the clip once on the source; nothing when either is missing.
     static void PlaySound(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip);
     void PlayAttackSound(engine::AudioSource* source) { PlaySound(source, SoundAttack); }
-    // SoundHit as a one-shot at the hit point.
+    // SoundHit as a positional one-shot at the hit point, through the scene's
+    // point-sound player; nothing without a clip.
     void PlayHitSound(engine::Vec3 hitPosition);
 
     void remapReferences(const engine::CloneMap& map) override;

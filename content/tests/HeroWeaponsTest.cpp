@@ -1,7 +1,7 @@
 // The hero armed from weapon items with every weapon template, fighting
 // police targets: rate of fire, magazines and reloads from the shared stored
 // reserve, range and spread, damage through the targets' defence, the melee
-// windows.
+// windows of the knife and the fists, the launchers' projectiles.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,15 +12,20 @@
 #include "economy/items/GameItemAmmo.hpp"
 #include "economy/items/GameItemWeapon.hpp"
 #include "engine/physics/BoxCollider.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/Text.hpp"
 #include "player/body/MeleeAttackState.hpp"
 #include "player/damage/HitEntity.hpp"
+#include "weapons/BloodHitEffect.hpp"
+#include "weapons/SparksHitEffect.hpp"
 #include "weapons/ammo/AmmoManager.hpp"
 #include "weapons/ammo/JointAmmoContainer.hpp"
 #include "weapons/holder/WeaponController.hpp"
 #include "weapons/melee/MeleeDamageTrigger.hpp"
 #include "weapons/melee/MeleeWeapon.hpp"
+#include "weapons/projectiles/Projectile.hpp"
+#include "weapons/projectiles/RangeWeaponProjectile.hpp"
 #include "weapons/ranged/RangedWeapon.hpp"
 
 using namespace engine;
@@ -101,6 +106,14 @@ protected:
         (void)dir;
         w.PerformAttackEvent.clear();
         return shots;
+    }
+
+    // The projectiles in flight now.
+    int inFlight() {
+        int n = 0;
+        for (Game::Projectile* p : world().findAll<Game::Projectile>())
+            if (p->gameObject().activeInHierarchy()) ++n;
+        return n;
     }
 
     Game::WeaponController* holder = nullptr;
@@ -228,6 +241,57 @@ TEST_F(HeroWeapons, RangeLimitsTheShotAndTheShotgunSpreadsItsPellets) {
     EXPECT_LT(wall.Health.Current, 10000.0f);
 }
 
+// A shot at a target shows the target's kind of hit effect where the shot
+// struck it: the scene's rig of that kind moves there and emits, the other
+// kind's rig stays as it was.
+TEST_F(HeroWeapons, AShotShowsTheTargetsHitEffectAtTheHitPoint) {
+    GameObject& bloodRig = object("BloodHitEffect");
+    Game::BloodHitEffect& blood = bloodRig.addComponent<Game::BloodHitEffect>();
+    GameObject& sparksRig = object("SparksHitEffect");
+    Game::SparksHitEffect& sparks = sparksRig.addComponent<Game::SparksHitEffect>();
+    for (Game::BaseHitEffect* rig :
+         {static_cast<Game::BaseHitEffect*>(&blood), static_cast<Game::BaseHitEffect*>(&sparks)}) {
+        ParticleSystem& p = rig->gameObject().createChild("Burst").addComponent<ParticleSystem>();
+        p.emission.rateOverTime = 0.0f;  // only what a hit emits
+        rig->transform().setPosition({0, -50, 0});
+    }
+    blood.m_Particles.emplace_back(bloodRig.getInChildren<ParticleSystem>());
+    sparks.m_Particles.emplace_back(sparksRig.getInChildren<ParticleSystem>());
+    struct Case {
+        const char* label;
+        Game::HitEffectType effect;
+        GameObject* shown;
+        GameObject* idle;
+    };
+    const Case cases[] = {
+        {"blood", Game::HitEffectType::Blood, &bloodRig, &sparksRig},
+        {"sparks", Game::HitEffectType::Sparks, &sparksRig, &bloodRig},
+    };
+    ammo(861, AmmoTypes::mm9, 50);
+    auto& pistol = arm<Game::RangedWeapon>(content::weapons::kPistol, 862);
+    const Vec3 muzzle = pistol.Muzzle->position();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Game::HitEntity& t = target(6.0f);
+        t.HitEffect = c.effect;
+        run(1.0f);
+        const Vec3 idleAt = c.idle->transform().position();
+        const int idleCount = c.idle->getInChildren<ParticleSystem>()->particleCount();
+        const int shownCount = c.shown->getInChildren<ParticleSystem>()->particleCount();
+        pistol.GetRangedAttackState();
+        pistol.Attack(player, Vec3{0.0f, 0.0f, 1.0f});
+        ASSERT_LT(t.Health.Current, 10000.0f) << "the shot struck";
+        const Vec3 hit = pistol.LastHitPosition;
+        EXPECT_NEAR(hit.z, muzzle.z + 6.0f - 0.25f, 1e-3f) << "on the target's near face";
+        EXPECT_NEAR((c.shown->transform().position() - hit).magnitude(), 0.0f, 1e-3f);
+        EXPECT_EQ(c.shown->getInChildren<ParticleSystem>()->particleCount(), shownCount + 1);
+        EXPECT_EQ(c.idle->transform().position(), idleAt);
+        EXPECT_EQ(c.idle->getInChildren<ParticleSystem>()->particleCount(), idleCount);
+        world().destroy(t.gameObject());
+        run(0.1f);
+    }
+}
+
 // The minigun spins up before its first shot, the fire eyes burn stamina.
 TEST_F(HeroWeapons, TheMinigunAndTheFireEyesFire) {
     ammo(831, AmmoTypes::mm762, 400);
@@ -250,27 +314,76 @@ TEST_F(HeroWeapons, TheMinigunAndTheFireEyesFire) {
     EXPECT_FLOAT_EQ(t.Health.Current, health - static_cast<float>(shots) * eyes.Damage * 0.5f);
 }
 
-// The knife's swing opens its trigger from a fifth of the swing to its end
-// when the melee hook fires; the hit reaches the target times the player's
-// melee damage stat, through its melee defence.
-TEST_F(HeroWeapons, AKnifeSwingHurtsInItsWindow) {
-    auto& knife = arm<Game::MeleeWeapon>(content::weapons::kKnife, 841);
-    ASSERT_FALSE(knife.MeleeAnimations.empty());
-    const Vec3 blade = knife.MeleeAnimations[0].DamageTrigger->transform().position();
-    Game::HitEntity& t = target(0.0f, 1000.0f, {0.3f, 0.3f, 0.3f});
-    t.transform().setPosition(blade);
-    run(0.04f);
-    t.Defence.SetValue(Game::DamageType::MeleeHit, 0.2f);
-    run(1.0f);
-    const float swing = knife.MeleeAnimations[0].AnimationLength;
-    holder->MeleeWeaponAttack(static_cast<int>(knife.MeleeAnimations[0].AnimationState));
-    run(swing / 5.0f - 0.04f);
-    EXPECT_FLOAT_EQ(t.Health.Current, 1000.0f) << "before the window";
-    run(swing / 2.0f);
-    const float expected = knife.Damage * holder->meleeWeaponDamageMultipler * 0.8f;
-    EXPECT_FLOAT_EQ(t.Health.Current, 1000.0f - expected);
-    run(swing);
-    EXPECT_FLOAT_EQ(t.Health.Current, 1000.0f - expected) << "once per window";
+// The knife's and the fists' swings open their trigger from a fifth of the
+// swing to its end when the melee hook fires; the hit reaches the target
+// times the player's melee damage stat, through its melee defence.
+TEST_F(HeroWeapons, AMeleeSwingHurtsInItsWindow) {
+    struct Case {
+        std::string_view templ;
+        int itemId;  // 0: the fists, part of the body
+    };
+    const Case cases[] = {{content::weapons::kKnife, 841}, {content::weapons::kFists, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.templ));
+        if (c.itemId == 0) holder->ActivateFists();
+        auto& weapon = c.itemId == 0 ? dynamic_cast<Game::MeleeWeapon&>(*holder->CurrentWeapon())
+                                     : arm<Game::MeleeWeapon>(c.templ, c.itemId);
+        ASSERT_FALSE(weapon.MeleeAnimations.empty());
+        const Vec3 blade = weapon.MeleeAnimations[0].DamageTrigger->transform().position();
+        Game::HitEntity& t = target(0.0f, 1000.0f, {0.3f, 0.3f, 0.3f});
+        t.transform().setPosition(blade);
+        run(0.04f);
+        t.Defence.SetValue(Game::DamageType::MeleeHit, 0.2f);
+        run(1.0f);
+        const float swing = weapon.MeleeAnimations[0].AnimationLength;
+        holder->MeleeWeaponAttack(static_cast<int>(weapon.MeleeAnimations[0].AnimationState));
+        run(swing / 5.0f - 0.04f);
+        EXPECT_FLOAT_EQ(t.Health.Current, 1000.0f) << "before the window";
+        run(swing / 2.0f);
+        const float expected = weapon.Damage * holder->meleeWeaponDamageMultipler * 0.8f;
+        EXPECT_FLOAT_EQ(t.Health.Current, 1000.0f - expected);
+        EXPECT_EQ(t.LastHitOwner.get(), player);
+        run(swing);
+        EXPECT_FLOAT_EQ(t.Health.Current, 1000.0f - expected) << "once per window";
+        world().destroy(t.gameObject());
+        if (c.itemId != 0) holder->UnEquipWeapon(holder->currentSlotIndex);
+        run(0.1f);
+    }
+}
+
+// The launchers in the hero's hands: one trigger pull sends one projectile
+// out of the one-round magazine; it flies to the target, strikes it and
+// explodes, the target taking the direct hit and the blast from the hero.
+TEST_F(HeroWeapons, TheLaunchersSendAProjectileThatStrikesAndExplodes) {
+    struct Case {
+        std::string_view templ;
+        AmmoTypes ammo;
+    };
+    const Case cases[] = {
+        {content::weapons::kRocketLauncher, AmmoTypes::Rocket},
+        {content::weapons::kGrenadeLauncher, AmmoTypes::Grenade},
+    };
+    int id = 850;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.templ));
+        ammo(++id, c.ammo, 5);
+        auto& launcher = arm<Game::RangeWeaponProjectile>(c.templ, ++id);
+        EXPECT_EQ(launcher.ammoInCartridgeCount, 1);
+        EXPECT_EQ(launcher.AmmoContainer->AmmoCount(), 4);
+        Game::HitEntity& t = target(10.0f, 10000.0f, {2, 6, 0.5f});
+        run(1.0f);
+        EXPECT_EQ(fire(launcher, 0.06f), 1);
+        EXPECT_EQ(inFlight(), 1);
+        EXPECT_EQ(fire(launcher, 0.5f), 0) << "one round in the magazine, reloading";
+        run(1.0f);
+        EXPECT_EQ(inFlight(), 0) << "exploded and back in its pool";
+        EXPECT_LT(t.Health.Current, 10000.0f - launcher.Damage) << "the direct hit and the blast";
+        EXPECT_EQ(t.LastHitOwner.get(), player);
+        EXPECT_EQ(launcher.ammoInCartridgeCount + launcher.AmmoContainer->AmmoCount(), 4);
+        world().destroy(t.gameObject());
+        holder->UnEquipWeapon(holder->currentSlotIndex);
+        run(0.1f);
+    }
 }
 
 }  // namespace

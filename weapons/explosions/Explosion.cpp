@@ -1,5 +1,7 @@
 #include "weapons/explosions/Explosion.hpp"
 
+#include <algorithm>
+
 #include "city/npc/HumanoidStatusNPC.hpp"
 #include "city/ragdoll/BodyPartDamageReciever.hpp"
 #include "city/ragdoll/RagdollDamageReciever.hpp"
@@ -57,9 +59,16 @@ bool Explosion::IsIgnored(const engine::GameObject& o, std::span<engine::GameObj
 }
 
 void Explosion::Explode(std::span<engine::GameObject* const> ignored) {
-    explodedEntities.reserve(MaxColliders);
-    explodedRagdollStatus.reserve(MaxColliders);
-    const int n = engine::physics().overlapSphereInto(found, transform().position(), ExplosionRange, AffectedLayerMask);
+    explodedEntities.reserve(StruckCapacity);
+    explodedRagdollStatus.reserve(StruckCapacity);
+    const auto query = [this] {
+        return engine::physics().overlapSphereInto(found, transform().position(), ExplosionRange, AffectedLayerMask);
+    };
+    int n = query();
+    while (n == static_cast<int>(found.size())) {
+        found.resize(std::max<std::size_t>(found.size() * 2, StruckCapacity));
+        n = query();
+    }
     for (int i = 0; i < n; ++i) {
         engine::Collider* c = found[static_cast<std::size_t>(i)].get();
         if (c && !IsIgnored(c->gameObject(), ignored)) ProcessCollider(*c);
@@ -94,13 +103,13 @@ void Explosion::ProcessCollider(engine::Collider& collider) {
             for (const engine::Ref<HitEntity>& e : explodedRagdollStatus)
                 if (e.get() == status) return;
             explodedRagdollStatus.emplace_back(status);
-            // A body rising from this ragdoll falls back before the blast throws it.
-            if (RagdollWakeUper* wakeUper = status->wakeUper.get()) wakeUper->SetRagdollWakeUpStatus(false);
             StrikeEntity(status);
             break;
         }
         case ExplodableTypes::HitEntity: StrikeEntity(o.getInParent<HitEntity>()); break;
         case ExplodableTypes::Ragdoll:
+            // A ragdoll getting up falls back before the blast throws its bone.
+            if (RagdollWakeUper* wakeUper = o.getInParent<RagdollWakeUper>()) wakeUper->SetRagdollWakeUpStatus(false);
             PushBody(collider.attachedRigidbody(), currentDirection * (ForceMultipliers.ragdoll * currentForce),
                      engine::Vec3::zero());
             break;

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <span>
 #include <vector>
 
@@ -43,8 +42,8 @@ class Explosion : public Effect {
 
     // Bodies lighter than this are not pushed.
     static constexpr float MinMassToBeExploded = 4.5f;
-    // Colliders a blast looks at, at most.
-    static constexpr int MaxColliders = 100;
+    // Room for the struck entities that every blast starts with.
+    static constexpr int StruckCapacity = 100;
 
     engine::LayerMask AffectedLayerMask;
     engine::LayerMask ExplosionBlockerLayerMask = engine::LayerMask::none();
@@ -97,7 +96,10 @@ private:
     void PushBody(engine::Rigidbody* body, engine::Vec3 force, engine::Vec3 torque);
     static bool IsIgnored(const engine::GameObject& o, std::span<engine::GameObject* const> ignored);
 
-    std::array<engine::Ref<engine::Collider>, MaxColliders> found;
+    // The colliders in the blast. It starts with room for StruckCapacity and
+    // doubles when a query fills it, so a blast takes every collider and a
+    // pooled explosion keeps what it has grown to.
+    std::vector<engine::Ref<engine::Collider>> found = std::vector<engine::Ref<engine::Collider>>(StruckCapacity);
 };
 
 }  // namespace Game

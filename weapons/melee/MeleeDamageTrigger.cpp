@@ -1,6 +1,8 @@
 #include "weapons/melee/MeleeDamageTrigger.hpp"
 
 #include "city/ragdoll/BodyPartDamageReciever.hpp"
+#include "city/ragdoll/RagdollDamageReciever.hpp"
+#include "city/ragdoll/RagdollStatus.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -13,6 +15,17 @@
 namespace Game {
 
 ENGINE_REGISTER_TYPE(Game::MeleeDamageTrigger, "Game.MeleeDamageTrigger", engine::Behaviour) {}
+
+namespace {
+
+// The entity a swing landing on `entity` strikes: the whole body for a part
+// of a body, the whole ragdoll for one of its bones, else the entity itself.
+HitEntity* StruckEntity(HitEntity* entity) {
+    if (auto* bone = dynamic_cast<RagdollDamageReciever*>(entity)) return bone->RdStatus.get();
+    return BodyPartDamageReciever::Rerouted(entity);
+}
+
+}  // namespace
 
 void MeleeDamageTrigger::Init(MeleeWeapon& weapon) {
     parentWeapon = engine::Ref<MeleeWeapon>(&weapon);
@@ -39,8 +52,8 @@ bool MeleeDamageTrigger::AlreadyHit(const HitEntity* victim) const {
 
 void MeleeDamageTrigger::onTriggerBegin(engine::Collider& other) {
     if (!IsOpen()) return;
-    // A part of a body is hit as the whole body.
-    HitEntity* victim = BodyPartDamageReciever::Rerouted(other.gameObject().getInParent<HitEntity>());
+    // Every collider of one body or one ragdoll counts as that body.
+    HitEntity* victim = StruckEntity(other.gameObject().getInParent<HitEntity>());
     HitEntity* self = owner.get();
     if (!victim || victim == self || AlreadyHit(victim)) return;
     if (DebugLog && Managers::GameManager::ShowDebugs) engine::log::info("Boom");

@@ -10,6 +10,7 @@
 #include "city/ragdoll/RagdollDamageReciever.hpp"
 #include "city/ragdoll/RagdollMark.hpp"
 #include "city/ragdoll/RagdollStatus.hpp"
+#include "city/ragdoll/RagdollWakeUper.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/render/ParticleSystem.hpp"
@@ -89,6 +90,33 @@ TEST_F(Explosions, ABlastAtAColliderGivesFullDamageAndEachEntityIsStruckOnce) {
     EXPECT_FLOAT_EQ(target.Health.Current, 400.0f);
     blast({0, 0, 0});
     EXPECT_FLOAT_EQ(target.Health.Current, 300.0f) << "a new blast strikes it again";
+}
+
+TEST_F(Explosions, ABlastStrikesEveryEntityInRangeHoweverManyThereAre) {
+    // 13 x 13 targets 0.6 m apart around the centre, all within 5 m of it:
+    // each blast takes at least 50 from every one.
+    std::vector<Game::HitEntity*> targets;
+    for (int x = -6; x <= 6; ++x)
+        for (int z = -6; z <= 6; ++z) {
+            if (x == 0 && z == 0) continue;
+            GameObject& o = object("T");
+            o.transform().setPosition({0.6f * static_cast<float>(x), 0, 0.6f * static_cast<float>(z)});
+            o.addComponent<BoxCollider>().setSize({0.2f, 0.2f, 0.2f});
+            Game::HitEntity& e = o.addComponent<Game::HitEntity>();
+            e.Faction = Game::Faction::Police;
+            e.Health.Max = e.Health.Current = 1000.0f;
+            e.HitEffect = static_cast<Game::HitEffectType>(-1);
+            targets.push_back(&e);
+        }
+    ASSERT_GT(targets.size(), static_cast<std::size_t>(Game::Explosion::StruckCapacity));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        blast({0, 0, 0});
+        int struck = 0;
+        for (const Game::HitEntity* e : targets)
+            if (e->Health.Current <= 1000.0f - 50.0f * static_cast<float>(round + 1)) ++struck;
+        EXPECT_EQ(struck, static_cast<int>(targets.size())) << "with the buffer grown, and again";
+    }
 }
 
 TEST_F(Explosions, NothingIsStruckThroughABlockerWall) {
@@ -395,6 +423,48 @@ TEST_F(ExplosionPushes, AKnockedDownBodyAndAPartedBodyAreEachStruckOnce) {
     // Its colliders lie between 1.25 m and 1.5 m from the centre.
     EXPECT_GE(standing.Health.Current, 500.0f - 87.5f - 1e-3f);
     EXPECT_LE(standing.Health.Current, 500.0f - 85.0f + 1e-3f);
+}
+
+// A ragdoll getting up (its animation drives the bones) is knocked back down
+// when the blast throws one of its bare bones. A knocked-down body whose bones
+// carry receivers takes the blast on its status instead, which tells its
+// wake-up of the hit; the blast itself switches nothing off there.
+TEST_F(ExplosionPushes, ABlastOnABareBoneKnocksItsRisingRagdollDownAndOnAReceiverLeavesItToTheStatus) {
+    GameObject& bare = object("BareRagdoll");
+    bare.addComponent<Game::RagdollMark>();
+    Game::RagdollWakeUper& bareWakeUp = bare.addComponent<Game::RagdollWakeUper>();
+    bareWakeUp.CurrentState = Game::RagdollState::Animated;
+    GameObject& bone = bare.createChild("Bone");
+    bone.transform().setPosition({-3.5f, 0, 0});
+    Rigidbody& boneBody = bone.addComponent<Rigidbody>();
+    boneBody.setMass(5.0f);
+    boneBody.setUseGravity(false);
+    bone.addComponent<BoxCollider>().setSize({1, 1, 1});
+
+    // The hero's knocked-down body: his own health follows the ragdoll's.
+    GameObject& hero = object("Hero");
+    hero.setActive(false);
+    Game::Human& human = hero.addComponent<Game::Human>();
+    GameObject& hips = object("Hips");
+    hips.transform().setPosition({0, 0, 3.5f});
+    hips.addComponent<Rigidbody>().setIsKinematic(true);
+    Game::RagdollStatus& lying = hips.addComponent<Game::RagdollStatus>();
+    lying.Health.Max = lying.Health.Current = 500.0f;
+    lying.HitEffect = static_cast<Game::HitEffectType>(-1);
+    Game::RagdollWakeUper& heroWakeUp = hips.addComponent<Game::RagdollWakeUper>();
+    heroWakeUp.CurrentState = Game::RagdollState::Animated;
+    heroWakeUp.mainObject = Ref<GameObject>(&hero);
+    heroWakeUp.mainHuman = Ref<Game::Human>(&human);
+    lying.wakeUper = Ref<Game::RagdollWakeUper>(&heroWakeUp);
+    GameObject& chest = hips.createChild("Chest");
+    chest.addComponent<BoxCollider>().setSize({1, 1, 1});
+    chest.addComponent<Game::RagdollDamageReciever>().RdStatus = Ref<Game::RagdollStatus>(&lying);
+
+    push(false);
+    EXPECT_EQ(bareWakeUp.CurrentState, Game::RagdollState::Ragdolled);
+    EXPECT_NEAR(boneBody.velocity().x, -5.0f * 100.0f * 0.7f / 5.0f, 1e-3f) << "and the bone is thrown";
+    EXPECT_NEAR(lying.Health.Current, 500.0f - 70.0f, 1e-3f);
+    EXPECT_EQ(heroWakeUp.CurrentState, Game::RagdollState::Animated);
 }
 
 // --- effect and sound ------------------------------------------------------------

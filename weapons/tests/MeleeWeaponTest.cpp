@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "city/ragdoll/RagdollDamageReciever.hpp"
+#include "city/ragdoll/RagdollStatus.hpp"
 #include "engine/animation/AnimatorController.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -103,6 +107,38 @@ TEST_F(Melee, AnEntityWithSeveralCollidersIsHitOncePerWindow) {
     swing(c);
     until(0.5f);
     EXPECT_FLOAT_EQ(enemy.Health.Current, 90.0f);
+}
+
+// A knocked-down body lies as a ragdoll whose bones each carry a receiver
+// of its status: a swing through three of them strikes the ragdoll once.
+TEST_F(Melee, ARagdollWithSeveralBonesInTheVolumeIsHitOncePerWindow) {
+    Game::HitEntity& body = entity("Body", {0, 0, 0}, Game::Faction::Gang);
+    Game::WeaponController& c = armed(body);
+    GameObject& hips = object("Hips");
+    hips.setLayer(weapons_test::kCharacterLayer);
+    hips.transform().setPosition({0, 0, 1.2f});
+    hips.addComponent<Rigidbody>().setIsKinematic(true);
+    Game::RagdollStatus& lying = hips.addComponent<Game::RagdollStatus>();
+    lying.Faction = Game::Faction::Police;
+    lying.Health.Max = lying.Health.Current = 100.0f;
+    lying.HitEffect = static_cast<Game::HitEffectType>(-1);
+    for (int i = 0; i < 3; ++i) {
+        GameObject& b = hips.createChild("Bone" + std::to_string(i));
+        b.setLayer(weapons_test::kCharacterLayer);
+        b.transform().setLocalPosition({0.3f * static_cast<float>(i) - 0.3f, 0, 0});
+        b.addComponent<BoxCollider>().setSize({0.2f, 0.2f, 0.2f});
+        Game::RagdollDamageReciever& r = b.addComponent<Game::RagdollDamageReciever>();
+        r.RdStatus = Ref<Game::RagdollStatus>(&lying);
+        r.Faction = Game::Faction::Police;
+    }
+    swing(c);
+    until(0.5f);
+    EXPECT_FLOAT_EQ(lying.Health.Current, 90.0f);
+    EXPECT_EQ(lying.LastHitOwner.get(), &body);
+    until(1.1f);
+    swing(c);
+    until(0.5f);
+    EXPECT_FLOAT_EQ(lying.Health.Current, 80.0f) << "once more in the next window";
 }
 
 TEST_F(Melee, FriendsAndTheAttackersOwnBodyAreNeverHit) {
