@@ -114,16 +114,28 @@ TEST(TestScenesRun, TheLogTestShowsAGemsLineEverySecondAndTurnsBothObjects) {
     EXPECT_NE(std::stof(angle), 0.0f);
 }
 
-TEST(TestScenesRun, TheCameraDemoEnemiesReachTheDummyAndWearItsHealthDown) {
-    const GameProcess run = runGame("--scene CameraDemo --frames 900");
+TEST(TestScenesRun, TheCameraDemoDummyWalksByItsKeysAndTheChasersWearItsHealthDown) {
+    // The script walks the dummy forward, sprinting for the first second, then a second to the left, walking.
+    const GameProcess run = runGame("--scene CameraDemo --frames 500 --input resources/Demo/CameraDemo.json");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(text(run.output, "camera mode"), "0") << "third person: " << run.output;
+    EXPECT_GT(std::stof(text(run.output, "dummy walked")), 5.0f) << "the keys move it: " << run.output;
     const std::string health = text(run.output, "dummy health");
     ASSERT_FALSE(health.empty()) << run.output;
+    // It starts at full health, so a few blows leave it wounded but alive.
+    EXPECT_GT(std::stof(health), 0.0f) << run.output;
     EXPECT_LT(std::stof(health), 100.0f) << "the chasers struck: " << run.output;
     EXPECT_EQ(text(run.output, "health bar"), health) << "the bar follows the dummy's health";
     EXPECT_LE(std::stof(text(run.output, "closest enemy distance")), 2.0f) << run.output;
     EXPECT_EQ(text(run.output, "score"), "Zombies: 0, Worms: 0") << "the dummy never strikes back: " << run.output;
+}
+
+TEST(TestScenesRun, WithoutInputTheCameraDemoDummyStandsAtFullHealthUntilTheChasersArrive) {
+    const GameProcess run = runGame("--scene CameraDemo --frames 120");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(text(run.output, "dummy walked"), "0.00") << run.output;
+    EXPECT_EQ(text(run.output, "dummy health"), "100.00") << run.output;
+    EXPECT_EQ(text(run.output, "health bar"), "100.00") << run.output;
 }
 
 TEST(TestScenesRun, AnUnknownSceneIsRefusedBeforeAnyFrameWithTheNamesThatExist) {

@@ -9,6 +9,7 @@
 #include "content/scenes/GameCameraRig.hpp"
 #include "content/scenes/GameControls.hpp"
 #include "content/scenes/GamePointSounds.hpp"
+#include "content/screens/CheatPanel.hpp"
 #include "economy/ShopManager.hpp"
 #include "economy/StuffManager.hpp"
 #include "engine/core/ProjectSettings.hpp"
@@ -84,7 +85,8 @@ void addAiming(engine::Scene& scene, engine::GameObject& ui) {
 // items with the shop's start-up (a new game's kit given first; the stored
 // loadout's weapons and abilities equipped, the first firearm drawn), and
 // the scene loader's sample, which goes back to the menu behind the default
-// transition when L is pressed. The game screens come with their subsystems.
+// transition when L is pressed, and the developer's cheat panel, shown only
+// in a development build. The game screens come with their subsystems.
 void buildGame(engine::Scene& scene) {
     engine::GameObject& district = city::BuildGameDistrict(scene);
     engine::GameObject& root = scene.createObject("Game");
@@ -110,6 +112,7 @@ void buildGame(engine::Scene& scene) {
     shop.addComponent<Game::StuffManager>();
     shop.addComponent<Game::Shop::ShopManager>();
     shop.addComponent<DrawFirearmOnStart>();
+    screens::buildCheatPanel(scene);
 }
 
 const bool registered = engine::SceneBuilders::add("Game", buildGame);

@@ -8,10 +8,11 @@
 // list and empty it.
 // "LogTest": the on-screen log fed a gems line every second, with a turning
 // object and a turning object on the canvas.
-// "CameraDemo": the camera test dummy followed by the third-person camera,
-// chased over a navigation mesh by three zombies and a cave worm, with the
-// demo's health bar showing the dummy's health, the ground marker, and the
-// score display counting the dead zombies and worms.
+// "CameraDemo": the camera test dummy followed by the third-person camera and
+// walking by the move axes and the sprint, aim and walk buttons, chased over a
+// navigation mesh by three zombies and a cave worm, with the demo's health bar
+// showing the dummy's health, the ground marker, and the score display
+// counting the dead zombies and worms.
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -41,6 +42,7 @@
 #include "economy/items/GameItemClothes.hpp"
 #include "economy/testscenes/TestItemSystem.hpp"
 #include "engine/host/Engine.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/io/Resources.hpp"
 #include "engine/navigation/NavMeshAgent.hpp"
 #include "engine/navigation/Navigation.hpp"
@@ -248,12 +250,21 @@ void buildCameraDemo(engine::Scene& scene) {
     ground.addComponent<engine::BoxCollider>().setSize({60.0f, 1.0f, 60.0f});
     scene.createObject("TriggerZone").addComponent<Game::Character::Events::CameraTrigger>();
 
+    // The dummy walks by the keys of the third-person input: the move axes and
+    // the sprint, aim and walk buttons, so a run's input script can drive it.
+    engine::Input& keys = engine::Engine::current().input();
+    for (const char* axis : {"Horizontal", "Vertical"})
+        if (!keys.axisExists(axis)) keys.registerAxis(axis);
+    for (const char* key : {"Sprint", "Aim", "Walk"})
+        if (!keys.buttonExists(key)) keys.registerButton(key);
+
     // The dummy, a damageable body that the entity registry knows as the player.
     engine::GameObject& dummy = scene.createObject("DummyPlayer");
     dummy.setTag("Player");
     dummy.addComponent<engine::Rigidbody>().setIsKinematic(true);
     dummy.addComponent<Game::Character::CharacterController::DummyPlayer>();
     Game::HitEntity& body = dummy.addComponent<Game::HitEntity>();
+    body.Health.Setup();  // full health, 100
     Game::EntityManager::Instance().RegisterPlayer(body);
 
     // The camera rig: the view camera, then the input hub, the manager and the third-person mode.
@@ -331,6 +342,11 @@ void buildCameraDemo(engine::Scene& scene) {
     projector.Project(dummy.transform().position(), engine::Color::white());
 
     const engine::Ref<engine::GameObject> dummyRef(&dummy);
+    p.Add("dummy walked", [dummyRef] {
+        if (!dummyRef) return std::string("(none)");
+        const engine::Vec3 at = dummyRef->transform().position();
+        return number(engine::Vec3{at.x, 0.0f, at.z}.magnitude());
+    });
     p.Add("dummy health", [bodyRef] { return bodyRef ? number(bodyRef->Health.Current) : std::string("(none)"); });
     p.Add("health bar", [barRef] { return barRef ? number(barRef->health) : std::string("(none)"); });
     const engine::Ref<engine::Text> zombieRef(&zombieLine), wormRef(&wormLine);

@@ -2,6 +2,7 @@
 // switch test and the tests helper.
 #include <gtest/gtest.h>
 
+#include "content/hero/HeroTemplate.hpp"
 #include "content/tests/HeroFixture.hpp"
 #include "engine/core/Error.hpp"
 #include "engine/input/ScriptedInput.hpp"
@@ -104,6 +105,25 @@ TEST_F(DevToolsOnTheHero, TheSwitchTestWithoutABodyTemplateWarnsAndKeepsTheHero)
     EXPECT_EQ(manager->Player.get(), player);
     test.StopTest();
     EXPECT_EQ(manager->Player.get(), player) << "the default body stays current";
+}
+
+TEST_F(DevToolsOnTheHero, TheSwitchTestPutsTheHeroInTheTemplatesBodyAndBringsTheDefaultBack) {
+    spawn();
+    frames(2);
+    Game::PlayerSwitchTest& test = object("Switch").addComponent<Game::PlayerSwitchTest>();
+    test.NewPlayerPref = engine::Ref<engine::GameObject>(world().templateObject(content::hero::kHeroTemplate));
+    ASSERT_TRUE(test.NewPlayerPref);
+    test.StartTest();
+    engine::GameObject* switched = manager->currPlayerInstance.get();
+    ASSERT_NE(switched, nullptr);
+    EXPECT_NE(switched, body);
+    EXPECT_EQ(manager->Player.get(), switched->get<Game::Player>());
+    EXPECT_FALSE(body->activeSelf()) << "the default body waits, inactive";
+    EXPECT_FALSE(manager->PlayerIsDefault());
+    test.StopTest();
+    EXPECT_EQ(manager->Player.get(), player);
+    EXPECT_TRUE(body->activeSelf());
+    EXPECT_TRUE(manager->PlayerIsDefault());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "camera/modes/CameraMode.hpp"
 #include "content/city/District.hpp"
 #include "content/scenes/GameControls.hpp"
+#include "content/screens/CheatPanel.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/ScriptedInput.hpp"
@@ -22,6 +23,7 @@
 #include "player/body/Player.hpp"
 #include "player/body/PlayerManager.hpp"
 #include "player/damage/HitEntity.hpp"
+#include "ui/dev/CheatManager.hpp"
 
 namespace {
 
@@ -70,6 +72,17 @@ TEST_F(GameScene, TheCameraFollowsTheHeroInTheThirdPersonMode) {
     const float away = engine::distance(camera, body->transform().position());
     EXPECT_GT(away, 1.0f) << "the camera is not inside the hero";
     EXPECT_LT(away, 15.0f) << "the camera stays near the hero";
+}
+
+TEST_F(GameScene, TheCheatPanelIsThereButHiddenInAReleaseBuild) {
+    ASSERT_FALSE(game->app().isDevelopmentBuild());
+    const engine::GameObject* root = game->world().find(std::string(content::screens::kCheatPanel));
+    ASSERT_NE(root, nullptr);
+    const Game::CheatManager* cheats = root->get<Game::CheatManager>();
+    ASSERT_NE(cheats, nullptr);
+    EXPECT_EQ(cheats->player.get(), hero()) << "it took the hero when it started";
+    ASSERT_TRUE(cheats->cheatPanel);
+    EXPECT_FALSE(cheats->cheatPanel->activeSelf());
 }
 
 TEST_F(GameScene, TheMoveStickAndTheButtonsReachTheInputHub) {

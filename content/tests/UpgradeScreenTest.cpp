@@ -6,7 +6,10 @@
 #include "HeroFixture.hpp"
 #include "content/screens/UpgradeScreen.hpp"
 #include "economy/PlayerInfoManager.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/Texture2D.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
@@ -14,6 +17,8 @@
 #include "engine/ui/UiTestHelpers.hpp"
 #include "player/stats/StatsManager.hpp"
 #include "services/ads/AdsManager.hpp"
+#include "ui/upgrade/StatIcon.hpp"
+#include "ui/upgrade/StatItemView.hpp"
 #include "ui/upgrade/UpgradeManager.hpp"
 
 namespace {
@@ -159,6 +164,31 @@ TEST_F(UpgradeScreenTest, TheRewardedVideoPaysFivePointsAndShowsThePopup) {
     EXPECT_TRUE(popup->activeInHierarchy());
     EXPECT_EQ(popup->get<engine::Text>()->text, "+5 SKILL POINTS");
     EXPECT_TRUE(look(0).interactable);
+}
+
+TEST_F(UpgradeScreenTest, AStatWithNoDefinitionGetsARowWithNoIconAndAnEmptyName) {
+    spawn();
+    object("Counters").addComponent<PlayerInfoManager>();
+    frame();
+    PlayerInfoManager::SetUpgradePoints(1);
+    screen = &content::screens::buildUpgradeScreen(*scene, false);
+    // Every stat but the regeneration has an icon; the regeneration has no definition at all.
+    Game::StatIconList& definitions = *screen->m_StatDefenition;
+    const std::shared_ptr<engine::Sprite> icon = engine::Sprite::create(std::make_shared<engine::Texture2D>(8, 8));
+    std::vector<Game::StatIcon> icons;
+    for (const Game::StatIcon& d : definitions.Icons)
+        if (d.StatType() != StatsList::HealthRegeneration)
+            icons.emplace_back(icon, d.StatType(), d.ShowedName(), d.StatMinBonusValue(), d.StatMaxBonusValue());
+    definitions.Icons = icons;
+    screen->gameObject().transform().root().gameObject().setActive(true);
+    frame();
+
+    EXPECT_EQ(names(), (std::vector<std::string>{"HEALTH", "", "STAMINA"}));
+    EXPECT_EQ(rows()[0]->m_Icon->sprite, icon);
+    EXPECT_EQ(rows()[1]->m_Icon->sprite, nullptr);
+    EXPECT_EQ(look(1), (RowLook{0, 5, true, true, true})) << "the row works as any other";
+    EXPECT_TRUE(tapRaise(1));
+    EXPECT_EQ(StatsManager::GetStat(StatsList::HealthRegeneration), 1);
 }
 
 TEST_F(UpgradeScreenTest, OutsideTheGameSceneTheScreenBuildsNothing) {

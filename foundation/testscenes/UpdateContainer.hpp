@@ -17,9 +17,12 @@ public:
     void Add(SimpleUnit& unit);
     // Taken out when listed.
     void Remove(SimpleUnit& unit);
+    // An asset is disabled as it is unloaded, with the resources that hold it.
+    ~UpdateContainer() override { OnDisable(); }
+
     // Starts an empty list.
     void onEnable() override { m_Details.clear(); }
-    // Drops the list.
+    // Drops the list and logs "ddd".
     void OnDisable();
 
     static constexpr auto fields() { return std::tuple{}; }
