@@ -15,9 +15,13 @@
 #include "economy/PlayerInfoManager.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/scene/RectTransform.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/testing/MathAssertions.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/PanelAnimator.hpp"
+#include "engine/ui/Text.hpp"
 #include "foundation/sectors/SectorManager.hpp"
 #include "player/body/PlayerDieManager.hpp"
 #include "player/damage/HitEntity.hpp"
@@ -27,6 +31,11 @@
 #include "quests/Achievement.hpp"
 #include "quests/DethType.hpp"
 #include "quests/GameEventManager.hpp"
+#include "services/ads/AdsCore.hpp"
+#include "services/ads/AdsManager.hpp"
+#include "ui/MenuPanelManager.hpp"
+#include "ui/localization/LocalizationManager.hpp"
+#include "ui/log/InGameLogManager.hpp"
 #include "ui/minimap/MiniMap.hpp"
 #include "vehicles/DrivableVehicle.hpp"
 #include "vehicles/PlayerInteractionsManager.hpp"
@@ -48,6 +57,22 @@ public:
         kinds.push_back(type);
         if (order) order->push_back("reported");
     }
+};
+
+// An ad back-end that notes what the death message shows whenever an
+// interstitial is put up.
+class NotingAds : public Game::AdsCore {
+public:
+    const engine::Text* message = nullptr;
+    std::vector<std::string> shownOver;
+    void Init(const Game::NetworkInfor&) override {}
+    void ShowForceAds() override { shownOver.push_back(message ? message->text : "(no message)"); }
+    void ShowRewarded() override {}
+    bool IsRewardedReady() override { return false; }
+    void ShowBanner() override {}
+    void HiddenBanner() override {}
+    bool IsOpenAppReady() override { return false; }
+    void ShowOpenApp() override {}
 };
 
 class HeroDeath : public herotest::HeroTest {
@@ -95,6 +120,28 @@ protected:
         player->OnHit(type, owner, 100000.0f, player->transform().position(), Vec3::up(), 0.0f);
     }
 
+    // The on-screen log, its start hidden so that every line stays queued.
+    Game::InGameLogManager& eventLog() {
+        engine::GameObject& root = scene->createObject("Log", true);
+        root.setActive(false);
+        engine::GameObject& sample = root.createChild("LineSample", true);
+        sample.addComponent<engine::Text>();
+        sample.setActive(false);
+        engine::GameObject& start = root.createChild("Start", true);
+        start.setActive(false);
+        Game::InGameLogManager& lines = root.addComponent<Game::InGameLogManager>();
+        lines.TextSample = engine::Ref<engine::Text>(sample.get<engine::Text>());
+        lines.StartTextPosition =
+            engine::Ref<engine::RectTransform>(static_cast<engine::RectTransform*>(&start.transform()));
+        root.setActive(true);
+        return lines;
+    }
+    static std::vector<std::string> texts(const Game::InGameLogManager& lines) {
+        std::vector<std::string> out;
+        for (const auto& line : lines.QueuedLines()) out.push_back(line->text);
+        return out;
+    }
+
     Game::GameEventManager* hub = nullptr;
     DeathWatcher* watcher = nullptr;
     Game::FactionsManager* factions = nullptr;
@@ -105,6 +152,7 @@ protected:
 
 TEST_F(HeroDeath, PoliceGunfireResurrectsAtThePoliceForFreeWhenHeCanPayHalfAndReportsItAfterTheSequence) {
     Game::PlayerInfoManager::SetMoney(10000);
+    const Game::InGameLogManager& lines = eventLog();
     factions->ChangePlayerRelations(Game::Faction::Police, Game::Relations::Hostile);
     Game::HitEntity& cop = shooter(Game::Faction::Police);
 
@@ -126,15 +174,18 @@ TEST_F(HeroDeath, PoliceGunfireResurrectsAtThePoliceForFreeWhenHeCanPayHalfAndRe
     EXPECT_EQ(watcher->kinds, (std::vector<DethType>{DethType::Shooting}));
     EXPECT_FALSE(dieManager->deadEventTriggered);
     EXPECT_EQ(Game::PlayerInfoManager::Money(), 10000) << "money above half the police fee pays nothing";
+    EXPECT_TRUE(texts(lines).empty());
 }
 
 TEST_F(HeroDeath, DrowningGoesToTheNearestPortAndAPoorHeroPaysWhatHeHas) {
     Game::PlayerInfoManager::SetMoney(100);
+    const Game::InGameLogManager& lines = eventLog();
     player->transform().setPosition({0.0f, 0.0f, -10.0f});
     kill(DamageType::Water);
     run(9.0f);
     EXPECT_TRUE(engine::testkit::nearVec(resurrectedAt, {0.0f, 0.0f, -30.0f}, 1e-3f));
     EXPECT_EQ(Game::PlayerInfoManager::Money(), 0) << "the hospital fee of 500 takes all of 100";
+    EXPECT_EQ(texts(lines), (std::vector<std::string>{"-100 money"})) << "the log shows what he lost";
     EXPECT_EQ(watcher->kinds, (std::vector<DethType>{DethType::Drowing}));
 }
 
@@ -206,8 +257,12 @@ TEST_F(HeroDeath, TheSectorsAroundAreRefreshedAfterTheDeath) {
     Game::GlobalComponent::SectorManager& grid = gridObject.addComponent<Game::GlobalComponent::SectorManager>();
     grid.dynamicWorldCenter = engine::Ref<engine::Transform>(&player->transform());
     std::vector<int> deactivated;
+    std::vector<int> activatedAgain;
     grid.AddOnDeactivateListener(
         [&](std::span<const int> sectors) { deactivated.insert(deactivated.end(), sectors.begin(), sectors.end()); });
+    grid.AddOnActivateListener([&](std::span<const int> sectors) {
+        if (!deactivated.empty()) activatedAgain.insert(activatedAgain.end(), sectors.begin(), sectors.end());
+    });
     gridObject.setActive(true);
     run(2.5f);  // the grid settles around the standing hero
     ASSERT_FALSE(grid.ActiveSectors().empty());
@@ -218,6 +273,10 @@ TEST_F(HeroDeath, TheSectorsAroundAreRefreshedAfterTheDeath) {
     run(4.5f);
     EXPECT_FALSE(deactivated.empty()) << "every active sector is announced inactive once after the death";
     for (int sector : active) EXPECT_NE(std::find(deactivated.begin(), deactivated.end(), sector), deactivated.end());
+    for (int sector : grid.ActiveSectors())
+        EXPECT_NE(std::find(activatedAgain.begin(), activatedAgain.end(), sector), activatedAgain.end())
+            << "sector " << sector << " is announced active again after the refresh";
+    EXPECT_FALSE(grid.ActiveSectors().empty());
 }
 
 TEST_F(HeroDeath, DeathInAVehicleIsOneCarAccidentAndThrowsTheBodyOut) {
@@ -323,6 +382,8 @@ TEST_F(HeroDeath, DeathShutsATransformerDownAndTheResurrectionBringsItBackAsTheR
     transformer.currentForm = Game::TransformerForm::Car;
     transformer.transformating = true;
     car.setActive(true);
+    // The change of form holds the driver's exit pose.
+    driver->ExitAnimStart();
 
     kill(DamageType::Bullet);
     EXPECT_FALSE(transformer.inited) << "shut down at the death";
@@ -336,6 +397,7 @@ TEST_F(HeroDeath, DeathShutsATransformerDownAndTheResurrectionBringsItBackAsTheR
     EXPECT_EQ(transformer.currentForm, Game::TransformerForm::Robot);
     EXPECT_TRUE(robot.activeSelf());
     EXPECT_FALSE(car.activeSelf());
+    EXPECT_FALSE(driver->isGetinOutState) << "the exit pose is over";
 }
 
 TEST_F(HeroDeath, TheResurrectionPutsTheRopeAwayAndEndsAClimb) {
@@ -367,6 +429,177 @@ TEST_F(HeroDeath, KnockedDownAndKilledHeIsResurrectedStanding) {
     EXPECT_FALSE(player->currentRagdoll.alive());
     run(5.0f);
     EXPECT_TRUE(body->activeSelf()) << "no late get-up takes him over";
+}
+
+TEST_F(HeroDeath, TheDeathScreenFadesToBlackTypesTheTranslatedMessageShowsTheAdAndGivesTheScreenBack) {
+    // The game's panels with the death panel among them, and the death screen.
+    engine::GameObject& menus = scene->createObject("Menus", true);
+    Game::MenuPanelManager& panels = menus.addComponent<Game::MenuPanelManager>();
+    engine::PanelAnimator& hud = menus.createChild("Hud", true).addComponent<engine::PanelAnimator>();
+    engine::PanelAnimator& deadPanel = menus.createChild("DeadPanel", true).addComponent<engine::PanelAnimator>();
+    panels.OpenPanelNoAds(&hud);
+    engine::Image& black = scene->createObject("BlackScreen", true).addComponent<engine::Image>();
+    engine::Text& message = scene->createObject("DeadMessage", true).addComponent<engine::Text>();
+    dieManager->Links = {engine::Ref<Game::MenuPanelManager>(&panels), engine::Ref<engine::PanelAnimator>(&deadPanel),
+                         engine::Ref<engine::Image>(&black), engine::Ref<engine::Text>(&message)};
+    dieManager->DeadMessage = "PLAY";
+    dieManager->TextTypingDelay = 0.1f;
+    // The message in Russian, and ads on with a due interstitial for a death.
+    engine::GameObject& languages = object("Localization");
+    languages.setActive(false);
+    Game::LocalizationManager& localization = languages.addComponent<Game::LocalizationManager>();
+    languages.setActive(true);
+    localization.ChangeLanguage(Game::LanguageType::Ru);
+    ASSERT_EQ(localization.Translate("PLAY"), "ИГРАТЬ");
+    object("Ads").addComponent<Game::AdsManager>();
+    NotingAds& ads = object("AdsNetwork").addComponent<NotingAds>();
+    ads.message = &message;
+    Game::AdsManager::Ins()->Level1MediationIns = engine::Ref<Game::AdsCore>(&ads);
+    Game::AdsManager::Init(R"({"typeMediation":0})",
+                           R"({"isEnableInterstitial": true, "minTimeInterstitialShow": 0, "decreaseInterTPI": 0,)"
+                           R"( "interstitial": [{"pos": "gameplay_die", "isShow": true, "timeShow": 0}]})");
+    ASSERT_EQ(Game::AdsManager::Ins()->AdsCoreIns(), &ads);
+    run(0.2f);
+    ASSERT_TRUE(ads.shownOver.empty());
+
+    kill(DamageType::Bullet);
+    EXPECT_EQ(panels.GetCurrentPanel(), &deadPanel);
+    EXPECT_TRUE(deadPanel.isOpen());
+    EXPECT_FALSE(hud.gameObject().activeSelf());
+
+    struct Frame {
+        float black;
+        std::string text;
+        const engine::PanelAnimator* panel;
+        bool dead;
+    };
+    std::vector<Frame> seen;
+    for (int i = 0; i < 600; ++i) {
+        frame();
+        seen.push_back({black.color().a, message.text, panels.GetCurrentPanel(), player->Dead});
+    }
+
+    // Fade in by a tenth a frame (the first tenth at the death itself); the
+    // resurrection only behind a black screen.
+    std::size_t up = 0;
+    while (up < seen.size() && seen[up].dead) ++up;
+    ASSERT_LT(up, seen.size());
+    ASSERT_GE(up, 8u);
+    for (std::size_t i = 0; i < up; ++i) EXPECT_NEAR(seen[i].black, 0.1f * static_cast<float>(i + 2), 1e-4f);
+    EXPECT_GE(seen[up].black, 0.999f);
+    EXPECT_EQ(black.color().r + black.color().g + black.color().b, 0.0f) << "the screen is black";
+
+    // The translated message typed a whole character at a time, then erased.
+    EXPECT_EQ(dieManager->DeadMessage, "ИГРАТЬ");
+    const std::vector<std::string> characters = {"И", "Г", "Р", "А", "Т", "Ь"};
+    std::vector<std::string> expected = {""};
+    std::string typed;
+    for (const std::string& c : characters) expected.push_back(typed += c);
+    for (std::size_t n = characters.size(); n-- > 0;) {
+        typed.resize(typed.size() - characters[n].size());
+        expected.push_back(typed);
+    }
+    std::vector<std::string> shown;
+    std::vector<int> framesShown;
+    for (const Frame& f : seen) {
+        if (shown.empty() || shown.back() != f.text) {
+            shown.push_back(f.text);
+            framesShown.push_back(0);
+        }
+        ++framesShown.back();
+    }
+    ASSERT_EQ(shown, expected);
+    // 0.1 s a typed character, 0.05 s an erased one, the whole message 1 s.
+    EXPECT_NEAR(framesShown[1], 5, 1);
+    EXPECT_NEAR(framesShown[6], 5 + 50, 2);
+    EXPECT_NEAR(framesShown[8], 3, 1);
+    EXPECT_EQ(ads.shownOver, (std::vector<std::string>{"ИГРАТЬ"})) << "one interstitial over the whole message";
+
+    // Once the message is gone, the fade out by two tenths a frame, then the
+    // previous panel again.
+    std::size_t fading = up;
+    while (fading < seen.size() && (seen[fading].black >= seen[up].black || !seen[fading].text.empty())) ++fading;
+    ASSERT_LT(fading + 5, seen.size());
+    for (std::size_t i = fading; seen[i - 1].black > 0.0f; ++i)
+        EXPECT_NEAR(seen[i].black, seen[i - 1].black - 0.2f, 1e-4f) << "frame " << i;
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        if (seen[i].panel == &hud) {
+            EXPECT_LE(seen[i].black, 0.0f) << "frame " << i;
+        }
+    EXPECT_EQ(seen.back().panel, &hud);
+    EXPECT_TRUE(hud.isOpen());
+    EXPECT_FALSE(deadPanel.gameObject().activeSelf());
+    EXPECT_LE(black.color().a, 0.0f);
+}
+
+TEST_F(HeroDeath, TheFeeIsTakenAndLoggedOnlyWithAPriceAndMoneyAndAYesForgoesIt) {
+    Game::InGameLogManager& lines = eventLog();
+    const struct {
+        const char* what;
+        bool answer;
+        int cost, money;
+        int moneyAfter, costAfter;
+        std::vector<std::string> logged;
+    } rows[] = {
+        {"more than he has", false, 500, 100, 0, 0, {"-100 money"}},
+        {"less than he has", false, 500, 800, 300, 0, {"-500 money"}},
+        {"forgone", true, 500, 100, 100, 0, {}},
+        {"no price", false, 0, 100, 100, 0, {}},
+        {"no money", false, 500, 0, 0, 500, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::size_t before = lines.QueuedLines().size();
+        Game::PlayerInfoManager::SetMoney(row.money);
+        dieManager->currentRessurectInfo.RessurectCost = row.cost;
+        dieManager->PayRessurectCost(row.answer);
+        EXPECT_EQ(Game::PlayerInfoManager::Money(), row.moneyAfter);
+        EXPECT_EQ(dieManager->currentRessurectInfo.RessurectCost, row.costAfter);
+        const std::vector<std::string> all = texts(lines);
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), row.logged);
+    }
+}
+
+TEST_F(HeroDeath, TheCorpseRagdollIsTheFirstOneListedForTheDamage) {
+    engine::GameObject& burnt = object("Burnt");
+    engine::GameObject& soaked = object("Soaked");
+    engine::GameObject& charred = object("Charred");
+    dieManager->RagdolChangers = {{DamageType::Explosion, engine::Ref<engine::GameObject>(&burnt)},
+                                  {DamageType::Water, engine::Ref<engine::GameObject>(&soaked)},
+                                  {DamageType::Explosion, engine::Ref<engine::GameObject>(&charred)}};
+    EXPECT_EQ(dieManager->GetSpecificRagdoll(DamageType::Explosion), &burnt);
+    EXPECT_EQ(dieManager->GetSpecificRagdoll(DamageType::Water), &soaked);
+    EXPECT_EQ(dieManager->GetSpecificRagdoll(DamageType::Bullet), nullptr);
+}
+
+TEST_F(HeroDeath, DrowningOrPoliceFireMarksTheWeaponLostUntilTheResurrection) {
+    Game::HitEntity& cop = shooter(Game::Faction::Police);
+    Game::HitEntity& thug = object("Thug").addComponent<Game::HitEntity>();
+    thug.Faction = Game::Faction::Gang;
+    const struct {
+        const char* what;
+        DamageType damage;
+        Game::HitEntity* killer;
+        bool losesWeapons;
+        bool lost;
+    } rows[] = {
+        {"drowned", DamageType::Water, nullptr, true, true},
+        {"shot by the police", DamageType::Bullet, &cop, true, true},
+        {"shot by a gang", DamageType::Bullet, &thug, true, false},
+        {"drowned, weapons kept", DamageType::Water, nullptr, false, false},
+        {"shot by the police, weapons kept", DamageType::Bullet, &cop, false, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        dieManager->LostWeaponAfterDead = row.losesWeapons;
+        dieManager->currentRessurectInfo = {};
+        player->LastDamageType = row.damage;
+        player->LastHitOwner = engine::Ref<Game::HitEntity>(row.killer);
+        dieManager->ChangeRessurectInfo();
+        EXPECT_EQ(dieManager->currentRessurectInfo.WeaponLost, row.lost);
+        dieManager->RessurectPlayer();
+        EXPECT_FALSE(dieManager->currentRessurectInfo.WeaponLost) << "the loss is dealt with at the resurrection";
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "camera/demo/RTSProjector.hpp"
 #include "camera/input/InputManager.hpp"
+#include "camera/manager/CameraManager.hpp"
 #include "city/EntityManager.hpp"
 #include "content/tests/HeroFixture.hpp"
 #include "engine/navigation/NavMeshAgent.hpp"
@@ -21,12 +22,16 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/Projector.hpp"
 #include "engine/testing/MathAssertions.hpp"
+#include "engine/ui/Image.hpp"
+#include "player/body/PlayerDieManager.hpp"
 #include "player/damage/HitEntity.hpp"
 #include "player/navigation/AIController.hpp"
 
+using engine::Vec2;
 using engine::Vec3;
 using Game::Character::CharacterController::AIController;
 using Game::Character::Input::InputManager;
+using Game::Character::Input::InputPreset;
 using Game::Character::Input::InputType;
 
 namespace {
@@ -73,6 +78,14 @@ protected:
         record.Value = at;
     }
     void release() { hub->GetInputArray()[static_cast<std::size_t>(InputType::WaypointPos)].Valid = false; }
+    // One frame with this input held.
+    void holdFor1Frame(InputType type, Game::Character::Input::InputValue value) {
+        auto& record = hub->GetInputArray()[static_cast<std::size_t>(type)];
+        record.Valid = true;
+        record.Value = value;
+        frame();
+        record.Valid = false;
+    }
 
     // Frames until the hero has stood still (under 0.05 m/s) for half a second.
     void walkUntilStanding(float limitSeconds, std::vector<Vec3>* trail = nullptr) {
@@ -213,6 +226,90 @@ TEST_F(HeroNavigationWalker, TheGroundMarkerShowsAClickInWhiteAndAPickedEnemyInR
     enemyObject.transform().setPosition({3.0f, 0.0f, 15.0f});
     frame();
     EXPECT_TRUE(engine::testkit::nearVec(markerObject.transform().position(), {3.0f, 10.0f, 15.0f}, 1e-4f));
+}
+
+TEST_F(HeroNavigationWalker, UnderTheRpgPresetTheStickSetsADestinationTenMetresAlongTheCamerasGroundAxes) {
+    Game::CameraManager& cameras = object("CameraManager").addComponent<Game::CameraManager>();
+    walkerScene();
+    const struct {
+        const char* what;
+        InputPreset preset;
+        Vec2 stick;
+        Vec3 ahead;  // from where he stands; zero: the destination stays
+    } rows[] = {
+        {"forward", InputPreset::RPG, {0.0f, 1.0f}, {10.0f, 0.0f, 0.0f}},
+        {"right", InputPreset::RPG, {1.0f, 0.0f}, {0.0f, 0.0f, -10.0f}},
+        {"half back, half left", InputPreset::RPG, {-0.5f, -0.5f}, {-5.0f, 0.0f, 5.0f}},
+        {"another preset", InputPreset::ThirdPerson, {0.0f, 1.0f}, {0.0f, 0.0f, 0.0f}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        // The camera looks along +x, tilted 30 degrees down.
+        cameras.transform().setRotation(engine::Quat::fromEuler(30.0f, 90.0f, 0.0f));
+        hub->InputPreset = row.preset;
+        walker->Activate(true);
+        walker->stickMove = false;
+        const Vec3 at = player->transform().position();
+        holdFor1Frame(InputType::Move, row.stick);
+        EXPECT_TRUE(engine::testkit::nearVec(walker->targetPos, at + row.ahead, 1e-3f));
+        const bool moved = row.preset == InputPreset::RPG;
+        EXPECT_EQ(walker->stickMove, moved);
+        if (moved) {
+            EXPECT_NEAR(flatDistance(agent->destination(), at + row.ahead), 0.0f, 0.05f);
+        }
+    }
+}
+
+TEST_F(HeroNavigationWalker, TheResetInputRestoresTheBody) {
+    walkerScene();
+    player->OnHit(Game::DamageType::Bullet, nullptr, 60.0f, player->transform().position(), Vec3::up(), 0.0f);
+    ASSERT_LT(player->Health.Current, player->Health.Max);
+    ASSERT_FALSE(player->Dead);
+    run(0.2f);
+    ASSERT_LT(player->Health.Current, player->Health.Max) << "nothing heals him meanwhile";
+    holdFor1Frame(InputType::Reset, true);
+    EXPECT_FLOAT_EQ(player->Health.Current, player->Health.Max);
+    EXPECT_FALSE(player->Dead);
+}
+
+TEST_F(HeroNavigationWalker, WithinAMetreOfTheDestinationHeStopsAndKeepsHisFacing) {
+    walkerScene();
+    const Vec3 goal{3.0f, 0.0f, 5.0f};
+    walker->SetTarget(goal);
+    walkUntilStanding(20.0f);
+    const Vec3 stood = player->transform().position();
+    const Vec3 facing = player->transform().forward();
+    EXPECT_LT(flatDistance(stood, goal), 1.2f);
+    EXPECT_GT(flatDistance(stood, goal), 0.5f) << "he stops short of the very point";
+    EXPECT_TRUE(agent->hasPath()) << "though the agent would lead him on";
+    run(2.0f);
+    EXPECT_LT(flatDistance(player->transform().position(), stood), 0.05f);
+    EXPECT_GT(engine::dot(player->transform().forward(), facing), 0.999f) << "he does not turn on the spot";
+}
+
+TEST_F(HeroNavigationWalker, DeactivatedTheWalkerAndItsAgentRestAndActivatedTheyStartWhereHeStands) {
+    walkerScene();
+    walker->SetTarget({0.0f, 0.0f, 8.0f});
+    walker->Activate(false);
+    const Vec3 at = player->transform().position();
+    EXPECT_FALSE(walker->enabled());
+    EXPECT_FALSE(agent->enabled());
+    EXPECT_TRUE(engine::testkit::nearVec(walker->targetPos, at, 1e-5f));
+    click({0.0f, 0.0f, 8.0f});
+    run(1.0f);
+    release();
+    EXPECT_LT(flatDistance(player->transform().position(), at), 0.05f) << "no click is taken while off";
+
+    walker->Activate(true);
+    EXPECT_TRUE(walker->enabled());
+    EXPECT_TRUE(agent->enabled());
+    EXPECT_TRUE(engine::testkit::nearVec(walker->targetPos, player->transform().position(), 1e-5f));
+    click({0.0f, 0.0f, 8.0f});
+    frame();
+    release();
+    EXPECT_TRUE(engine::testkit::nearVec(walker->targetPos, {0.0f, 0.0f, 8.0f}, 1e-5f));
+    run(1.0f);
+    EXPECT_GT(player->transform().position().z, at.z + 0.5f) << "on again, he walks";
 }
 
 }  // namespace

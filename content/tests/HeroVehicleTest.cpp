@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "camera/manager/CameraManager.hpp"
 #include "city/DriverStatus.hpp"
 #include "content/tests/HeroFixture.hpp"
+#include "engine/animation/Animator.hpp"
 #include "engine/navigation/NavMeshObstacle.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Collider.hpp"
@@ -20,7 +22,10 @@
 #include "player/sensors/DontGoThroughThings.hpp"
 #include "vehicles/DrivableVehicle.hpp"
 #include "vehicles/PlayerInteractionsManager.hpp"
+#include "vehicles/Transformer.hpp"
 #include "vehicles/VehicleSpecific.hpp"
+#include "weapons/Weapon.hpp"
+#include "weapons/holder/WeaponController.hpp"
 
 using engine::Vec3;
 
@@ -67,6 +72,20 @@ protected:
         Game::DriverStatus* seat = vehicle->CurrentDriver.get();
         ASSERT_NE(seat, nullptr);
         seat->OnHit(Game::DamageType::Bullet, nullptr, damage, seat->transform().position(), Vec3::up(), 0.0f);
+    }
+
+    // Out of the car the way a car without an exit animation lets him out.
+    void forceOut() {
+        vehicle->ExitAnimation = false;
+        player->GetInOutVehicle(false, false, *vehicle, false);
+        player->ProceedDriverStatus(*vehicle, false, 0.0f);
+    }
+
+    engine::Animator& animator() { return *driver->MainAnimator.get(); }
+    engine::GameObject* weaponObject() {
+        Game::WeaponController* weapons = body->get<Game::WeaponController>();
+        Game::Weapon* weapon = weapons ? weapons->CurrentWeapon() : nullptr;
+        return weapon ? &weapon->gameObject() : nullptr;
     }
 
     engine::GameObject* car = nullptr;
@@ -282,6 +301,208 @@ TEST_F(HeroVehicle, NoEntryStartsDuringAKickButLeavingIsNotHeldUp) {
     interactions->InteractionWithVehicle();
     EXPECT_FALSE(interactions->inVehicle);
     Game::SuperKick::SetIsInKickState(false);
+}
+
+TEST_F(HeroVehicle, AWalkOfTenSecondsOrACarWithoutAnEnterAnimationSeatsHimAtOnce) {
+    const struct {
+        const char* what;
+        bool enterAnimation;
+        float walked;  // seconds he walked to the car
+        bool instant;
+    } rows[] = {
+        {"no enter animation", false, 0.0f, true},
+        {"a walk of ten seconds", true, 10.0f, true},
+        {"a shorter walk", true, 9.9f, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        vehicle->EnterAnimation = row.enterAnimation;
+        player->MoveToCarTimer = row.walked;
+        player->transform().setPosition({1.6f, 0.0f, 4.0f});  // by the right door
+        player->GetInOutVehicle(true, false, *vehicle, false);
+        EXPECT_EQ(player->transform().parent(), &car->transform());
+        EXPECT_EQ(vehicle->animatingGetInOut, !row.instant);
+        if (row.instant) {
+            EXPECT_FLOAT_EQ(player->MoveToCarTimer, 0.0f);
+            EXPECT_FALSE(animator().enabled());
+            EXPECT_TRUE(engine::testkit::nearVec(player->transform().position(), {-1.2f, 0.0f, 4.0f}, 1e-3f))
+                << "seated from the first door whichever side he came from";
+        } else {
+            EXPECT_FLOAT_EQ(player->MoveToCarTimer, row.walked);
+            EXPECT_TRUE(animator().isTriggerSet(driver->GetInVehicleHash)) << "the driver plays the get-in clip";
+            EXPECT_TRUE(engine::testkit::nearVec(player->transform().position(), {1.6f, 0.0f, 4.0f}, 1e-3f));
+        }
+        forceOut();
+        run(0.1f);
+    }
+}
+
+TEST_F(HeroVehicle, WithAnimationsHeGetsInAndOutOnHisOwnSideByTheDriversClips) {
+    vehicle->EnterAnimation = true;
+    vehicle->ExitAnimation = true;
+    const struct {
+        const char* side;
+        float x;  // where he stands beside the car
+        bool left;
+        Vec3 door;
+        bool force;
+    } sides[] = {{"left", -1.6f, true, {-1.2f, 0.0f, 4.0f}, false}, {"right", 1.6f, false, {1.2f, 0.0f, 4.0f}, true}};
+    engine::GameObject* weapon = weaponObject();
+    ASSERT_NE(weapon, nullptr);
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.side);
+        player->transform().setPosition({side.x, 0.0f, 4.0f});
+        player->GetInOutVehicle(true, side.force, *vehicle, false);
+        player->ProceedDriverStatus(*vehicle, true, 0.0f);
+        EXPECT_TRUE(vehicle->animatingGetInOut);
+        EXPECT_EQ(animator().getBool(driver->ForceGetVehicleHash), side.force);
+        EXPECT_TRUE(animator().isTriggerSet(driver->GetInVehicleHash));
+        EXPECT_EQ(animator().getBool(driver->CharacterLeftFromVehicleHash), side.left);
+        EXPECT_EQ(animator().getInt(driver->VehicleTypeHash), static_cast<int>(Game::VehicleType::Car));
+        EXPECT_FALSE(animator().getBool(driver->JumpOutVehicleHash));
+        EXPECT_FALSE(driver->isGetinOutState) << "getting in holds nothing back";
+        EXPECT_FALSE(weapon->activeSelf());
+        run(0.2f);
+        animator().resetTrigger(driver->GetInVehicleHash);
+
+        vehicle->AnimateGetInOut(false);
+        player->GetInOutVehicle(false, !side.force, *vehicle, false);
+        EXPECT_TRUE(vehicle->animatingGetInOut);
+        EXPECT_EQ(animator().getBool(driver->ForceGetVehicleHash), !side.force);
+        EXPECT_TRUE(engine::testkit::nearVec(player->transform().position(), side.door, 1e-3f))
+            << "he leaves by the door on his side";
+        EXPECT_TRUE(animator().isTriggerSet(driver->GetOutVehicleHash));
+        EXPECT_EQ(animator().getBool(driver->CharacterLeftFromVehicleHash), side.left);
+        EXPECT_FALSE(animator().getBool(driver->JumpOutVehicleHash));
+        EXPECT_EQ(vehicle->CurrentDriver.get(), nullptr) << "the vehicle has no driver any more";
+        EXPECT_TRUE(driver->isGetinOutState) << "his own logic waits for the clip";
+        EXPECT_FALSE(weapon->activeSelf()) << "the weapon comes back with the clip's end";
+        run(2.0f);
+        EXPECT_FALSE(driver->isGetinOutState);
+        EXPECT_TRUE(player->enabled());
+        EXPECT_EQ(player->transform().parent(), nullptr);
+        EXPECT_TRUE(weapon->activeSelf());
+        player->ProceedDriverStatus(*vehicle, false, 0.0f);
+        animator().resetTrigger(driver->GetOutVehicleHash);
+    }
+}
+
+TEST_F(HeroVehicle, ACrashPutsHimOutAtOnceWithHisWeaponWhateverTheAnimations) {
+    vehicle->ExitAnimation = true;
+    interactions->InteractionWithVehicle();
+    ASSERT_TRUE(interactions->inVehicle);
+    ASSERT_NE(weaponObject(), nullptr);
+    ASSERT_FALSE(weaponObject()->activeSelf());
+
+    player->GetInOutVehicle(false, false, *vehicle, true);
+    EXPECT_EQ(player->transform().parent(), nullptr);
+    EXPECT_TRUE(player->enabled());
+    EXPECT_FALSE(driver->isGetinOutState) << "the exit pose starts and ends at once";
+    EXPECT_FALSE(vehicle->animatingGetInOut);
+    EXPECT_FALSE(animator().isTriggerSet(driver->GetOutVehicleHash)) << "no get-out clip";
+    EXPECT_EQ(vehicle->CurrentDriver.get(), nullptr);
+    EXPECT_TRUE(weaponObject()->activeSelf());
+    EXPECT_TRUE(engine::testkit::nearVec(player->transform().position(), {-1.2f, 0.0f, 4.0f}, 1e-3f))
+        << "beside the free door of his side";
+}
+
+TEST_F(HeroVehicle, JumpingOutOfAMovingCarThrowsHimFromTheJumpPointWithTheCarsSpeedAndTurnsHimAround) {
+    // The car drives along +z at 5 m/s, nose 10 degrees down a slope.
+    car->transform().setRotation(engine::Quat::fromEuler(10.0f, 0.0f, 0.0f));
+    engine::Rigidbody& carMotion = car->addComponent<engine::Rigidbody>();
+    carMotion.setUseGravity(false);
+    vehicle->MainRigidbody = engine::Ref<engine::Rigidbody>(&carMotion);
+    engine::GameObject& jumpPoint = car->createChild("JumpOut");
+    jumpPoint.transform().setLocalPosition({-2.0f, 0.5f, 0.0f});
+    vehicle->VehiclePoints.JumpOutPosition = engine::Ref<engine::Transform>(&jumpPoint.transform());
+    engine::GameObject& camera = object("Camera");
+    player->cam = engine::Ref<engine::Transform>(&camera.transform());
+    Game::CameraManager& cameras = object("CameraManager").addComponent<Game::CameraManager>();
+    interactions->InteractionWithVehicle();
+    ASSERT_TRUE(interactions->inVehicle);
+    carMotion.setVelocity({0.0f, 0.0f, 5.0f});
+    frame();
+
+    player->JumpOutFromVehicle(true, 0.5f, true, true, false, true, vehicle);
+    EXPECT_EQ(vehicle->CurrentDriver.get(), nullptr);
+    EXPECT_TRUE(driver->isGetinOutState);
+    EXPECT_FALSE(player->enabled());
+    EXPECT_TRUE(animator().isTriggerSet(driver->GetOutVehicleHash));
+    EXPECT_TRUE(animator().getBool(driver->JumpOutVehicleHash));
+    EXPECT_TRUE(animator().getBool(driver->CharacterLeftFromVehicleHash));
+    frame();
+    EXPECT_TRUE(engine::testkit::nearVec(player->transform().position(), jumpPoint.transform().position(), 1e-3f))
+        << "after one step he is at the jump point";
+    EXPECT_EQ(player->transform().parent(), &car->transform()) << "still riding until the clip has played";
+    EXPECT_EQ(cameras.CameraTarget.get(), &player->transform());
+
+    int waited = 0;
+    while (!player->currentRagdoll.alive() && waited < 100) {
+        frame();
+        ++waited;
+    }
+    ASSERT_TRUE(player->currentRagdoll.alive());
+    EXPECT_GE(waited, 20) << "the clip's half second passes first";
+    EXPECT_EQ(player->transform().parent(), nullptr);
+    EXPECT_FALSE(body->get<engine::Rigidbody>()->isKinematic());
+    EXPECT_TRUE(body->get<engine::Collider>()->enabled());
+    EXPECT_FALSE(driver->isGetinOutState);
+    engine::Transform* hips = player->GetRagdollHips();
+    ASSERT_NE(hips, nullptr);
+    EXPECT_EQ(cameras.CameraTarget.get(), hips) << "the camera follows the thrown body";
+    const engine::Rigidbody* hipsBody = hips->gameObject().get<engine::Rigidbody>();
+    ASSERT_NE(hipsBody, nullptr);
+    // The push reaches the hips with the next step; the joints then share it
+    // out, so the whole ragdoll carries the hips' mass times the push.
+    frame();
+    Vec3 momentum = Vec3::zero();
+    for (const engine::Rigidbody* part : player->currentRagdoll->getAllInChildren<engine::Rigidbody>())
+        momentum = momentum + part->velocity() * part->mass();
+    const Vec3 push = carMotion.velocity() * 3.0f + Vec3::up() * 0.2f;
+    EXPECT_NEAR(momentum.z, push.z * hipsBody->mass(), 0.1f * push.z * hipsBody->mass())
+        << "thrown at three times the car's speed";
+    EXPECT_NEAR(momentum.x, 0.0f, 0.05f * push.z * hipsBody->mass());
+
+    // Turned round to face back along the road, upright, the camera looking the same way.
+    const Vec3 facing = player->transform().forward();
+    EXPECT_LT(facing.z, -0.99f);
+    EXPECT_NEAR(player->transform().up().y, 1.0f, 1e-3f) << "only the yaw is kept";
+    EXPECT_LT(camera.transform().forward().z, -0.95f);
+}
+
+TEST_F(HeroVehicle, ATransformerNeverJumpsOutAndIsNeverMadeKinematic) {
+    Game::Transformer& transformer = body->addComponent<Game::Transformer>();
+    player->Transformer = engine::Ref<Game::Transformer>(&transformer);
+    player->IsTransformer = true;
+    vehicle->EnterAnimation = true;
+    player->GetInOutVehicle(true, false, *vehicle, false);
+    player->ProceedDriverStatus(*vehicle, true, 0.0f);
+    EXPECT_FALSE(body->get<engine::Rigidbody>()->isKinematic());
+    ASSERT_NE(vehicle->CurrentDriver.get(), nullptr);
+
+    player->JumpOutFromVehicle(true, 0.5f, true, true, false, true, vehicle);
+    EXPECT_NE(vehicle->CurrentDriver.get(), nullptr) << "nothing happens to a transformer";
+    EXPECT_FALSE(driver->isGetinOutState);
+    run(1.0f);
+    EXPECT_FALSE(player->currentRagdoll.alive());
+    EXPECT_EQ(player->transform().parent(), &car->transform());
+    EXPECT_FALSE(body->get<engine::Rigidbody>()->isKinematic());
+}
+
+TEST_F(HeroVehicle, AnOffsetMovesAnActiveBodyAtTheEndOfTheFrame) {
+    const Vec3 at = player->transform().position();
+    player->ApplyOffset({0.0f, 0.0f, 2.0f});
+    EXPECT_TRUE(engine::testkit::nearVec(player->transform().position(), at, 1e-4f)) << "not before the frame's end";
+    frame();
+    EXPECT_TRUE(engine::testkit::nearVec(player->transform().position(), at + Vec3{0.0f, 0.0f, 2.0f}, 0.05f));
+
+    const Vec3 moved = player->transform().position();
+    body->setActive(false);
+    player->ApplyOffset({0.0f, 0.0f, 2.0f});
+    body->setActive(true);
+    frame();
+    EXPECT_TRUE(engine::testkit::nearVec(player->transform().position(), moved, 0.05f))
+        << "an inactive body is not moved later";
 }
 
 }  // namespace

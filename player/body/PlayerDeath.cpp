@@ -113,9 +113,12 @@ void Player::Resurrect(bool reg) {
     Controls::SetControlsSubPanel(ControlsType::Character, 0);
     if (SurfaceSensor* sensor = surfaceSensor()) sensor->Reset();
     if (driver) driver->ResetCollisionNormal();
-    // A transformer body stands up as the robot.
-    if (IsTransformer)
+    // A transformer body stands up as the robot, out of a change of form it
+    // died in.
+    if (IsTransformer) {
         if (Game::Transformer* t = Transformer.get()) t->Init(TransformerForm::Robot);
+        if (driver) driver->ExitAnimEnd();
+    }
 }
 
 }  // namespace Game

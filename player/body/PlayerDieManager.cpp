@@ -50,6 +50,9 @@ DethType deathKind(bool inCar, DamageType lastDamage) {
     }
 }
 
+// A byte that continues a multi-byte UTF-8 character.
+bool continuesCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 }  // namespace
 
 void PlayerDieManager::remapReferences(const engine::CloneMap& map) {
@@ -200,10 +203,12 @@ engine::Routine PlayerDieManager::OnPlayerDieCoroutine() {
 
     engine::Text* text = Links.DeadMessageText.get();
     if (text) {
-        std::string shown;
-        for (char c : DeadMessage) {
-            shown.push_back(c);
-            text->setText(shown);
+        // Whole characters at a time: a translated message is rarely plain ASCII.
+        std::size_t typed = 0;
+        while (typed < DeadMessage.size()) {
+            ++typed;
+            while (typed < DeadMessage.size() && continuesCharacter(DeadMessage[typed])) ++typed;
+            text->setText(DeadMessage.substr(0, typed));
             co_await engine::WaitRealSeconds{TextTypingDelay};
         }
     }
@@ -214,6 +219,7 @@ engine::Routine PlayerDieManager::OnPlayerDieCoroutine() {
     if (text) {
         std::string shown = text->text;
         while (!shown.empty()) {
+            while (continuesCharacter(shown.back()) && shown.size() > 1) shown.pop_back();
             shown.pop_back();
             text->setText(shown);
             co_await engine::WaitRealSeconds{TextTypingDelay * 0.5f};
