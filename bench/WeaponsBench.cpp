@@ -1,6 +1,6 @@
 // A fire fight: 20 shooters with rifles, each queueing a shot at one of 100
 // targets every frame through its weapon holder (state query, queued attack,
-// the shot ray, the damage path into OnHit), reloading from a private
+// the shot ray cast by the aiming service, the damage path into OnHit), reloading from a private
 // reserve; beside them 10 rocket launchers of the game's templates, each
 // firing once a second, so that about 10 pooled rockets fly and explode among
 // the targets (flight, contact, direct hit, blast overlap and fall-off, the
@@ -23,6 +23,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/scene/Transform.hpp"
 #include "foundation/pools/PoolManager.hpp"
+#include "player/aiming/TargetManager.hpp"
 #include "player/damage/HitEntity.hpp"
 #include "weapons/holder/WeaponController.hpp"
 #include "weapons/projectiles/Projectile.hpp"
@@ -67,6 +68,10 @@ struct FireFight {
         // The faction service that every shot asks whether its victim is a friend.
         host.scene->createObject("Factions").addComponent<Game::FactionsManager>();
         const int character = host.engine.settings().layerFromName("Character");
+        // The aiming service that casts every shot ray, on the characters' layer.
+        host.scene->createObject("Aiming")
+            .addComponent<Game::Character::CharacterController::TargetManager>()
+            .ShootingLayerMask = engine::LayerMask::only(character);
         // The targets stand in a 10 x 10 grid 20..65 m ahead; the shooters in a row.
         for (int i = 0; i < kTargets; ++i)
             targets[i] =

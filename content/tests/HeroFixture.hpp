@@ -1,7 +1,8 @@
 #pragma once
 // The hero from his template in a fresh headless engine with real physics: a
-// flat walkable ground, and the hero put in the scene as the game scene puts
-// him (managers, spawn point, player manager), set up when the manager wakes.
+// flat walkable ground, the aiming service that casts the shots of every
+// firearm, and the hero put in the scene as the game scene puts him
+// (managers, spawn point, player manager), set up when the manager wakes.
 // Run from the repository root: the template reads resources/.
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/testing/EngineFixture.hpp"
+#include "player/aiming/TargetManager.hpp"
 #include "player/body/Player.hpp"
 #include "player/body/PlayerManager.hpp"
 #include "player/locomotion/AnimationController.hpp"
@@ -24,9 +26,10 @@ class HeroTest : public engine::testkit::EngineTest {
 protected:
     using AnimationController = Game::Character::CharacterController::AnimationController;
 
-    // The ground, then the hero at `at`.
+    // The ground and the aiming service, then the hero at `at`.
     Game::Player& spawn(engine::Vec3 at = engine::Vec3::zero(), engine::Quat facing = engine::Quat::identity()) {
         buildGround();
+        aiming = &object("Aiming").addComponent<Game::Character::CharacterController::TargetManager>();
         body = &content::hero::spawnHero(*scene, at, facing);
         player = body->get<Game::Player>();
         manager = Game::PlayerManager::Instance();
@@ -50,6 +53,7 @@ protected:
     // Physics steps (one per frame) for `seconds`.
     void run(float seconds) { frames(static_cast<int>(seconds / 0.02f + 0.5f)); }
 
+    Game::Character::CharacterController::TargetManager* aiming = nullptr;
     engine::GameObject* body = nullptr;
     Game::Player* player = nullptr;
     Game::PlayerManager* manager = nullptr;

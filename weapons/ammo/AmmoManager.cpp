@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "weapons/ammo/JointAmmoContainer.hpp"
+#include "weapons/ammo/PlayersAmmoText.hpp"
 
 namespace Game {
 
@@ -87,8 +88,8 @@ void AmmoManager::AddContainer(Game::GameItemAmmo& incAmmoItem) {
 
 void AmmoManager::AddAmmo(AmmoTypes neededType) {
     if (neededType == AmmoTypes::None) return;
-    // The HUD's ammunition text follows AmmoChangedEvent of the weapon in hand.
     if (JointAmmoContainer* c = GetContainer(neededType)) c->SetAmmoCount(c->AmmoCount() + c->PerStackAmount());
+    RefreshPlayersAmmoText(neededType);
 }
 
 void AmmoManager::UpdateAmmo(AmmoTypes neededType) {

@@ -38,8 +38,9 @@ class AmmoManager : public engine::Behaviour {
     // The first container of the kind, or nullptr.
     JointAmmoContainer* GetContainer(AmmoTypes neededType);
     // One stack (of the container's own item) more; nothing for None or a
-    // kind without a container. Not stored here: the next reload or
-    // discharge of the player's weapon stores it.
+    // kind without a container. The HUD's ammunition text is refreshed when
+    // the hero's firearm in hand is of the kind. Not stored here: the next
+    // reload or discharge of the player's weapon stores it.
     void AddAmmo(AmmoTypes neededType);
     // Re-reads the stored reserve of the kind.
     void UpdateAmmo(AmmoTypes neededType);

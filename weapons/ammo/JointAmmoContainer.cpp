@@ -2,6 +2,7 @@
 
 #include "economy/ShopManager.hpp"
 #include "economy/items/GameItemAmmo.hpp"
+#include "weapons/ammo/PlayersAmmoText.hpp"
 
 namespace Game {
 
@@ -24,6 +25,7 @@ void JointAmmoContainer::SaveAmmo() {
 
 void JointAmmoContainer::UpdateAmmo() {
     if (const Game::GameItemAmmo* item = GameItemAmmo.get()) ammoCount = Shop::ShopManager::GetBIValue(item->ID, false);
+    RefreshPlayersAmmoText(*this);
 }
 
 void JointAmmoContainer::remapReferences(const engine::CloneMap& map) { GameItemAmmo = map.map(GameItemAmmo); }

@@ -33,7 +33,9 @@ class JointAmmoContainer : public engine::Behaviour {
 
     // Stores GetAmmoCount as the item's bought count (money table) and saves the shop's tables.
     void SaveAmmo();
-    // Re-reads the reserve from the item's bought count (0 when absent).
+    // Re-reads the reserve from the item's bought count (0 when absent); the
+    // HUD's ammunition text is refreshed when the hero's firearm in hand
+    // draws on this reserve.
     void UpdateAmmo();
 
     void remapReferences(const engine::CloneMap& map) override;

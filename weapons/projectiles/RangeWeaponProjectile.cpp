@@ -1,17 +1,20 @@
 #include "weapons/projectiles/RangeWeaponProjectile.hpp"
 
+#include "camera/manager/MultiCamera.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/Rigidbody.hpp"
-#include "engine/render/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "foundation/pools/PoolManager.hpp"
+#include "player/aiming/TargetManager.hpp"
 #include "player/damage/HitEntity.hpp"
 #include "weapons/explosions/Explosion.hpp"
 #include "weapons/projectiles/HomingProjectile.hpp"
 #include "weapons/projectiles/Projectile.hpp"
 
 namespace Game {
+
+using Character::CharacterController::TargetManager;
 
 ENGINE_REGISTER_TYPE(Game::RangeWeaponProjectile, "Game.RangeWeaponProjectile", Game::RangedWeapon) {}
 
@@ -62,32 +65,34 @@ void RangeWeaponProjectile::NearShot(HitEntity* owner, HitEntity* victim, engine
 
 void RangeWeaponProjectile::Attack(HitEntity* owner) {
     if (!PrepareAttack()) return;
-    const engine::Vec3 origin = ShotOrigin(owner);
+    // The crosshair's shot is cast by the scene's aiming service, as a ray weapon's is.
+    TargetManager* aiming = TargetManager::Instance();
+    if (!aiming) return;
     engine::Vec3 direction;
-    if (!CameraShotDirection(owner, origin, direction)) return;
-    direction = (direction + GetScatterVector()).normalized();
-    const ShotResult result = CastShot(owner, origin, direction);
-    const bool hitSomething = result.entity || result.rayLength < AttackDistance;
-    const engine::Camera* camera = engine::Camera::main();
+    const CastResult& cast = aiming->ShootFromCamera(owner, GetScatterVector(), direction, AttackDistance, this, true);
+    // Without a muzzle or a camera nothing was cast, and there is nothing to aim at.
+    const MultiCamera* camera = aiming->Camera.get();
+    if (!camera || direction == engine::Vec3::zero()) return;
     const engine::Vec3 aim =
-        hitSomething ? result.hitPosition : camera->transform().position() + direction * kMissAimDistance;
-    if (result.rayLength < MinDistanceForShoot) {
-        NearShot(owner, result.entity, aim, direction);
-        return;
+        cast.TargetObject ? cast.HitPosition : camera->transform().position() + direction * kMissAimDistance;
+    if (cast.RayLength < MinDistanceForShoot) {
+        NearShot(owner, cast.HitEntity.get(), aim, direction);
+    } else if (Game::Projectile* p = TakeProjectile()) {
+        engine::Vec3 d = aim - p->transform().position();
+        // An aim point behind the muzzle is shot along the aim direction instead.
+        if (const engine::Transform* muzzle = Muzzle.get(); muzzle && engine::dot(d, muzzle->forward()) < 0.0f)
+            d = direction;
+        Launch(*p, owner, d.normalized());
     }
-    Game::Projectile* p = TakeProjectile();
-    if (!p) return;
-    const engine::Transform* muzzle = Muzzle.get();
-    const engine::Vec3 from = p->transform().position();
-    engine::Vec3 d = aim - from;
-    // An aim point behind the muzzle is shot along the aim direction instead.
-    if (muzzle && engine::dot(d, muzzle->forward()) < 0.0f) d = direction;
-    Launch(*p, owner, d.normalized());
+    OnShootAlarm(owner, nullptr);
 }
 
 void RangeWeaponProjectile::Attack(HitEntity* owner, engine::Vec3 direction) {
     if (!PrepareAttack()) return;
-    if (Game::Projectile* p = TakeProjectile()) Launch(*p, owner, direction.normalized());
+    Game::Projectile* p = TakeProjectile();
+    if (!p) return;
+    Launch(*p, owner, direction.normalized());
+    OnShootAlarm(owner, nullptr);
 }
 
 void RangeWeaponProjectile::HomingAttack(HitEntity* owner, engine::Vec3 targetPosition) {
@@ -97,6 +102,7 @@ void RangeWeaponProjectile::HomingAttack(HitEntity* owner, engine::Vec3 targetPo
     if (auto* homing = dynamic_cast<HomingProjectile*>(p))
         homing->Init(targetPosition, owner, -1.0f, Damage, WeaponDamageType, DefenceIgnorence);
     else p->Init(owner, -1.0f, Damage, WeaponDamageType, DefenceIgnorence);
+    OnShootAlarm(owner, nullptr);
 }
 
 void RangeWeaponProjectile::HomingAttack(HitEntity* owner, HitEntity* target) {
@@ -107,6 +113,7 @@ void RangeWeaponProjectile::HomingAttack(HitEntity* owner, HitEntity* target) {
     if (auto* homing = dynamic_cast<HomingProjectile*>(p))
         homing->Init(target, owner, -1.0f, Damage, WeaponDamageType, DefenceIgnorence);
     else p->Init(owner, -1.0f, Damage, WeaponDamageType, DefenceIgnorence);
+    OnShootAlarm(owner, target);
 }
 
 void RangeWeaponProjectile::remapReferences(const engine::CloneMap& map) {

@@ -34,13 +34,17 @@ class RangeWeaponProjectile : public RangedWeapon {
     RangeWeaponProjectile(const RangeWeaponProjectile&) = default;
 
     using RangedWeapon::Attack;
-    // The player's shot through the crosshair, with scatter. A wall nearer
-    // than MinDistanceForShoot gets the template's hit and blast at once.
+    // The player's shot through the crosshair, with scatter, cast by the
+    // scene's aiming service as a ray weapon's shot is (nothing flies without
+    // the service). A wall nearer than MinDistanceForShoot gets the
+    // template's hit and blast at once. Every shot form raises the shot alarm
+    // of the player's weapons.
     void Attack(HitEntity* owner) override;
     // A shot along a direction, without scatter (NPCs, vehicle guns).
     void Attack(HitEntity* owner, engine::Vec3 direction) override;
-    // A homing missile at a point or at an entity. The round is spent even
-    // when the target form then stops because the owner aimed at itself.
+    // A homing missile at a point or at an entity (the alarm names the
+    // entity). The round is spent even when the target form then stops
+    // because the owner aimed at itself.
     void HomingAttack(HitEntity* owner, engine::Vec3 targetPosition);
     void HomingAttack(HitEntity* owner, HitEntity* target);
 

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/routine/RoutineScheduler.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/RectTransform.hpp"
 #include "engine/scene/Transform.hpp"
 #include "player/aiming/TargetManager.hpp"
 #include "player/body/Human.hpp"
@@ -103,19 +104,26 @@ std::string RangedWeapon::AmmoCountText() const {
     return text;
 }
 
+bool RangedWeapon::LineOfFire(HitEntity& owner, engine::Ray& ray) const {
+    if (OwnerIsPlayer()) {
+        const engine::Camera* camera = engine::Camera::main();
+        if (!camera) return false;
+        const TargetManager* aiming = TargetManager::Instance();
+        const engine::RectTransform* rest = aiming ? aiming->CrosshairStart.get() : nullptr;
+        ray = rest ? camera->screenPointToRay(rest->position())
+                   : engine::Ray(camera->transform().position(), camera->transform().forward());
+        return true;
+    }
+    const engine::Transform* muzzle = Muzzle.get();
+    ray = engine::Ray(muzzle ? muzzle->position() : owner.transform().position(), owner.transform().forward());
+    return true;
+}
+
 bool RangedWeapon::FriendOnLineOfFire(bool humansOnly) {
     HitEntity* owner = weaponOwner.get();
-    if (!owner) return false;
-    engine::Vec3 origin, direction;
-    const engine::Camera* camera = OwnerIsPlayer() ? engine::Camera::main() : nullptr;
-    if (camera) {
-        origin = camera->transform().position();
-        direction = camera->transform().forward();
-    } else {
-        origin = ShotOrigin(owner);
-        direction = owner->transform().forward();
-    }
-    auto hit = engine::physics().raycast(origin, direction, AttackDistance, CharacterLayerMask());
+    engine::Ray ray;
+    if (!owner || !LineOfFire(*owner, ray)) return false;
+    auto hit = engine::physics().raycast(ray.origin, ray.direction, AttackDistance, CharacterLayerMask());
     if (!hit) return false;
     engine::Collider* c = hit->collider.get();
     const HitEntity* e = c ? c->gameObject().getInParent<HitEntity>() : nullptr;
@@ -228,67 +236,16 @@ engine::Vec3 RangedWeapon::GetScatterVector() {
     return frame->up() * (radius * std::sin(phi)) + frame->right() * (radius * std::cos(phi));
 }
 
-engine::Vec3 RangedWeapon::ShotOrigin(HitEntity* owner) const {
-    if (const engine::Transform* m = Muzzle.get()) return m->position();
-    if (owner) return owner->transform().position();
-    return transform().position();
-}
-
-RangedWeapon::ShotResult RangedWeapon::CastShot(HitEntity* owner, engine::Vec3 origin, engine::Vec3 direction) const {
-    ShotResult result;
-    const engine::Vec3 d = direction.normalized();
-    result.hitVector = d;
-    result.hitPosition = origin + d * AttackDistance;
-    result.rayLength = AttackDistance;
-    auto hit = engine::physics().raycast(origin, d, AttackDistance);
-    // The shooter's own colliders never stop its shot.
-    if (hit && owner) {
-        engine::Collider* c = hit->collider.get();
-        if (c && c->gameObject().getInParent<HitEntity>() == owner) {
-            const float skip = hit->distance + 0.001f;
-            hit = engine::physics().raycast(hit->point + d * 0.001f, d, AttackDistance - skip);
-            if (hit) hit->distance += skip;
-        }
+void RangedWeapon::ReportShot(HitEntity* owner, const CastResult& cast, engine::Vec3 direction) {
+    HitEntity* entity = cast.HitEntity.get();
+    if (cast.TargetType == TargetType::Enemy && entity) {
+        InflictDamageEvent.raise(this, owner, entity, cast.HitPosition, cast.HitVector, DefenceIgnorence);
+        PlayHitSound(cast.HitPosition);
     }
-    if (!hit) return result;
-    result.hitPosition = hit->point;
-    result.rayLength = hit->distance;
-    engine::Collider* c = hit->collider.get();
-    HitEntity* e = c ? c->gameObject().getInParent<HitEntity>() : nullptr;
-    if (!e || e == owner || e->IsDead()) return result;
-    result.entity = e;
-    result.enemy = !(owner && FactionIsFriendly(e->Faction, owner->Faction));
-    return result;
-}
-
-bool RangedWeapon::CameraShotDirection(HitEntity* owner, engine::Vec3 origin, engine::Vec3& direction) const {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) return false;
-    const engine::Vec3 from = camera->transform().position();
-    const engine::Vec3 forward = camera->transform().forward();
-    engine::Vec3 aim = from + forward * AttackDistance;
-    if (auto hit = engine::physics().raycast(from, forward, AttackDistance)) {
-        engine::Collider* c = hit->collider.get();
-        if (!(c && owner && c->gameObject().getInParent<HitEntity>() == owner)) aim = hit->point;
-    }
-    direction = (aim - origin).normalized();
-    // Unless the weapon keeps its muzzle direction, an aim point behind the
-    // muzzle is shot along the camera's forward axis instead.
-    if (!IgnoreMuzzleDirection)
-        if (const engine::Transform* m = Muzzle.get(); m && engine::dot(direction, m->forward()) < 0.0f)
-            direction = forward;
-    return true;
-}
-
-void RangedWeapon::ReportShot(HitEntity* owner, const ShotResult& result, engine::Vec3 direction) {
-    if (result.enemy && result.entity) {
-        InflictDamageEvent.raise(this, owner, result.entity, result.hitPosition, result.hitVector, DefenceIgnorence);
-        PlayHitSound(result.hitPosition);
-    }
-    lastShotEntity = result.entity;
-    MakeShootTrace(direction, result.rayLength);
+    lastShotEntity = entity;
+    MakeShootTrace(direction, cast.RayLength);
     LastHitDirectionVector = direction;
-    LastHitPosition = result.hitPosition;
+    LastHitPosition = cast.HitPosition;
 }
 
 void RangedWeapon::Attack(HitEntity* owner) {
@@ -302,13 +259,7 @@ void RangedWeapon::Attack(HitEntity* owner) {
         engine::Vec3 direction;
         const CastResult& cast =
             aiming->ShootFromCamera(owner, GetScatterVector(), direction, AttackDistance, this, true);
-        ShotResult result;
-        result.enemy = cast.TargetType == TargetType::Enemy;
-        result.entity = cast.HitEntity.get();
-        result.hitPosition = cast.HitPosition;
-        result.hitVector = cast.HitVector;
-        result.rayLength = cast.RayLength;
-        ReportShot(owner, result, direction);
+        ReportShot(owner, cast, direction);
     }
     AfterAttackEvent.raise(this);
     OnShootAlarm(owner, std::exchange(lastShotEntity, nullptr));
@@ -316,12 +267,17 @@ void RangedWeapon::Attack(HitEntity* owner) {
 
 void RangedWeapon::Attack(HitEntity* owner, engine::Vec3 direction) {
     if (!PrepareAttack()) return;
+    // The shot rays of NPCs and vehicle guns are cast by the aiming service too.
+    TargetManager* aiming = TargetManager::Instance();
+    if (!aiming) return;
     const int pellets = RangedWeaponType == Game::RangedWeaponType::Shotgun ? ShotgunBulletsCount : 1;
     if (pellets <= 0) return;
-    const engine::Vec3 origin = ShotOrigin(owner);
+    const engine::Transform* muzzle = Muzzle.get();
     for (int i = 0; i < pellets; ++i) {
         const engine::Vec3 d = direction + GetScatterVector();
-        ReportShot(owner, CastShot(owner, origin, d), d);
+        const CastResult& cast = muzzle ? aiming->ShootFromAt(owner, muzzle->position(), d, AttackDistance)
+                                        : aiming->ShootAt(owner, d, AttackDistance);
+        ReportShot(owner, cast, d);
     }
     AfterAttackEvent.raise(this);
     OnShootAlarm(owner, std::exchange(lastShotEntity, nullptr));

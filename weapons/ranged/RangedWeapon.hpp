@@ -3,9 +3,11 @@
 #include <string>
 
 #include "engine/core/Ref.hpp"
+#include "engine/math/Ray.hpp"
 #include "engine/math/Vec3.hpp"
 #include "engine/physics/QueryTypes.hpp"
 #include "engine/routine/Routine.hpp"
+#include "player/sensors/CastResult.hpp"
 #include "weapons/Weapon.hpp"
 
 namespace engine {
@@ -91,7 +93,9 @@ class RangedWeapon : public Weapon {
     // point toward the point under the crosshair, with scatter (each pellet
     // of a shotgun); without the aiming service the attack is spent unshot.
     void Attack(HitEntity* owner) override;
-    // A shot along a direction, with scatter (NPCs, vehicle guns).
+    // A shot along a direction, with scatter (NPCs, vehicle guns), cast by
+    // the aiming service from the muzzle or, without one, from the owner's
+    // weapon hold point; without the service the attack is spent unshot.
     void Attack(HitEntity* owner, engine::Vec3 direction) override;
     // A shot at the victim's aim point; nothing without a victim.
     void Attack(HitEntity* owner, HitEntity* victim) override;
@@ -147,28 +151,18 @@ class RangedWeapon : public Weapon {
     void remapReferences(const engine::CloneMap& map) override;
 
 protected:
-    // The result of one shot ray.
-    struct ShotResult {
-        bool enemy = false;
-        HitEntity* entity = nullptr;
-        engine::Vec3 hitPosition;  // the far end of the ray on a miss
-        engine::Vec3 hitVector;    // unit
-        float rayLength = 0.0f;
-    };
-    // Casts a shot from origin along the direction up to AttackDistance; an
-    // enemy is a living HitEntity other than the owner that is not Friendly to it.
-    ShotResult CastShot(HitEntity* owner, engine::Vec3 origin, engine::Vec3 direction) const;
-    // The ray from the main camera through the crosshair, toward whose hit the
-    // shot runs from the hold point; false without a camera.
-    bool CameraShotDirection(HitEntity* owner, engine::Vec3 origin, engine::Vec3& direction) const;
-    // The shot origin: the muzzle, else the owner, else the weapon itself.
-    engine::Vec3 ShotOrigin(HitEntity* owner) const;
-    void ReportShot(HitEntity* owner, const ShotResult& result, engine::Vec3 direction);
+    // Damage and hit sound for an enemy struck by the cast, then the trace and
+    // the last ray of the shot along `direction`.
+    void ReportShot(HitEntity* owner, const CastResult& cast, engine::Vec3 direction);
+    // The ray of the friendly-fire test: for the player, from the main camera
+    // through the crosshair's rest point (the camera's forward axis when no
+    // aiming service shows a crosshair); for others, from the muzzle along
+    // the owner's forward axis. False when there is no ray to test.
+    bool LineOfFire(HitEntity& owner, engine::Ray& ray) const;
     Player* PlayerOwner() const;
     bool OwnerIsPlayer() const { return PlayerOwner() != nullptr; }
-    // The friendly-fire ray (the camera's for the player, the muzzle's along
-    // the owner's forward axis otherwise) strikes a friend of the owner. With
-    // humansOnly, only entities that are Human bodies count.
+    // The line of fire strikes a friend of the owner within AttackDistance
+    // on the "Character" layer. With humansOnly, only Human bodies count.
     bool FriendOnLineOfFire(bool humansOnly);
     // Starts the reload; the frame step finishes it RechargeDelay seconds later.
     void Recharge();

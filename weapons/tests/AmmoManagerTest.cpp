@@ -3,11 +3,13 @@
 #include "economy/ShopManager.hpp"
 #include "economy/items/GameItemAmmo.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/ui/Text.hpp"
 #include "player/body/Player.hpp"
 #include "player/body/PlayerManager.hpp"
 #include "weapons/ammo/AmmoManager.hpp"
 #include "weapons/ammo/EnergyAmmoContainer.hpp"
 #include "weapons/ammo/JointAmmoContainer.hpp"
+#include "weapons/holder/WeaponController.hpp"
 #include "weapons/ranged/RangedWeapon.hpp"
 #include "weapons/tests/WeaponsFixture.hpp"
 
@@ -42,6 +44,21 @@ protected:
         r.AmmoCartridgeCapacity = 30;
         frames(2);
         return r;
+    }
+
+    // The hero's holder with the weapon in hand; its ammunition counter is the HUD's text widget.
+    engine::Text& inHandWithHud(Game::RangedWeapon& weapon) {
+        Game::WeaponController& holder = hero->gameObject().addComponent<Game::WeaponController>();
+        holder.WeaponSet.Slots.resize(2);
+        holder.WeaponSet.Slots[0].WeaponSlotType = Game::WeaponSlotTypes::None;
+        holder.WeaponSet.Slots[1].WeaponSlotType = Game::WeaponSlotTypes::Additional;
+        holder.WeaponSet.Slots[1].WeaponPrefab = Ref<Game::Weapon>(&weapon);
+        holder.WeaponSet.Slots[1].WeaponInstance = Ref<Game::Weapon>(&weapon);
+        engine::Text& hud = object("AmmoText").addComponent<engine::Text>();
+        holder.AmmoText = Ref<engine::Text>(&hud);
+        holder.Initialization();
+        holder.ChooseSlot(1);
+        return hud;
     }
 
     Game::AmmoManager* manager = nullptr;
@@ -189,6 +206,50 @@ TEST_F(Ammo, BuyingAmmunitionKeepsRoundsPickedUpSinceTheLastStore) {
     ShopManager::Give(rounds, true);
     EXPECT_EQ(ShopManager::GetBIValue(511, false), 44);
     EXPECT_EQ(c->AmmoCount(), 44);
+}
+
+}  // namespace
+
+namespace {
+
+// A reserve changed outside the weapon, by a pickup or by the shop's re-read
+// of a purchase, shows on the HUD at once when the firearm in hand draws on
+// it, and leaves the HUD alone otherwise.
+TEST_F(Ammo, TheHudShowsAChangedReserveOfTheFirearmInHandAtOnce) {
+    item(821, AmmoTypes::NATO556mm, 100).Init();
+    item(822, AmmoTypes::mm9, 50).Init();
+    Game::RangedWeapon& rifle = playersRifle(AmmoTypes::NATO556mm);
+    engine::Text& hud = inHandWithHud(rifle);
+    ASSERT_EQ(hud.text, "30 / 70") << "loaded when taken in hand";
+    struct Case {
+        const char* label;
+        void (*change)(Game::AmmoManager&);
+        const char* shown;  // "stale": not refreshed
+    };
+    const Case cases[] = {
+        {"a pickup of its kind", [](Game::AmmoManager& m) { m.AddAmmo(AmmoTypes::NATO556mm); }, "30 / 170"},
+        {"a pickup of another kind", [](Game::AmmoManager& m) { m.AddAmmo(AmmoTypes::mm9); }, "stale"},
+        {"a pickup of a kind without a container", [](Game::AmmoManager& m) { m.AddAmmo(AmmoTypes::Rocket); }, "stale"},
+        {"a pickup of no kind", [](Game::AmmoManager& m) { m.AddAmmo(AmmoTypes::None); }, "stale"},
+        {"the re-read of its kind",
+         [](Game::AmmoManager& m) {
+             ShopManager::SetBIValue(821, 55, false);
+             m.UpdateAmmo(AmmoTypes::NATO556mm);
+         },
+         "30 / 55"},
+        {"the re-read of another kind",
+         [](Game::AmmoManager& m) {
+             ShopManager::SetBIValue(822, 7, false);
+             m.UpdateAmmo(AmmoTypes::mm9);
+         },
+         "stale"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        hud.text = "stale";
+        c.change(*manager);
+        EXPECT_EQ(hud.text, c.shown);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "city/EntityManager.hpp"
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ParticleSystem.hpp"
@@ -27,6 +28,8 @@ namespace {
 // without gravity.
 class Projectiles : public weapons_test::CombatScene {
 protected:
+    static constexpr Vec3 kScreenCentre{960.0f, 540.0f, 0.0f};
+
     void SetUp() override {
         pools = &object("PoolManager").addComponent<PoolManager>();
         GameObject& e = object("Blast");
@@ -135,12 +138,11 @@ TEST_F(Projectiles, ThePlayersSideIsSparedOnlyByThePlayersOwnBallisticShots) {
 }
 
 TEST_F(Projectiles, AShotAtAWallNearerThanAMetreStrikesAtOnceWithTheTemplatesValues) {
-    Camera& cam = object("Camera").addComponent<Camera>();
-    cam.isMain = true;
-    cam.transform().setPosition({0, 0, 0.8f});
+    crosshairCamera({0, 1, -2}, kScreenCentre);
     Game::BallisticProjectile& rocket = projectile<Game::BallisticProjectile>("Rocket");
     Game::RangeWeaponProjectile& gun = launcher(*shooter, rocket);
-    Game::HitEntity& wallEntity = entity("Wall", {0, 0, 2}, Game::Faction::Police, 200.0f);  // 0.5 m from the muzzle
+    // 0.7 m from the hold point (1 m above the shooter's feet) the shot starts from.
+    Game::HitEntity& wallEntity = entity("Wall", {0, 1, 1.2f}, Game::Faction::Police, 200.0f);
     sync();
     gun.Attack(shooter);
     // The template's 10 (not the launcher's 20) and its full blast at the wall.
@@ -148,6 +150,116 @@ TEST_F(Projectiles, AShotAtAWallNearerThanAMetreStrikesAtOnceWithTheTemplatesVal
     EXPECT_EQ(pools->GetConfig(rocket.gameObject()), nullptr) << "no rocket was taken";
     EXPECT_EQ(pools->ItemInUseCount, 0);
     EXPECT_EQ(gun.ammoInCartridgeCount, 99) << "the round is spent";
+}
+
+// The crosshair's shot goes through the crosshair, wherever it stands on the
+// screen, not along the camera's axis; without the aiming service nothing flies.
+TEST_F(Projectiles, TheCrosshairShotFliesThroughTheCrosshairOfTheAimingService) {
+    Camera& camera = crosshairCamera({0, 1, -2}, {1440, 540, 0});
+    Game::BallisticProjectile& rocket = projectile<Game::BallisticProjectile>("Rocket");
+    Game::RangeWeaponProjectile& gun = launcher(*shooter, rocket);
+    const Ray sight = camera.screenPointToRay({1440, 540, 0});
+    ASSERT_GT(sight.direction.x, 0.2f) << "the crosshair stands right of the screen's centre";
+    Game::HitEntity& aimedAt = entity("AimedAt", sight.getPoint(12.0f), Game::Faction::Police, 200.0f);
+    Game::HitEntity& onAxis = entity("OnTheCameraAxis", {0, 1, 10}, Game::Faction::Police, 200.0f);
+    sync();
+    gun.Attack(shooter);
+    ASSERT_EQ(pools->ItemInUseCount, 1) << "one rocket in flight";
+    until([&] { return aimedAt.Health.Current < 200.0f || onAxis.Health.Current < 200.0f; }, 2.0f);
+    EXPECT_LT(aimedAt.Health.Current, 200.0f);
+    EXPECT_FLOAT_EQ(onAxis.Health.Current, 200.0f);
+
+    until([&] { return pools->ItemInUseCount == 0; }, 1.0f);
+    world().destroyNow(aiming->gameObject());
+    gun.lastAttackTime = -10.0f;
+    gun.Attack(shooter);
+    EXPECT_EQ(pools->ItemInUseCount, 0) << "no aiming service, no rocket";
+    EXPECT_EQ(gun.ammoInCartridgeCount, 98) << "the round is spent all the same";
+}
+
+// Without a muzzle or a camera the aiming service casts nothing: there is no
+// aim point, so no blast goes off at the shooter's own feet.
+TEST_F(Projectiles, ACrosshairShotWithNothingToAimWithSetsNothingOff) {
+    struct Case {
+        const char* label;
+        bool camera;
+        bool muzzle;
+    };
+    const Case cases[] = {{"no camera", false, true}, {"no muzzle", true, false}};
+    Game::BallisticProjectile& rocket = projectile<Game::BallisticProjectile>("Rocket");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (c.camera) crosshairCamera({0, 1, -2}, kScreenCentre);
+        Game::RangeWeaponProjectile& gun = launcher(*shooter, rocket);
+        if (!c.muzzle) gun.Muzzle = nullptr;
+        gun.Attack(shooter);
+        frames(5);
+        EXPECT_EQ(gun.ammoInCartridgeCount, 99) << "the round is spent";
+        EXPECT_EQ(pools->ItemInUseCount, 0);
+        EXPECT_FLOAT_EQ(shooter->Health.Current, 100.0f);
+        world().destroyNow(gun.gameObject());
+    }
+}
+
+// The registry's alarm is throttled per disturber, so a second alarm right
+// after one shows whether the first came through.
+bool alarmedRecently(Game::HitEntity& disturber) {
+    return !Game::EntityManager::Instance().OverallAlarm(&disturber, nullptr, Vec3::zero(), 1.0f);
+}
+
+TEST_F(Projectiles, EveryShotFormOfThePlayersLauncherRaisesTheShotAlarm) {
+    crosshairCamera({0, 1, -2}, kScreenCentre);
+    Game::BallisticProjectile& rocket = projectile<Game::BallisticProjectile>("Rocket");
+    Game::HomingProjectile& missile = projectile<Game::HomingProjectile>("Missile");
+    Game::HitEntity& target = entity("Target", {0, 0, 30}, Game::Faction::Police, 1.0e6f);
+    using Shot = void (*)(Game::RangeWeaponProjectile&, Game::HitEntity&, Game::HitEntity&);
+    struct Case {
+        const char* label;
+        bool player;
+        const Game::Projectile* templ;
+        Shot shoot;
+    };
+    const Case cases[] = {
+        {"through the crosshair", true, &rocket,
+         [](Game::RangeWeaponProjectile& l, Game::HitEntity& owner, Game::HitEntity&) { l.Attack(&owner); }},
+        {"along a direction", true, &rocket,
+         [](Game::RangeWeaponProjectile& l, Game::HitEntity& owner, Game::HitEntity&) {
+             l.Attack(&owner, Vec3{0, 0, 1});
+         }},
+        {"homing at a point", true, &missile,
+         [](Game::RangeWeaponProjectile& l, Game::HitEntity& owner, Game::HitEntity&) {
+             l.HomingAttack(&owner, Vec3{0, 0, 20});
+         }},
+        {"homing at an entity", true, &missile,
+         [](Game::RangeWeaponProjectile& l, Game::HitEntity& owner, Game::HitEntity& t) {
+             l.HomingAttack(&owner, &t);
+         }},
+        {"an NPC's launcher", false, &rocket,
+         [](Game::RangeWeaponProjectile& l, Game::HitEntity& owner, Game::HitEntity&) {
+             l.Attack(&owner, Vec3{0, 0, 1});
+         }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        // A shooter of its own each time: the alarm of one is throttled for 2 s.
+        GameObject& o = object("Shooter" + std::to_string(n++));
+        Game::HitEntity* owner = nullptr;
+        if (c.player) {
+            Game::Player& p = o.addComponent<Game::Player>();
+            p.Faction = Game::Faction::Player;
+            owner = &p;
+        } else {
+            owner = &o.addComponent<Game::HitEntity>();
+            owner->Faction = Game::Faction::Gang;
+        }
+        Game::RangeWeaponProjectile& gun = launcher(*owner, *c.templ);
+        gun.ShootAlarmRange = 15.0f;
+        c.shoot(gun, *owner, target);
+        EXPECT_EQ(gun.ammoInCartridgeCount, 99) << "the shot was fired";
+        EXPECT_EQ(alarmedRecently(*owner), c.player);
+        world().destroyNow(o);
+    }
 }
 
 TEST_F(Projectiles, AVehicleMountedLauncherAddsTheVehiclesVelocityToEachLaunch) {

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/render/Camera.hpp"
+#include "player/body/Player.hpp"
+#include "vehicles/VehicleStatus.hpp"
 #include "weapons/ranged/RangedWeapon.hpp"
 #include "weapons/tests/WeaponsFixture.hpp"
 
@@ -238,6 +240,121 @@ TEST_F(RangedWeapons, AShotAtAVictimAimsAtItsAimPoint) {
     gun->lastAttackTime = -10.0f;
     gun->Attack(shooter, static_cast<Game::HitEntity*>(nullptr));
     EXPECT_EQ(attacks, 1) << "no victim, no shot";
+}
+
+// The shots of NPCs and vehicle guns are cast by the aiming service: from
+// the muzzle, or without one from the hold point 1 m above the owner's feet,
+// on the service's shooting layers only.
+TEST_F(RangedWeapons, DirectionShotsAreCastByTheAimingServiceOnItsShootingLayers) {
+    const LayerMask characters = LayerMask::only(weapons_test::kCharacterLayer);
+    const LayerMask walls = LayerMask::only(0);
+    struct Case {
+        const char* label;
+        bool muzzle;
+        LayerMask shootingLayers;
+        bool wallInFront;
+        Vec3 enemyAt;
+        bool hit;
+    };
+    const Case cases[] = {
+        {"from the muzzle", true, LayerMask{}, false, {0, 0, 6}, true},
+        {"without a muzzle, from the hold point", false, LayerMask{}, false, {0, 1, 6}, true},
+        {"without a muzzle, not from the feet", false, LayerMask{}, false, {0, 0, 6}, false},
+        {"through a wall off the shooting layers", true, characters, true, {0, 0, 6}, true},
+        {"past an enemy off the shooting layers", true, walls, false, {0, 0, 6}, false},
+    };
+    Transform* muzzle = gun->Muzzle.get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        gun->Muzzle = Ref<Transform>(c.muzzle ? muzzle : nullptr);
+        aiming->ShootingLayerMask = c.shootingLayers;
+        Game::HitEntity& enemy = entity("Enemy", c.enemyAt, Game::Faction::Police);
+        GameObject* w = c.wallInFront ? &wall({0, 0, 3}, {4, 4, 0.2f}) : nullptr;
+        sync();
+        hits.clear();
+        gun->lastAttackTime = -10.0f;
+        gun->Attack(shooter, Vec3{0, 0, 1});
+        EXPECT_EQ(attacks, 1);
+        attacks = 0;
+        ASSERT_EQ(hits.size(), c.hit ? 1u : 0u);
+        if (c.hit) {
+            EXPECT_EQ(hits[0].victim, &enemy);
+        }
+        world().destroyNow(enemy.gameObject());
+        if (w) world().destroyNow(*w);
+    }
+}
+
+// A shot that strikes a vehicle goes on 4 m to the people in it or right behind it.
+TEST_F(RangedWeapons, AShotAtAVehicleStrikesThePersonRightBehindIt) {
+    struct Case {
+        float behind;  // metres from the vehicle's struck face to the person's
+        bool person;
+    };
+    for (const Case& c : {Case{3.0f, true}, Case{5.0f, false}}) {
+        SCOPED_TRACE(c.behind);
+        GameObject& car = object("Car");
+        car.transform().setPosition({0, 0, 6});
+        car.addComponent<BoxCollider>().setSize({2, 2, 2});
+        Game::VehicleStatus& status = car.addComponent<Game::VehicleStatus>();
+        status.Faction = Game::Faction::Police;
+        status.Health.Max = status.Health.Current = 100.0f;
+        Game::HitEntity& person = entity("Person", {0, 0, 5.0f + c.behind + 0.5f}, Game::Faction::Police);
+        sync();
+        hits.clear();
+        gun->lastAttackTime = -10.0f;
+        gun->Attack(shooter, Vec3{0, 0, 1});
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_EQ(hits[0].victim, c.person ? static_cast<Game::HitEntity*>(&person) : &status);
+        EXPECT_NEAR(hits[0].pos.z, c.person ? 5.0f + c.behind : 5.0f, 1e-3f);
+        world().destroyNow(car);
+        world().destroyNow(person.gameObject());
+    }
+}
+
+TEST_F(RangedWeapons, WithoutTheAimingServiceTheShotIsSpentUnfired) {
+    Game::HitEntity& enemy = entity("Enemy", {0, 0, 5}, Game::Faction::Police);
+    world().destroyNow(aiming->gameObject());
+    sync();
+    gun->Attack(shooter, &enemy);
+    EXPECT_EQ(attacks, 1);
+    EXPECT_EQ(gun->ammoInCartridgeCount, 9) << "the round is spent";
+    EXPECT_TRUE(hits.empty());
+}
+
+// The player's refusal to fire into friends looks along the camera's ray
+// through the crosshair's rest point, wherever that stands on the screen.
+TEST_F(RangedWeapons, ThePlayersFriendlyFireTestLooksThroughTheCrosshairsRestPoint) {
+    Camera& camera = crosshairCamera({0, 1, -2}, {1440, 540, 0});
+    const Ray sight = camera.screenPointToRay({1440, 540, 0});
+    ASSERT_GT(sight.direction.x, 0.2f) << "the rest point lies right of the screen's centre";
+    GameObject& o = object("Hero");
+    Game::Player& hero = o.addComponent<Game::Player>();
+    hero.Faction = Game::Faction::Player;
+    GameObject& w = o.createChild("Rifle");
+    w.createChild("Muzzle").transform().setLocalPosition({0, 1, 0.6f});
+    Game::RangedWeapon& rifle = w.addComponent<Game::RangedWeapon>();
+    rifle.AttackDistance = 50.0f;
+    rifle.AmmoCartridgeCapacity = 10;
+    rifle.IsFiniteAmmo = false;
+    frames(5);
+    rifle.Init();
+    struct Case {
+        const char* label;
+        Vec3 friendAt;
+        RangedAttackState state;
+    };
+    const Case cases[] = {
+        {"a friend under the crosshair", sight.getPoint(10.0f), RangedAttackState::ShootInFriendly},
+        {"a friend on the camera's axis only", {0, 1, 8}, RangedAttackState::Shoot},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Game::HitEntity& mate = entity("Friend", c.friendAt, Game::Faction::Player);
+        sync();
+        EXPECT_EQ(rifle.GetRangedAttackState(), c.state);
+        world().destroyNow(mate.gameObject());
+    }
 }
 
 }  // namespace
