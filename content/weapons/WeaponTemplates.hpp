@@ -26,8 +26,8 @@ inline constexpr std::string_view kGrenadeLauncher = "GrenadeLauncher";
 inline constexpr std::string_view kLaserBeam = "LaserBeam";
 
 // Every weapon template above, in slot order of a full armoury.
-inline constexpr std::string_view kAllWeapons[] = {kFists,   kKnife, kPistol,  kRifle,
-                                                   kShotgun, kLaser, kMinigun, kFireEyes};
+inline constexpr std::string_view kAllWeapons[] = {kFists, kKnife,   kPistol,   kRifle,          kShotgun,
+                                                   kLaser, kMinigun, kFireEyes, kRocketLauncher, kGrenadeLauncher};
 
 // Gives a body the player's weapon holder: slots None (the fists, built in
 // place under the right hand's placeholder), Melee, Additional, Main, Heavy
