@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
+#include "player/abilities/RopeDragAbility.hpp"
 
 namespace Game {
 
@@ -61,6 +62,13 @@ void DrivableVehicle::RemoveObstacle() {
 float DrivableVehicle::Speed() const {
     const engine::Rigidbody* body = MainRigidbody.get();
     return body ? body->velocity().magnitude() : 0.0f;
+}
+
+void DrivableVehicle::Drag(const engine::RaycastHit& hit, engine::Rigidbody& source) {
+    if (!MainRigidbody) MainRigidbody = engine::Ref<engine::Rigidbody>(gameObject().get<engine::Rigidbody>());
+    engine::Rigidbody* body = MainRigidbody.get();
+    if (!body) return;
+    RopeDragAbility::Push(*body, 1.5f, 1.0f, RopeDragAbility::MovingTargetOffset(hit), hit, source);
 }
 
 bool DrivableVehicle::PointOnTheLeft(engine::Vec3 point) const {

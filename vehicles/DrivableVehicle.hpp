@@ -5,6 +5,7 @@
 #include "engine/math/Vec3.hpp"
 #include "engine/physics/QueryTypes.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "player/abilities/IDraggable.hpp"
 #include "vehicles/VehicleSpecific.hpp"
 #include "vehicles/VehicleType.hpp"
 
@@ -30,7 +31,7 @@ class HitEntity;
 // navigation obstacle the hero walks around on his way to it. The driving
 // logic, the vehicle's status, its water sensor and the rest of the model
 // data are still to come.
-class DrivableVehicle : public engine::Behaviour {
+class DrivableVehicle : public engine::Behaviour, public IDraggable {
     ENGINE_TYPE(DrivableVehicle)
 
     // The model data template (its model name among it); empty when the
@@ -101,6 +102,11 @@ class DrivableVehicle : public engine::Behaviour {
     bool AddObstacle();
     // The obstacle goes (the mesh is whole again at once); nothing without one.
     void RemoveObstacle();
+
+    // The rope pulls the vehicle: its main rigid body (this object's own when
+    // none is set) is stopped and lifted and pulled toward the hero, with the
+    // pull at 1.5 and the lift at 1, at the point the rope hit.
+    void Drag(const engine::RaycastHit& hit, engine::Rigidbody& source) override;
 
     // The kind of vehicle; a car unless a kind says otherwise.
     virtual VehicleType GetVehicleType() const { return VehicleType::Car; }

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "foundation/pools/PoolManager.hpp"
+#include "player/abilities/RopeDragAbility.hpp"
 
 namespace Game {
 
@@ -19,6 +20,9 @@ namespace {
 
 // Colliders on this layer never hurt the hero's ragdoll.
 constexpr int kPlayerIgnoredLayer = 13;
+// How far up from a bone the rope looks for the ragdoll's hips.
+constexpr int kHipsSearchSteps = 20;
+constexpr float kRopeDragStrength = 6.0f;
 
 int lookUp(int& cached, std::string_view name) {
     if (cached == -1) cached = engine::Engine::current().settings().layerFromName(name);
@@ -74,6 +78,26 @@ void RagdollDamageReciever::OnHit(DamageType damageType, HitEntity* owner, float
             still->ApplyForce(body,
                               hitVector.normalized() * (std::min(damage, MaxVelocityCounter) / AppliedForceReducer));
     SpecifficEffect(hitPos);
+}
+
+void RagdollDamageReciever::Drag(const engine::RaycastHit& hit, engine::Rigidbody& source) {
+    engine::Rigidbody* pushed = BodyPartRigidbody();
+    if (!pushed) return;
+    engine::Transform* hips = &pushed->transform();
+    for (int step = 0; hips && hips->gameObject().name() != "hips" && step < kHipsSearchSteps; ++step)
+        hips = hips->parent();
+    if (hips && hips->gameObject().name() != "hips") hips = nullptr;
+    engine::Vec3 offset = engine::Vec3::zero();
+    if (hips) {
+        offset = hips->position() - pushed->transform().position();
+        if (engine::Rigidbody* hipsBody = hips->gameObject().get<engine::Rigidbody>()) {
+            // A body that is getting up lies down again to be pulled.
+            if (RagdollWakeUper* wakeUper = hips->gameObject().getInChildren<RagdollWakeUper>())
+                if (wakeUper->CurrentState != RagdollState::Ragdolled) wakeUper->SetRagdollWakeUpStatus(false);
+            pushed = hipsBody;
+        }
+    }
+    RopeDragAbility::Push(*pushed, kRopeDragStrength, kRopeDragStrength, offset, hit, source);
 }
 
 void RagdollDamageReciever::onContactBegin(const engine::Contact& contact) {

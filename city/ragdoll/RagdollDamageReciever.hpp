@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Ref.hpp"
 #include "engine/physics/ContactListener.hpp"
+#include "player/abilities/IDraggable.hpp"
 #include "player/damage/HitEntity.hpp"
 
 namespace engine {
@@ -14,8 +15,9 @@ namespace Game {
 class RagdollStatus;
 
 // A main bone of a ragdoll that may get up: hits on it become damage of the
-// ragdoll's status and push the ragdoll's bones; hard impacts on it hurt too.
-class RagdollDamageReciever : public HitEntity, public engine::ContactListener {
+// ragdoll's status and push the ragdoll's bones; hard impacts on it hurt too;
+// the rope pulls the whole ragdoll by it.
+class RagdollDamageReciever : public HitEntity, public engine::ContactListener, public IDraggable {
     ENGINE_TYPE(RagdollDamageReciever)
 
     // Least approach speed along the contact normal that hurts.
@@ -58,6 +60,11 @@ class RagdollDamageReciever : public HitEntity, public engine::ContactListener {
                float defenceReduction) override;
     // A bone takes no death of its own.
     void OnDie() override {}
+    // The rope's pull on this bone: the ragdoll's hips (the first object
+    // named "hips" from the bone upward) are pushed, lifted and pulled toward
+    // the hero at 6 and 6, at the hips' offset from the bone; a rising body
+    // falls back first. Without a hips body the bone's own body is pushed.
+    void Drag(const engine::RaycastHit& hit, engine::Rigidbody& source) override;
     // A hard impact from outside the ragdoll becomes Collision damage of the
     // status; the ground counts only while the ragdoll lies.
     void onContactBegin(const engine::Contact& contact) override;

@@ -1,11 +1,13 @@
 // The entity of a lying ragdoll and its bones: hits on a bone count for the
 // whole ragdoll (the head five times) and push every bone, hard impacts hurt
 // (the ground only while the ragdoll lies), a resting ragdoll starts to get
-// up, and ending it takes its bones' receivers away.
+// up, ending it takes its bones' receivers away, and the rope pulls it by its
+// hips.
 #include <gtest/gtest.h>
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "city/EntityManager.hpp"
 #include "city/ragdoll/RagdollDamageReciever.hpp"
@@ -13,9 +15,11 @@
 #include "city/ragdoll/RagdollWakeUper.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/ContactListener.hpp"
+#include "engine/physics/QueryTypes.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/testing/EngineFixture.hpp"
+#include "engine/testing/MathAssertions.hpp"
 #include "foundation/pools/PoolManager.hpp"
 #include "player/damage/HitEntity.hpp"
 
@@ -157,6 +161,67 @@ TEST_F(RagdollStatusTest, AtRestItStartsToGetUpAfterASecondAndEndingItRemovesThe
     entity->Health.Set(10.0f);
     wakeUper->DeInitRagdoll(false, true, true);
     EXPECT_FLOAT_EQ(entity->Health.Current, 10.0f);
+}
+
+TEST_F(RagdollStatusTest, TheRopePullsTheHipsAtTheirOffsetFromTheStruckBoneAndARisingBodyLiesDown) {
+    struct Case {
+        const char* what;
+        GameObject* struck;
+        RagdollState before, after;
+        Vec3 offset;  // hips - struck bone
+    };
+    const Case cases[] = {
+        {"the head of a lying body", head, RagdollState::Ragdolled, RagdollState::Ragdolled, {0, -0.6f, 0}},
+        {"the chest of a rising body", chest, RagdollState::Animated, RagdollState::Ragdolled, {0, -0.3f, 0}},
+        {"the hips themselves", hips, RagdollState::Ragdolled, RagdollState::Ragdolled, {0, 0, 0}},
+    };
+    GameObject& hero = object("Hero");
+    Rigidbody& source = hero.addComponent<Rigidbody>();
+    source.setIsKinematic(true);
+    const std::vector<Rigidbody*> bones = ragdoll->getAllInChildren<Rigidbody>();
+    std::vector<Vec3> restPositions;
+    for (Rigidbody* rb : bones) {
+        rb->setAngularDrag(0.0f);
+        restPositions.push_back(rb->transform().position());
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Every bone still, where it was at the start.
+        for (std::size_t i = 0; i < bones.size(); ++i) {
+            bones[i]->transform().setPosition(restPositions[i]);
+            bones[i]->transform().setRotation(Quat::identity());
+            bones[i]->setPositionAndRotation(restPositions[i], Quat::identity());
+            bones[i]->setVelocity(Vec3::zero());
+            bones[i]->setAngularVelocity(Vec3::zero());
+        }
+        hero.transform().setPosition(c.struck->transform().position() + Vec3{0, 0, 2});
+        frame();
+        wakeUper->CurrentState = c.before;
+        RaycastHit hit;
+        hit.point = c.struck->transform().position() + Vec3{0, 0, 0.1f};  // its face toward the hero
+        hit.collider = Ref<Collider>(c.struck->get<BoxCollider>());
+        const Vec3 hipsAt = hips->transform().position();
+        const Vec3 centre = hips->get<Rigidbody>()->worldCenterOfMass();
+
+        receiver(*c.struck).Drag(hit, source);
+        EXPECT_EQ(wakeUper->CurrentState, c.after);
+        frame();
+        // 1.9 m from the hero: lifted by 5 x 6 and pulled toward him by (-0.01 d^2 + d - 1) x 6.
+        const float pull = (-0.01f * 1.9f * 1.9f + 1.9f - 1.0f) * 6.0f;
+        const Vec3 expected{0.0f, 30.0f, pull};
+        Rigidbody& hipsBody = *hips->get<Rigidbody>();
+        EXPECT_TRUE(testkit::nearVec(hipsBody.velocity(), expected, 1e-3f))
+            << hipsBody.velocity().x << " " << hipsBody.velocity().y << " " << hipsBody.velocity().z;
+        if (c.struck != hips) {
+            EXPECT_TRUE(testkit::nearVec(c.struck->get<Rigidbody>()->velocity(), Vec3::zero(), 1e-5f))
+                << "the hips are pulled, not the bone";
+        }
+        // Pushed at the hips' position plus that offset, so a pull by another bone turns them.
+        const Vec3 spin = cross(hipsAt + c.offset - centre, expected);
+        EXPECT_TRUE(testkit::nearVec(hipsBody.angularVelocity(), spin, 1e-3f))
+            << hipsBody.angularVelocity().x << " " << hipsBody.angularVelocity().y << " "
+            << hipsBody.angularVelocity().z;
+    }
 }
 
 TEST_F(RagdollStatusTest, AWakeUpComponentUsedAgainTracksOnlyItsNewRagdoll) {

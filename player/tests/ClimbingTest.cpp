@@ -58,6 +58,21 @@ TEST_F(WallClimbing, OnTheGroundThereIsNoWallAndRisingWithJumpHeldDoesNotCling) 
     EXPECT_TRUE(animator->getBool("NearWall"));
 }
 
+TEST_F(WallClimbing, TheCameraTakesItsWallClimbConfigurationWhenAWallAppearsAndTheDefaultOneWhenItGoes) {
+    buildCameraRig();
+    ASSERT_EQ(onFootMode->current, "Default");
+    ASSERT_TRUE(jumpOntoTheWall());
+    EXPECT_EQ(onFootMode->current, "WallClimb");
+    // Only a change of the wall switches it: another configuration set meanwhile stays.
+    onFootMode->SetCameraConfigMode("Aim");
+    run(0.3f);
+    ASSERT_TRUE(driver->hasWall());
+    EXPECT_EQ(onFootMode->current, "Aim");
+    feeder->jumpSteps = 1;
+    ASSERT_TRUE(runUntil(1.0f, [&] { return !driver->hasWall(); })) << "jumped off";
+    EXPECT_EQ(onFootMode->current, "Default");
+}
+
 TEST_F(WallClimbing, HeClimbsAtTheClipsSpeedFacingTheWallPressedIntoIt) {
     ASSERT_TRUE(jumpOntoTheWall());
     run(0.2f);

@@ -5,7 +5,8 @@
 // the driver uses, the player with its stats, the driver, the surface and
 // climbing sensors, a rope with its line), a camera the rope shoots from,
 // and boxes for walls, ledges, obstacles and ceilings. The driver is handed
-// one input per physics step, as the player does.
+// one input per physics step, as the player does. A camera rig of modes that
+// note the configurations they are switched to can be added.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "camera/manager/CameraManager.hpp"
+#include "camera/modes/CameraMode.hpp"
 #include "engine/animation/testing/AnimationFixture.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
@@ -61,6 +64,21 @@ class StageInputFeeder : public engine::Behaviour {
         }
         driver->Move(in);
     }
+};
+
+// A camera mode that only notes the configurations it is switched to; it
+// leaves the camera where the test puts it.
+class ConfigRecorderMode : public Game::CameraMode {
+public:
+    explicit ConfigRecorderMode(Game::CameraManager::Type kind) : kind(kind) {}
+    Game::CameraManager::Type Type() const override { return kind; }
+    void Init() override {}
+    // As the game's modes do, becoming current switches to the mode's default configuration.
+    void OnActivate() override { current = DefaultConfiguration; }
+    void GameUpdate() override {}
+    void SetCameraConfigMode(std::string_view mode) override { current = std::string(mode); }
+    Game::CameraManager::Type kind;
+    std::string current = "Default";
 };
 
 // The states the driver looks for on the base layer ("Grounded", "RopeDrag",
@@ -233,6 +251,20 @@ protected:
         driver->JumpEvent.add([this] { ++jumps; });
     }
 
+    // A camera manager whose start mode (third person) and flight mode note
+    // their configurations; it follows the hero.
+    void buildCameraRig() {
+        engine::GameObject& rig = object("CameraRig");
+        rig.setActive(false);
+        onFootMode =
+            &rig.createChild("ThirdPerson").addComponent<ConfigRecorderMode>(Game::CameraManager::Type::ThirdPerson);
+        flyMode = &rig.createChild("Fly").addComponent<ConfigRecorderMode>(Game::CameraManager::Type::Fly);
+        cameraManager = &rig.createChild("Manager").addComponent<Game::CameraManager>();
+        cameraManager->ActivateModeOnStart = engine::Ref<Game::CameraMode>(onFootMode);
+        cameraManager->CameraTarget = engine::Ref<engine::Transform>(&body->transform());
+        rig.setActive(true);
+    }
+
     // A static box on `layerName`.
     engine::GameObject& box(engine::Vec3 centre, engine::Vec3 size, std::string_view layerName = "SimpleStaticObject") {
         engine::GameObject& o = object("Box");
@@ -279,6 +311,9 @@ protected:
     StageInputFeeder* feeder = nullptr;
     std::vector<engine::Vec3> landings;
     int jumps = 0;
+    Game::CameraManager* cameraManager = nullptr;
+    ConfigRecorderMode* onFootMode = nullptr;
+    ConfigRecorderMode* flyMode = nullptr;
 };
 
 }  // namespace stagetest

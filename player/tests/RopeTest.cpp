@@ -3,9 +3,11 @@
 // flight to a wall and the drag of a draggable object.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "city/ragdoll/RagdollDamageReciever.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/physics/QueryTypes.hpp"
@@ -15,6 +17,7 @@
 #include "player/abilities/IDraggable.hpp"
 #include "player/aiming/TargetManager.hpp"
 #include "player/tests/LocomotionStageFixture.hpp"
+#include "vehicles/DrivableVehicle.hpp"
 #include "world/PointSoundManager.hpp"
 #include "world/TypeOfSound.hpp"
 
@@ -267,6 +270,79 @@ TEST_F(RopeShot, ARopeFlightPullsHimToTheWallWhereHeClings) {
     EXPECT_GT(body->transform().forward().z, 0.99f);
 }
 
+TEST_F(RopeShot, TheFlightCameraIsResetOnceARopeFlightEndsOnTheWallOrOnTheGround) {
+    buildCameraRig();
+    building();
+    aimCamera({0, 1.6f, -1}, {0, 8, 19});
+    shoot();
+    ASSERT_TRUE(runUntil(1.0f, [&] { return driver->ropeState == RopeShootState::Flying; }));
+    EXPECT_EQ(cameraManager->GetCurrentCameraMode(), flyMode);
+    EXPECT_TRUE(cameraManager->FastTranslation);
+    ASSERT_TRUE(runUntil(5.0f, [&] { return !driver->IsRopeFlying(); }));
+    ASSERT_TRUE(driver->IsWallClimbing());
+    // Clinging: the start mode again, with the wall's configuration over its default one.
+    ASSERT_TRUE(runUntil(0.1f, [&] { return !driver->flyCameraEnabled; }));
+    EXPECT_EQ(cameraManager->GetCurrentCameraMode(), onFootMode);
+    EXPECT_EQ(onFootMode->current, "WallClimb");
+
+    // A flight called off by a jump keeps the flight camera until he is down.
+    resetHero();
+    ASSERT_FALSE(driver->hasWall());
+    aimCamera({0, 1.6f, -1}, {0, 8, 19});
+    shoot();
+    ASSERT_TRUE(runUntil(1.0f, [&] { return driver->ropeState == RopeShootState::Flying; }));
+    ASSERT_EQ(cameraManager->GetCurrentCameraMode(), flyMode);
+    frame();
+    feeder->jumpSteps = 1;
+    frame();
+    ASSERT_FALSE(driver->IsRopeFlying());
+    EXPECT_EQ(cameraManager->GetCurrentCameraMode(), flyMode) << "still in the air";
+    ASSERT_TRUE(runUntil(3.0f, [&] { return driver->AnimOnGround; }));
+    frame();
+    EXPECT_EQ(cameraManager->GetCurrentCameraMode(), onFootMode);
+    EXPECT_EQ(onFootMode->current, "Default") << "no wall there";
+    EXPECT_FALSE(driver->flyCameraEnabled);
+}
+
+TEST_F(RopeShot, AGlideThatEndsOnAWallGivesTheCameraBackWithTheWallsConfiguration) {
+    buildCameraRig();
+    building();
+    // Falling fast high in front of the face, he glides toward it and clings.
+    place({0, 25, 15.5f});
+    rb->setVelocity({0, -12, 0});
+    ASSERT_TRUE(runUntil(0.5f, [&] { return driver->flyCameraEnabled; })) << "the glide's camera";
+    EXPECT_EQ(cameraManager->GetCurrentCameraMode(), flyMode);
+    ASSERT_TRUE(runUntil(2.0f, [&] { return driver->IsWallClimbing(); }));
+    frame();
+    EXPECT_FALSE(driver->flyCameraEnabled);
+    EXPECT_EQ(cameraManager->GetCurrentCameraMode(), onFootMode);
+    EXPECT_EQ(onFootMode->current, "WallClimb");
+}
+
+TEST_F(RopeShot, NearTheTargetsHeightTheRopeFlightDropsItsVerticalSpeed) {
+    building();
+    // Off the ground at 10 m/s he is some 4 m up when the pull starts; the
+    // target (1 m under the aimed point) is at 2 m.
+    aimCamera({0, 1.6f, -1}, {0, 3, 19});
+    shoot();
+    ASSERT_TRUE(runUntil(1.0f, [&] { return driver->ropeState == RopeShootState::Flying; }));
+    ASSERT_GT(rb->position().y - driver->target.point.y, 1.0f);
+    int stepsNearIt = 0;
+    float fastestDescent = 0.0f;
+    while (driver->IsRopeFlying() && stepsNearIt < 200) {
+        const bool near = std::fabs(rb->position().y - driver->target.point.y) < 0.5f;
+        if (!near) fastestDescent = std::min(fastestDescent, rb->velocity().y);
+        frame();
+        if (near && driver->IsRopeFlying()) {
+            ++stepsNearIt;
+            // What is left is the one step of the rope's pull since.
+            EXPECT_LT(std::fabs(rb->velocity().y), 0.25f) << "step " << stepsNearIt;
+        }
+    }
+    EXPECT_LT(fastestDescent, -0.5f) << "he came down toward it";
+    EXPECT_GE(stepsNearIt, 3);
+}
+
 TEST_F(RopeShot, ClingingToAWallOnTheWayEndsTheRopeAction) {
     building();
     aimCamera({0, 1.6f, -1}, {0, 8, 19});
@@ -369,6 +445,62 @@ TEST_F(RopeShot, ADragPullsTheCrateHalfASecondAfterTheShot) {
     EXPECT_FALSE(driver->IsRopeFlying());
     EXPECT_FLOAT_EQ(player->stats.stamina.Current, stamina);
     EXPECT_FLOAT_EQ(driver->cooldownStartTime, lastShot);
+}
+
+TEST_F(RopeShot, ADragLiftsAndPullsAVehicleOrARagdollTowardTheHero) {
+    struct Row {
+        const char* what;
+        bool vehicle;
+        float lift;      // 5 x the up strength
+        float strength;  // of the pull along the rope
+    };
+    driver->DragLayerMask = mask({"SmallDynamic", "BigDynamic"});
+    for (const Row r : {Row{"a car", true, 5.0f, 1.5f}, Row{"a ragdoll by its chest", false, 30.0f, 6.0f}}) {
+        SCOPED_TRACE(r.what);
+        // Both float, so that only the pull moves them.
+        GameObject& root = object(r.vehicle ? "Car" : "Ragdoll");
+        Rigidbody* pulled = nullptr;
+        Vec3 aim;
+        if (r.vehicle) {
+            root.transform().setPosition({0, 1, 10});
+            pulled = &root.addComponent<Rigidbody>();
+            pulled->setMass(1200.0f);
+            GameObject& shell = root.createChild("Body");
+            shell.setLayer(layer("BigDynamic"));
+            shell.transform().setLocalPosition({0, 0.5f, 0});
+            shell.addComponent<BoxCollider>().setSize({2, 1, 4});
+            root.addComponent<Game::DrivableVehicle>();
+            aim = {0, 1.5f, 8};
+        } else {
+            root.transform().setPosition({0, 1, 8});
+            GameObject& hips = root.createChild("hips");
+            hips.setLayer(layer("SmallDynamic"));
+            hips.addComponent<BoxCollider>().setSize({0.3f, 0.3f, 0.3f});
+            pulled = &hips.addComponent<Rigidbody>();
+            GameObject& chest = hips.createChild("chest");
+            chest.setLayer(layer("SmallDynamic"));
+            chest.transform().setLocalPosition({0, 0.4f, 0});
+            chest.addComponent<BoxCollider>().setSize({0.3f, 0.3f, 0.3f});
+            chest.addComponent<Rigidbody>().setUseGravity(false);
+            chest.addComponent<Game::RagdollDamageReciever>();
+            aim = {0, 1.4f, 8};
+        }
+        pulled->setUseGravity(false);
+        aimCamera({0, 1.6f, -1}, aim);
+        shoot();
+        ASSERT_EQ(driver->ropeState, RopeShootState::DragStarting);
+        const Vec3 ropeEnd = driver->target.point;
+        ASSERT_TRUE(runUntil(0.7f, [&] { return pulled->velocity().y > 0.0f; })) << "the pull half a second later";
+        // Stopped, then lifted and pulled toward him by (-0.01 d^2 + d - 1) x the strength.
+        const Vec3 toEnd = ropeEnd - rb->position();
+        const float d = toEnd.magnitude();
+        const Vec3 expected = Vec3{0, r.lift, 0} - toEnd / d * ((-0.01f * d * d + d - 1.0f) * r.strength);
+        EXPECT_TRUE(testkit::nearVec(pulled->velocity(), expected, 0.05f))
+            << pulled->velocity().x << " " << pulled->velocity().y << " " << pulled->velocity().z;
+        EXPECT_LT(pulled->velocity().z, -5.0f) << "toward the hero";
+        engine.world().destroy(root);
+        resetHero();
+    }
 }
 
 TEST_F(RopeShot, TheRopeButtonsShowHalfASecondAfterStaminaAllowsAShot) {

@@ -118,6 +118,36 @@ TEST_F(SuperFlight, FlightSpeedsFollowTheStickTheSprintAndTheStat) {
     }
 }
 
+TEST_F(SuperFlight, ASprintFliesAlongTheBodyHighUpAndAlongTheCamerasFlattenedForwardNearTheGround) {
+    struct Row {
+        const char* where;
+        float height;
+        Vec3 expectedVelocity;  // set by the flight before the step's drag
+    };
+    // The camera looks 30 degrees down, the body faces +z and looks ahead.
+    // On the ground the camera's dive is dropped and what is left (cos 30)
+    // is not lengthened again.
+    const Row rows[] = {
+        {"high up", 50.0f, {0, 0, 30}},
+        {"on the ground", 0.0f, {0, 0, 30.0f * std::cos(30.0f * kDeg2Rad)}},
+    };
+    takeOff();
+    frame();
+    feeder->input.inputMove = {0, 1, 0};
+    feeder->input.camMove = {0, 0, 1};
+    feeder->input.sprint = true;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.where);
+        hoverAt({0, r.height, 0}, 30.0f);
+        frame();  // the ground check sees where he is
+        hoverAt({0, r.height, 0}, 30.0f);
+        frame();
+        ASSERT_EQ(driver->AnimOnGround, r.height == 0.0f);
+        EXPECT_TRUE(testkit::nearVec(rb->velocity(), r.expectedVelocity / (1.0f + kDt), 0.02f))
+            << rb->velocity().x << " " << rb->velocity().y << " " << rb->velocity().z;
+    }
+}
+
 TEST_F(SuperFlight, ForwardFlightFollowsTheCameraAndWithoutStickTheDragStopsHim) {
     takeOff();
     frame();
@@ -185,6 +215,37 @@ TEST_F(SuperFlight, FlyingIntoACeilingSlidesAlongItAndLeavingItRestoresTheTurnSi
     ASSERT_TRUE(runUntil(2.0f, [&] { return !driver->FlyNearWalls(); }));
     EXPECT_EQ(driver->turnAnimMult, 1);
     EXPECT_TRUE(testkit::nearVec(driver->collisionNormal, Vec3::zero(), 0.0f));
+}
+
+TEST_F(SuperFlight, TheCameraTakesItsNearWallsConfigurationAtACeilingAndTheFlightsOneAfterIt) {
+    buildCameraRig();
+    // The player moves the driver itself now, with no stick input.
+    feeder->setEnabled(false);
+    player->animController = decltype(player->animController)(driver);
+    box({0, 14, 0}, {40, 1, 40});  // underside at 13.5
+    takeOff();
+    frames(2);
+    hoverAt({0, 11, 0});
+    frame();
+    ASSERT_EQ(onFootMode->current, "SuperFly");
+    rb->setVelocity({0, 6, 0});
+    ASSERT_TRUE(runUntil(2.0f, [&] { return onFootMode->current == "SuperFlyNearWalls"; }));
+    EXPECT_TRUE(driver->FlyNearWalls());
+    hoverAt({0, 5, 0});
+    ASSERT_TRUE(runUntil(1.0f, [&] { return onFootMode->current == "SuperFly"; })) << "away from the ceiling";
+    EXPECT_FALSE(driver->FlyNearWalls());
+
+    // A knock-down switches the camera away; the flight's configuration comes
+    // back once the collision normal is reset (as the body's wake-up does),
+    // whose next step counts as near walls.
+    onFootMode->SetCameraConfigMode("Default");
+    driver->ResetCollisionNormal();
+    frames(3);
+    EXPECT_EQ(onFootMode->current, "SuperFly");
+    // Without the reset nothing applies it again.
+    onFootMode->SetCameraConfigMode("Default");
+    frames(3);
+    EXPECT_EQ(onFootMode->current, "Default");
 }
 
 TEST_F(SuperFlight, LandingFromFlightRaisesNoFallImpactAndStoppingRestoresTheBody) {

@@ -31,6 +31,8 @@
 #include "player/body/PlayerManager.hpp"
 #include "player/damage/HitEntity.hpp"
 #include "player/locomotion/AnimationController.hpp"
+#include "services/ads/AdsCore.hpp"
+#include "services/ads/AdsManager.hpp"
 #include "vehicles/DrivableMotorcycle.hpp"
 #include "vehicles/DrivableVehicle.hpp"
 #include "vehicles/Transformer.hpp"
@@ -61,6 +63,20 @@ public:
     void onPhysicsStep() override {
         if (hold) player->IsSwiming = swimming;
     }
+};
+
+// An ad back-end that counts the interstitials it is asked to show.
+class CountingAdsCore : public Game::AdsCore {
+public:
+    int interstitials = 0;
+    void Init(const Game::NetworkInfor&) override {}
+    void ShowForceAds() override { ++interstitials; }
+    void ShowRewarded() override {}
+    bool IsRewardedReady() override { return false; }
+    void ShowBanner() override {}
+    void HiddenBanner() override {}
+    bool IsOpenAppReady() override { return false; }
+    void ShowOpenApp() override {}
 };
 
 class Kick : public testkit::EngineTest {
@@ -533,6 +549,46 @@ TEST_F(Kick, ARagdollIsFoundUpToSixParentsAboveTheKickedPart) {
             EXPECT_FLOAT_EQ(entity->Health.Current, r.top == Row::Receiver ? 200.0f : 300.0f);
         }
         top.gameObject().setActive(false);
+        frames(2);
+    }
+}
+
+TEST_F(Kick, APressAsksForTheKickButtonsInterstitialAndKicksWhetherAnAdShowsOrNot) {
+    struct Row {
+        const char* what;
+        const char* policy;  // the ads policy, every listed placement always due
+        int interstitials;
+    };
+    const Row rows[] = {
+        {"the kick button's placement listed",
+         R"({"isEnableInterstitial": true, "interstitial": [{"pos": "gameplay_kick_button", "isShow": true, "timeShow": 0}]})",
+         1},
+        {"only another placement listed",
+         R"({"isEnableInterstitial": true, "interstitial": [{"pos": "gameplay_pause", "isShow": true, "timeShow": 0}]})",
+         0},
+    };
+    buildHero();
+    Game::AdsManager& ads = object("Ads").addComponent<Game::AdsManager>();
+    CountingAdsCore& network = object("AdNetwork").addComponent<CountingAdsCore>();
+    ads.Level1MediationIns = Ref<Game::AdsCore>(&network);
+    int n = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Game::AdsManager::Init(R"({"typeMediation": 0})", r.policy);
+        network.interstitials = 0;
+        Rigidbody& rb = body("Npc" + std::to_string(n++), kCharacter, {0.0f, 1.0f, 1.2f});
+        HitEntity& npc = victim(rb.gameObject(), 500.0f);
+        player->stats.stamina.Current = 100.0f;
+        kick->kickTimer = -1.0f;
+        frames(3);
+        ASSERT_TRUE(button->activeSelf());
+        press();
+        EXPECT_EQ(network.interstitials, r.interstitials);
+        EXPECT_TRUE(SuperKick::isInKickState()) << "the kick starts at the press, before any ad";
+        runUntilPushed();
+        EXPECT_FLOAT_EQ(npc.Health.Current, 400.0f);
+        EXPECT_EQ(network.interstitials, r.interstitials) << "one request per press";
+        rb.gameObject().setActive(false);
         frames(2);
     }
 }
