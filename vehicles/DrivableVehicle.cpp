@@ -24,6 +24,8 @@ namespace {
 // above the vehicle's position at which a driver is put out over the roof.
 constexpr float kDoorClearance = 0.5f;
 constexpr float kOverRoofHeight = 2.0f;
+// Metres per second to kilometres per hour.
+constexpr float kMetresPerSecondToKmh = 3.6f;
 
 }  // namespace
 
@@ -61,7 +63,7 @@ void DrivableVehicle::RemoveObstacle() {
 
 float DrivableVehicle::Speed() const {
     const engine::Rigidbody* body = MainRigidbody.get();
-    return body ? body->velocity().magnitude() : 0.0f;
+    return body ? engine::dot(body->velocity(), transform().forward()) * kMetresPerSecondToKmh : 0.0f;
 }
 
 void DrivableVehicle::Drag(const engine::RaycastHit& hit, engine::Rigidbody& source) {

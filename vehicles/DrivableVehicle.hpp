@@ -73,7 +73,8 @@ class DrivableVehicle : public engine::Behaviour, public IDraggable {
     DrivableVehicle(const DrivableVehicle&) = default;
     void remapReferences(const engine::CloneMap& map) override;
 
-    // Speed of the main rigid body, m/s; 0 without one.
+    // Signed forward speed in km/h: the main rigid body's velocity along the
+    // vehicle's forward axis (negative when reversing); 0 without a body.
     float Speed() const;
     bool HasEnterAnimation() const { return EnterAnimation; }
     bool HasExitAnimation() const { return ExitAnimation; }

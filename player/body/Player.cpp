@@ -212,8 +212,8 @@ bool Player::CheckDrowning() {
     const SurfaceSensor* sensor = surfaceSensor();
     if (!sensor || !sensor->InWater() || IsFlying()) return false;
     const PlayerInteractionsManager* interactions = PlayerInteractionsManager::Instance();
-    const bool inVehicle = interactions && interactions->inVehicle;
-    if (!IsTransformer && !inVehicle && !(IsSwiming && stats.stamina.Current <= 0.0f)) return false;
+    const bool seated = interactions && interactions->sitInVehicle;
+    if (!IsTransformer && !seated && !(IsSwiming && stats.stamina.Current <= 0.0f)) return false;
     const float dt = gameTime().delta();
     OnHit(DamageType::Water, nullptr, Health.Max / DamagePerDrow * dt, engine::Vec3::zero(), engine::Vec3::zero(),
           0.0f);

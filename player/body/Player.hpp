@@ -54,6 +54,7 @@ class Player : public Human {
     // Least vertical landing speed (m/s) that hurts.
     static constexpr float FallVelocityTreshhold = 10.0f;
     static constexpr float MoveToCarTimeout = 10.0f;
+    // Forward speed (km/h) of the vehicle walked to above which the wait restarts.
     static constexpr float BlocketMoveToCarSpeed = 7.0f;
     static constexpr float StaminaRefillDelayTimeout = 1.5f;
     static constexpr float RangeToStop = 15.0f;

@@ -24,6 +24,7 @@
 #include "player/abilities/SuperLandingAbility.hpp"
 #include "player/aiming/TargetManager.hpp"
 #include "player/body/Player.hpp"
+#include "player/body/PlayerManager.hpp"
 #include "player/locomotion/AnimationController.hpp"
 #include "player/sensors/SurfaceSensor.hpp"
 #include "ui/game/DangerIndicator.hpp"
@@ -345,9 +346,13 @@ void Player::Footsteps() {
     const AnimationController* driver = animController.get();
     if (defMoveState == MoveState::Fly && driver) {
         if (!source) return;
-        if (!source->isPlaying() && !FlySounds.empty()) {
-            const int index = engine::Random::global().range(0, static_cast<int>(FlySounds.size()));
-            source->setClip(FlySounds[static_cast<std::size_t>(index)]);
+        // The flight loops are the default body's: a switched body flies to them too.
+        const PlayerManager* players = PlayerManager::Instance();
+        const Player* defaultBody = players ? players->DefaulPlayer().get() : nullptr;
+        const auto& loops = defaultBody ? defaultBody->FlySounds : FlySounds;
+        if (!source->isPlaying() && !loops.empty()) {
+            const int index = engine::Random::global().range(0, static_cast<int>(loops.size()));
+            source->setClip(loops[static_cast<std::size_t>(index)]);
             source->play();
             FlyingSound = true;
         }

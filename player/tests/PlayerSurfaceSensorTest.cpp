@@ -65,6 +65,7 @@ TEST_F(HeroSurface, TheHeroDrownsThroughTheSensorOnlyInAVehicle) {
 
     // Seated, as getting in leaves him: the player's own step is off.
     interactions->inVehicle = true;
+    interactions->sitInVehicle = true;
     hero->setEnabled(false);
     frames(5);
     // 100 / 10 per second over 5 steps of 0.02 s.

@@ -23,18 +23,20 @@ TEST_F(Hero, DrowningNeedsWaterNoFlightAndAReasonToSink) {
         bool flying;
         bool transformer;
         bool inVehicle;
+        bool seated;
         bool swimming;
         float stamina;
         bool drowns;
     };
     const Row rows[] = {
-        {true, false, true, false, false, 50.0f, true},   // a transformer sinks
-        {true, false, false, true, false, 50.0f, true},   // so does a driver
-        {true, false, false, false, true, 0.0f, true},    // a swimmer out of stamina
-        {true, false, false, false, true, 10.0f, false},  // a swimmer with stamina floats
-        {true, false, false, false, false, 0.0f, false},  // wading, not swimming
-        {true, true, true, true, true, 0.0f, false},      // flying over it
-        {false, false, true, true, true, 0.0f, false},    // no water
+        {true, false, true, false, false, false, 50.0f, true},   // a transformer sinks
+        {true, false, false, true, true, false, 50.0f, true},    // so does a seated driver
+        {true, false, false, true, false, false, 50.0f, false},  // one getting in or out does not
+        {true, false, false, false, false, true, 0.0f, true},    // a swimmer out of stamina
+        {true, false, false, false, false, true, 10.0f, false},  // a swimmer with stamina floats
+        {true, false, false, false, false, false, 0.0f, false},  // wading, not swimming
+        {true, true, true, true, true, true, 0.0f, false},       // flying over it
+        {false, false, true, true, true, true, 0.0f, false},     // no water
     };
     for (const Row& r : rows) {
         player->HitEntity::Initialization(true, false);  // the core set-up alone: full health, alive
@@ -42,6 +44,7 @@ TEST_F(Hero, DrowningNeedsWaterNoFlightAndAReasonToSink) {
         player->defMoveState = r.flying ? Player::MoveState::Fly : Player::MoveState::Default;
         player->IsTransformer = r.transformer;
         interactions->inVehicle = r.inVehicle;
+        interactions->sitInVehicle = r.seated;
         player->IsSwiming = r.swimming;
         player->stats.stamina.Current = r.stamina;
         const int row = static_cast<int>(&r - rows);

@@ -290,6 +290,36 @@ TEST_F(Aiming, ACameraShotRunsFromTheMuzzleTowardThePointUnderTheCrosshair) {
     EXPECT_TRUE(nearVec(result.HitPosition, {0.0f, 1.5f, 9.5f}, 1e-3f));
 }
 
+// The hero stands on the "Character" layer, which shots hit: the camera
+// behind him sees his back under the crosshair. His own colliders are looked
+// past, so he shoots what he aims at, not himself.
+TEST_F(Aiming, TheCameraRayLooksPastTheShootersOwnBodyToFindTheAimPoint) {
+    entity("Gang", {0.0f, 1.5f, 10.0f}, Faction::Gang);
+    HitEntity& hero = entity("Hero", {0.0f, 1.5f, 0.0f}, Faction::Player, "Character", {0.6f, 1.0f, 0.6f});
+    // Held out to his right and ahead of him: straight ahead it would miss the gang member.
+    Game::RangedWeapon& weapon = rifle({0.9f, 1.3f, 0.5f});
+    start();
+    struct Row {
+        const char* shooter;
+        HitEntity* owner;
+        TargetType type;
+        const char* entity;
+    };
+    const Row rows[] = {
+        {"the hero", &hero, TargetType::Enemy, "Gang"},
+        // Anyone else's camera shot stops on the hero's back: it lies behind
+        // the muzzle, so the shot goes along the camera's view and misses.
+        {"no owner", nullptr, TargetType::None, "-"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.shooter);
+        Vec3 direction;
+        const CastResult& result = aiming->ShootFromCamera(r.owner, Vec3{}, direction, 100.0f, &weapon, false);
+        EXPECT_EQ(result.TargetType, r.type);
+        EXPECT_EQ(entityName(result), r.entity);
+    }
+}
+
 TEST_F(Aiming, AnAimPointBehindTheMuzzleIsShotAlongTheCameraUnlessTheWeaponKeepsItsDirection) {
     // A wall between the camera and the hero: the camera ray strikes it at z = -5.5.
     wall("Between", {0.0f, 1.5f, -5.0f}, {0.5f, 0.5f, 1.0f});
