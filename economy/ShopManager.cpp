@@ -51,7 +51,15 @@ Tables& tables() {
     return *h.tables;
 }
 
-std::string gemsKey(std::string_view name) { return std::string(ShopManager::GemsPrefix) + std::string(name); }
+// The names of the gems table's arrays, made once.
+const std::string& gemsKeysName() {
+    static const std::string name = std::string(ShopManager::GemsPrefix) + std::string(ShopManager::BIKeysArrayName);
+    return name;
+}
+const std::string& gemsValuesName() {
+    static const std::string name = std::string(ShopManager::GemsPrefix) + std::string(ShopManager::BIValuesArrayName);
+    return name;
+}
 
 ShopManager::BoughtItems load(std::string_view keysName, std::string_view valuesName) {
     ShopManager::BoughtItems table;
@@ -74,10 +82,11 @@ ShopManager::BoughtItems load(std::string_view keysName, std::string_view values
 }
 
 void save(const ShopManager::BoughtItems& table, std::string_view keysName, std::string_view valuesName) {
-    std::vector<int> keys;
-    std::vector<int> values;
-    keys.reserve(table.size());
-    values.reserve(table.size());
+    // Kept between saves, so a save of a table no larger than before makes no lists.
+    static std::vector<int> keys;
+    static std::vector<int> values;
+    keys.clear();
+    values.clear();
     for (const auto& [key, value] : table) {
         keys.push_back(key);
         values.push_back(value);
@@ -130,13 +139,13 @@ void ShopManager::SetBIValue(int id, int value, bool inGems) {
 void ShopManager::LoadBI() {
     Tables& t = tables();
     t.coins = load(BIKeysArrayName, BIValuesArrayName);
-    t.gems = load(gemsKey(BIKeysArrayName), gemsKey(BIValuesArrayName));
+    t.gems = load(gemsKeysName(), gemsValuesName());
 }
 
 void ShopManager::SaveBI() {
     const Tables& t = tables();
     save(t.coins, BIKeysArrayName, BIValuesArrayName);
-    save(t.gems, gemsKey(BIKeysArrayName), gemsKey(BIValuesArrayName));
+    save(t.gems, gemsKeysName(), gemsValuesName());
 }
 
 void ShopManager::Give(GameItem& item, bool onBuy) {
@@ -277,7 +286,7 @@ void ShopManager::remapReferences(const engine::CloneMap& map) {
 
 void ShopManager::ClearBI(bool coinsOnly) {
     BaseProfile::ClearArray(BIKeysArrayName);
-    if (!coinsOnly) BaseProfile::ClearArray(gemsKey(BIKeysArrayName));
+    if (!coinsOnly) BaseProfile::ClearArray(gemsKeysName());
 }
 
 }  // namespace Game::Shop

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/Error.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/math/Random.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -27,6 +28,21 @@ void PointSoundManager::onWake() {
     sound.AddValueChangeByType(SoundManager::SoundType::GameSound, *this, [this](float value) {
         currentVolume = SoundManager::instance().GetSoundValue() * Volume * value;
     });
+}
+
+void PointSoundManager::onStart() {
+    GlobalComponent::PoolManager* pools = GlobalComponent::PoolManager::InstanceOrNull();
+    if (!pools) return;
+    const auto prepare = [pools](const engine::GameObject* templ) {
+        if (!templ) return;
+        // A template the pools refuse is reported by its first sound, as before.
+        try {
+            pools->InitPoolingPrefab(*templ);
+        } catch (const engine::Error&) {}
+    };
+    prepare(pointSound.get());
+    prepare(SamplePointSound3D.get());
+    for (const AudioClipConfig& c : AudioClips) prepare(c.specificPointSound.get());
 }
 
 void PointSoundManager::onDestroy() {

@@ -54,6 +54,9 @@ class PointSoundManager : public engine::Behaviour {
     // Registers this manager unless one is registered, takes the volume and
     // follows the game-sound volume.
     void onWake() override;
+    // Makes the pools of its templates, so the first sound of each kind in
+    // play creates no objects.
+    void onStart() override;
     void onDestroy() override;
 
     // The clip at the position at `volume`, through the template (pointSound

@@ -34,6 +34,7 @@ ConfigTypes::ParamSet chase() {
 }  // namespace
 
 void CarConfig::LoadDefault() {
+    if (ResetToLoaded()) return;
     ConfigTypes::NamedTable<ParamSet> sets;
     for (const char* mode : {"Default", "Bike", "Tank", "Helicopter", "Aircraft"}) sets.Put(mode, chase());
     LoadBuiltIn(std::move(sets));

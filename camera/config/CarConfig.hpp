@@ -13,7 +13,8 @@ class CarConfig : public Config {
     CarConfig(const CarConfig&) = default;
 
     std::string_view ClassName() const override { return "CarConfig"; }
-    // Builds the sets in code, reads the file or resource, makes "Default" current.
+    // The first time: builds the sets in code and reads the file or resource;
+    // later: back to what that gave (ResetToLoaded). Then "Default" is current.
     void LoadDefault() override;
     void onWake() override { LoadDefault(); }
 };

@@ -30,6 +30,7 @@ ConfigTypes::ParamSet collision() {
 }  // namespace
 
 void CollisionConfig::LoadDefault() {
+    if (ResetToLoaded()) return;
     ConfigTypes::NamedTable<ParamSet> sets;
     sets.Put("Default", collision());
     sets.Put("Transformer", collision());

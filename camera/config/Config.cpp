@@ -77,6 +77,16 @@ const P* asKind(const ConfigTypes::Param* p) {
     return p && p->Type() == kindOf<P>() ? static_cast<const P*>(p) : nullptr;
 }
 
+// Whether both tables hold the same names in the same order.
+template <class V>
+bool sameNames(const ConfigTypes::NamedTable<V>& a, const ConfigTypes::NamedTable<V>& b) {
+    if (a.size() != b.size()) return false;
+    auto other = b.begin();
+    for (const auto& entry : a)
+        if (entry.first != (other++)->first) return false;
+    return true;
+}
+
 std::string formatFloat(float v) {
     std::string text = std::to_string(v);
     while (text.size() > 1 && text.back() == '0') text.pop_back();
@@ -293,7 +303,27 @@ void Config::LoadBuiltIn(ConfigTypes::NamedTable<ParamSet> sets) {
     Transitions.clear();
     for (const auto& entry : Params) Transitions.Put(entry.first, kDefaultTransition);
     Deserialize(DefaultConfigPath());
+    loaded.sets = std::make_unique<const LoadedSets>(LoadedSets{Params, Transitions});
     Config::LoadDefault();
+}
+
+bool Config::ResetToLoaded() {
+    const LoadedSets* sets = loaded.sets.get();
+    if (!sets) return false;
+    if (sameNames(Params, sets->params)) {
+        auto from = sets->params.begin();
+        for (auto& entry : Params) entry.second.CopyValuesFrom((from++)->second);
+    } else {
+        Params = sets->params;
+    }
+    if (sameNames(Transitions, sets->transitions)) {
+        auto from = sets->transitions.begin();
+        for (auto& entry : Transitions) entry.second = (from++)->second;
+    } else {
+        Transitions = sets->transitions;
+    }
+    Config::LoadDefault();
+    return true;
 }
 
 void Config::Deserialize(std::string_view file) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -157,9 +158,16 @@ protected:
     Config(const Config&) = default;
 
     // Builds the class's sets in code, each mode's transition 0.25 s, reads
-    // the file or resource, then LoadDefault of the base (for the classes'
-    // LoadDefault).
+    // the file or resource, keeps what that gave as the loaded values, then
+    // LoadDefault of the base (for the classes' LoadDefault).
     void LoadBuiltIn(ConfigTypes::NamedTable<ParamSet> sets);
+    // A configuration reads its file once. After that its LoadDefault comes
+    // here: the sets and transitions go back to the loaded values (edits and
+    // added or deleted modes undone), then LoadDefault of the base. Builds
+    // and reads nothing, and allocates nothing while the sets hold the
+    // loaded modes and parameters. False, with nothing changed, before the
+    // first load.
+    bool ResetToLoaded();
 
     std::string currentMode = "Default";
     float transitionTime = 0.0f;
@@ -168,6 +176,23 @@ protected:
     bool enableLiveGUI = false;
 
 private:
+    // What the first load gave. A copy of the component starts without it
+    // and loads for itself when it wakes.
+    struct LoadedSets {
+        ConfigTypes::NamedTable<ParamSet> params;
+        ConfigTypes::NamedTable<float> transitions;
+    };
+    struct LoadedValues {
+        std::unique_ptr<const LoadedSets> sets;
+        LoadedValues() = default;
+        LoadedValues(const LoadedValues&) {}
+        LoadedValues& operator=(const LoadedValues&) {
+            sets.reset();
+            return *this;
+        }
+    };
+    LoadedValues loaded;
+
     // The key's entry in the current mode's set, else in "Default"; nullptr when neither has it.
     const Param* authored(std::string_view key) const;
     const Param* authored(std::string_view mode, std::string_view key) const;

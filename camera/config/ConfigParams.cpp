@@ -331,6 +331,30 @@ void ParamSet::Put(std::string_view name, std::unique_ptr<Param> param) {
     entries_.emplace_back(std::string(name), std::move(param));
 }
 
+namespace {
+bool sameShape(const Param* a, const Param* b) {
+    if (!a || !b) return a == b;
+    if (a->Type() != b->Type()) return false;
+    const auto* sa = as<SelectionParam>(*a);
+    return !sa || sa->value == as<SelectionParam>(*b)->value;
+}
+}  // namespace
+
+void ParamSet::CopyValuesFrom(const ParamSet& other) {
+    if (this == &other) return;
+    bool same = entries_.size() == other.entries_.size();
+    for (std::size_t i = 0; same && i < entries_.size(); ++i)
+        same = entries_[i].first == other.entries_[i].first &&
+               sameShape(entries_[i].second.get(), other.entries_[i].second.get());
+    if (!same) {
+        *this = other;
+        return;
+    }
+    // A selection's Set takes only the index; its options are already equal.
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].second) entries_[i].second->Set(*other.entries_[i].second);
+}
+
 bool ParamSet::Remove(std::string_view name) {
     for (auto it = entries_.begin(); it != entries_.end(); ++it)
         if (it->first == name) {

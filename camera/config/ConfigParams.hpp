@@ -179,6 +179,10 @@ public:
     void Put(std::string_view name, std::unique_ptr<Param> param);
     // The first parameter of that name is taken out; false when there was none.
     bool Remove(std::string_view name);
+    // Becomes a full copy of `other`. When both hold the same names in the
+    // same order, with the same kinds and a selection the same options, the
+    // values are taken in place and nothing is allocated.
+    void CopyValuesFrom(const ParamSet& other);
 
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }

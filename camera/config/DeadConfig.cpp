@@ -7,6 +7,7 @@ ENGINE_REGISTER_TYPE(Game::DeadConfig, "Game.DeadConfig", Game::Config) {}
 namespace Game {
 
 void DeadConfig::LoadDefault() {
+    if (ResetToLoaded()) return;
     ConfigTypes::NamedTable<ParamSet> sets;
     sets.Put("Default", ConfigTypes::ParamSetBuilder()
                             .Range("FOV", 60.0f, 20.0f, 100.0f)

@@ -33,6 +33,7 @@ ConfigTypes::ParamSet flight() {
 }  // namespace
 
 void FlyConfig::LoadDefault() {
+    if (ResetToLoaded()) return;
     ConfigTypes::NamedTable<ParamSet> sets;
     sets.Put("Default", flight());
     sets.Put("Glide", flight());

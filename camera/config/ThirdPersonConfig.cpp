@@ -65,6 +65,9 @@ ConfigTypes::NamedTable<Config::ParamSet> ThirdPersonConfig::BuiltInSets() {
     return sets;
 }
 
-void ThirdPersonConfig::LoadDefault() { LoadBuiltIn(BuiltInSets()); }
+void ThirdPersonConfig::LoadDefault() {
+    if (ResetToLoaded()) return;
+    LoadBuiltIn(BuiltInSets());
+}
 
 }  // namespace Game

@@ -6,6 +6,9 @@ ENGINE_REGISTER_TYPE(Game::ThirdPersonConfigBIG, "Game.ThirdPersonConfigBIG", Ga
 
 namespace Game {
 
-void ThirdPersonConfigBIG::LoadDefault() { LoadBuiltIn(ThirdPersonConfig::BuiltInSets()); }
+void ThirdPersonConfigBIG::LoadDefault() {
+    if (ResetToLoaded()) return;
+    LoadBuiltIn(ThirdPersonConfig::BuiltInSets());
+}
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "camera/manager/CameraManager.hpp"
 
+#include "camera/config/Config.hpp"
 #include "camera/effects/EffectManager.hpp"
 #include "camera/input/InputManager.hpp"
 #include "camera/manager/MultiCamera.hpp"
@@ -100,6 +101,11 @@ void CameraManager::RegisterMode(CameraMode& mode) {
     if (slot) throw engine::Error("An item with the same key has already been added. Key: " + TypeName(type));
     slot = engine::Ref<CameraMode>(mode);
     mode.gameObject().setActive(false);
+    // The mode's object is put away before it wakes, so its configurations
+    // load here, with the scene, and not at the mode's first activation in
+    // the middle of play; their own wake-up then finds them loaded.
+    for (const auto& component : mode.gameObject().components())
+        if (auto* config = dynamic_cast<Config*>(component.get())) config->LoadDefault();
 }
 
 CameraMode* CameraManager::SetMode(CameraMode* mode, bool fastTranslation) {

@@ -78,8 +78,9 @@ class CameraManager : public engine::Behaviour {
     float TransitionSpeed() const { return FastTranslation ? FastTransitionSpeed : NormalTransitionSpeed; }
     float TransitionTimeMax() const { return FastTranslation ? FastTransitionTimeMax : NormalTransitionTimeMax; }
 
-    // Adds the mode under its Type and deactivates its object. A second mode
-    // of a Type already registered raises engine::Error.
+    // Adds the mode under its Type, deactivates its object and loads the
+    // configurations on it. A second mode of a Type already registered raises
+    // engine::Error.
     void RegisterMode(CameraMode& mode);
     // Makes `mode` current (see the .cpp); the same mode again changes
     // nothing. Returns the current mode (nullptr for none).

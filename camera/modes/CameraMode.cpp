@@ -1,6 +1,10 @@
 #include "camera/modes/CameraMode.hpp"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "camera/collision/CameraCollision.hpp"
 #include "camera/config/Config.hpp"
@@ -33,9 +37,14 @@ Config* CameraMode::Configuration() const { return config.get(); }
 float CameraMode::deltaTime() { return engine::Engine::current().time().delta(); }
 
 void CameraMode::SetTarget(engine::Transform* value) {
-    engine::log::info("Set cam target: " + (value ? std::string(value->gameObject().name()) : std::string("null")) +
-                          (value ? " False" : " True"),
-                      this);
+    // Written into a buffer on the stack, and only when the log takes it:
+    // the target changes with every switch of mode.
+    if (engine::log::enabled()) {
+        fmt::memory_buffer text;
+        fmt::format_to(std::back_inserter(text), "Set cam target: {} {}",
+                       value ? value->gameObject().name() : std::string_view("null"), value ? "False" : "True");
+        engine::log::info(std::string_view(text.data(), text.size()), this);
+    }
     target = engine::Ref<engine::Transform>(value);
 }
 

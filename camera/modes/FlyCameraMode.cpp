@@ -32,13 +32,15 @@ void FlyCameraMode::Init() {
     lookAtPoint(cameraTarget);
     FlyConfig* flyConfig = get<FlyConfig>();
     config = engine::Ref<Config>(flyConfig);
-    // The mode's object is still inactive here, so the configuration has not woken yet.
+    // The mode's object is still inactive here, so the configuration has not
+    // woken yet; after its first load this only resets it to the loaded values.
     if (flyConfig) flyConfig->LoadDefault();
     lastTargetPos = hero;
     targetVelocity = {};
     CreateDebugRing();
     for (Character::Input::PositionFilter* filter : {&targetFilter, &velocityFilter})
-        if (filter->numSamples != 10 || filter->weightCoef != 1.0f) *filter = {10, 1.0f};
+        if (filter->numSamples != kFilterSamples || filter->weightCoef != kFilterCoef)
+            *filter = {kFilterSamples, kFilterCoef};
     targetFilter.Reset(hero);
     velocityFilter.Reset({});
     resetTimeout = 0.0f;

@@ -10,6 +10,18 @@ namespace Game {
 class FlyCameraMode : public ChaseCameraMode {
     ENGINE_TYPE(FlyCameraMode)
 
+    // The target and velocity filters: 10 samples, coefficient 1.
+    static constexpr int kFilterSamples = 10;
+    static constexpr float kFilterCoef = 1.0f;
+
+    // The filters hold their samples from the start, so a switch to the
+    // flight camera in play makes none.
+    FlyCameraMode() {
+        targetFilter = {kFilterSamples, kFilterCoef};
+        velocityFilter = {kFilterSamples, kFilterCoef};
+    }
+    FlyCameraMode(const FlyCameraMode&) = default;
+
     CameraManager::Type Type() const override { return CameraManager::Type::Fly; }
     void Init() override;
     void OnActivate() override;

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "camera/framework/IO.hpp"
 #include "camera/modes/ShopCameraMode.hpp"
 #include "camera/tests/CameraSceneFixture.hpp"
+#include "engine/io/Files.hpp"
 #include "engine/testing/MathAssertions.hpp"
 
 using namespace Game;
@@ -158,6 +160,33 @@ TEST_F(CameraModesTest, FlyCameraHoveringNeverTurnsTowardsATravelDirection) {
     EXPECT_FALSE(rig.fly->autoCameraVelocityTurn);
     EXPECT_NEAR(rig.fly->rotX, yaw, 0.05f);
     EXPECT_NEAR(rig.fly->rotY, 0.0f, 0.05f) << "only the pitch returns to that of the (zero) flight direction";
+}
+
+TEST_F(CameraModesTest, EachSwitchToTheFlyCameraStartsItsConfigurationFromTheValuesOfItsOneLoad) {
+    resources.write("Config/FlyConfig.json", R"({"Default":{"FOV":["Range",70,20,100]}})");
+    build();
+    switchTo(CameraManager::Type::Fly);
+    Config& config = *rig.flyConfig;
+    ASSERT_FLOAT_EQ(config.GetFloat("Default", "FOV"), 70.0f);
+    // Edits during the flight, then a configuration file appears in the data folder.
+    config.SetFloat("Default", "FOV", 90.0f);
+    ASSERT_TRUE(config.AddMode("Extra"));
+    ASSERT_TRUE(config.DeleteMode("Glide"));
+    ASSERT_TRUE(engine.files().createDirectories("Prefabs/Managers/GameCamera/Resources/Config"));
+    ASSERT_TRUE(IO::WriteTextFile(config.DefaultConfigPath(), R"({"Default":{"FOV":["Range",30,20,100]}})"));
+    switchTo(CameraManager::Type::ThirdPerson);
+    log.clear();
+
+    switchTo(CameraManager::Type::Fly);
+    EXPECT_EQ(config.GetCurrentMode(), "Default");
+    EXPECT_FLOAT_EQ(config.GetFloat("Default", "FOV"), 70.0f) << "the edit undone, the new file not read";
+    EXPECT_FLOAT_EQ(config.GetFloat("FOV"), 70.0f);
+    EXPECT_FALSE(config.Params.Contains("Extra"));
+    ASSERT_TRUE(config.Params.Contains("Glide"));
+    EXPECT_FLOAT_EQ(config.GetFloat("Glide", "FOV"), 60.0f);
+    EXPECT_FLOAT_EQ(*config.Transitions.Find("Glide"), 0.25f);
+    EXPECT_EQ(config.Transitions.Find("Extra"), nullptr);
+    EXPECT_FALSE(log.hasContaining(engine::LogLevel::Info, "configuration")) << "nothing is read again";
 }
 
 // --- dead -------------------------------------------------------------------

@@ -30,11 +30,13 @@ protected:
         SCOPED_TRACE(name);
         const std::optional<std::string> text = engine.resources().loadText("Config/" + name);
         ASSERT_TRUE(text.has_value()) << "the resource Config/" << name << " is shipped";
-        // The built-in sets, read from a configuration that has no text at all.
+        // The built-in sets, read from a configuration that has no text at all
+        // when it wakes (it reads its text only then).
         engine::GameObject& bare = object("Bare");
+        bare.setActive(false);
         C& builtIn = bare.addComponent<C>();
         builtIn.ResourceAsset = std::string();
-        builtIn.LoadDefault();
+        bare.setActive(true);
 
         log.clear();
         C& shipped = object("Shipped").addComponent<C>();

@@ -209,6 +209,33 @@ TEST_F(ConfigTest, AFileInTheDataFolderWinsOverTheResource) {
     EXPECT_FLOAT_EQ(config.GetFloat("Default", "Angle"), 70.0f);
 }
 
+TEST_F(ConfigTest, ALaterLoadGoesBackToTheFirstLoadsValuesAndACopyLoadsForItself) {
+    resources.write("Config/ThirdPersonConfig.json",
+                    R"({"Aim":{"FOV":["Range",30,20,100]},"Transitions":{"Aim":0.5}})");
+    ThirdPersonConfig& config = make<ThirdPersonConfig>();
+    config.SetFloat("Aim", "FOV", 45.0f);
+    config.SetBool("Default", "Orthographic", true);
+    config.Transitions.Put("Aim", 2.0f);
+    ASSERT_TRUE(config.SetCameraMode("Aim"));
+    ASSERT_TRUE(config.DeleteMode("Crouch"));
+    ASSERT_TRUE(engine.files().createDirectories("Prefabs/Managers/GameCamera/Resources/Config"));
+    ASSERT_TRUE(IO::WriteTextFile(config.DefaultConfigPath(), R"({"Aim":{"FOV":["Range",25,20,100]}})"));
+
+    config.LoadDefault();
+    EXPECT_EQ(config.GetCurrentMode(), "Default");
+    EXPECT_FLOAT_EQ(config.GetFloat("Aim", "FOV"), 30.0f);
+    EXPECT_FALSE(config.GetBool("Default", "Orthographic"));
+    EXPECT_FLOAT_EQ(*config.Transitions.Find("Aim"), 0.5f);
+    ASSERT_EQ(config.Params.size(), 12u);
+    EXPECT_EQ(std::next(config.Params.begin())->first, "Crouch") << "a deleted mode comes back in its place";
+    EXPECT_FLOAT_EQ(*config.Transitions.Find("Crouch"), 0.25f);
+    EXPECT_FALSE(config.GetBool("Orthographic"));
+
+    // A copy of the component reads the file when it wakes.
+    engine::GameObject& copy = engine.world().instantiate(*configObject);
+    EXPECT_FLOAT_EQ(copy.get<ThirdPersonConfig>()->GetFloat("Aim", "FOV"), 25.0f);
+}
+
 TEST_F(ConfigTest, AModeOnlyTheFileDefinesHoldsItsEntriesAndBlendsTheRestTowardsDefault) {
     resources.write("Config/ThirdPersonConfig.json", R"({"Zoomed":{"FOV":["Range",25,20,100]}})");
     ThirdPersonConfig& config = make<ThirdPersonConfig>();

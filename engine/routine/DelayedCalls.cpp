@@ -9,7 +9,10 @@
 
 namespace engine {
 
-DelayedCalls::DelayedCalls(Time& time) : time_(time) {}
+DelayedCalls::DelayedCalls(Time& time) : time_(time) {
+    calls_.reserve(kRoom);
+    due_.reserve(kRoom);
+}
 
 const MethodInfo* DelayedCalls::resolve(Behaviour& target, std::string_view method) const {
     const MethodInfo* m = target.type().findMethod(method);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ public:
     std::size_t count() const { return calls_.size(); }
 
 private:
+    // Calls pending at once without growing the lists (more still fit).
+    static constexpr std::size_t kRoom = 64;
+
     struct Call {
         Ref<Behaviour> target;
         std::uint64_t targetKey = 0;

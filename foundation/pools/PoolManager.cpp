@@ -1,6 +1,7 @@
 #include "foundation/pools/PoolManager.hpp"
 
 #include <algorithm>
+#include <exception>
 #include <typeinfo>
 #include <utility>
 
@@ -35,6 +36,8 @@ void reparent(engine::GameObject& o, engine::Transform* parent) { o.transform().
 
 PoolManager& PoolManager::Instance() { return instance.require(); }
 
+PoolManager* PoolManager::InstanceOrNull() { return instance.get(); }
+
 PoolManager::PoolManager() : itemsInUse(&memory_) {}
 
 PoolManager::~PoolManager() = default;
@@ -43,6 +46,14 @@ void PoolManager::onWake() {
     if (!instance.alive()) instance.set(*this);
     slowUpdateProc.emplace([this] { DebugUpdate(); }, kDebugPassPeriod);
     autoFillUpdateProc.emplace([this] { AutoFillUpdate(); }, kAutoFillPeriod);
+}
+
+void PoolManager::onEnable() {
+    // Disabling the manager alone leaves its routine running.
+    if (returnRoutine.isRunning()) return;
+    // Deactivating its object stopped the routine, and the waits with it.
+    delayedReturns.clear();
+    returnRoutine = startRoutine(ReturnDueObjects());
 }
 
 void PoolManager::onPhysicsStep() {
@@ -97,7 +108,6 @@ void PoolManager::createObject(Pool& pool) {
     engine::GameObject& holder = ensureWrapper(pool);
     // Made under its holder, so a pool fills while a scene is still loading.
     engine::GameObject& copy = gameObject().world().instantiate(*prefab, &holder.transform());
-    reparent(copy, &holder.transform());
     copy.transform().setPosition(engine::Vec3::zero());
     copy.setActive(false);
     pool.vacant.emplace_back(&copy);
@@ -111,6 +121,7 @@ void PoolManager::createObject(Pool& pool) {
     const std::size_t made = static_cast<std::size_t>(TotalItemsCount);
     itemsInUse.reserve(made);
     if (activeItems.capacity() < made) activeItems.reserve(2 * made);
+    if (delayedReturns.capacity() < made) delayedReturns.reserve(2 * made);
 }
 
 void PoolManager::dropVacantDestroyed(Pool& pool) {
@@ -271,13 +282,43 @@ bool PoolManager::ReturnToPool(const engine::Ref<engine::GameObject>& ref) {
 
 bool PoolManager::ReturnToPoolWithDelay(const engine::Ref<engine::GameObject>& o, float timeDelay) {
     if (!o.alive() || itemsInUse.find(o.key()) == itemsInUse.end()) return false;
-    startRoutine(ReturnAfter(o, timeDelay));
+    if (returnRoutine.isRunning()) {
+        // The same wait a routine started now would record.
+        const engine::Time& time = engine::Engine::current().time();
+        delayedReturns.push_back({o, time.now() + timeDelay, time.frame()});
+    } else {
+        // No routine to join (the manager's object is inactive, or it has not
+        // been enabled yet): a routine of its own, refused with a log line
+        // when the object is inactive.
+        startRoutine(ReturnAfter(o, timeDelay));
+    }
     return true;
 }
 
 engine::Routine PoolManager::ReturnAfter(engine::Ref<engine::GameObject> o, float timeDelay) {
     co_await engine::WaitSeconds{timeDelay};
     ReturnToPool(o);
+}
+
+engine::Routine PoolManager::ReturnDueObjects() {
+    for (;;) {
+        co_await engine::NextFrame{};
+        const engine::Time& time = engine::Engine::current().time();
+        // By index: a give-back's callbacks may ask for more, which wait for a later frame.
+        for (std::size_t i = 0; i < delayedReturns.size(); ++i) {
+            DelayedReturn& entry = delayedReturns[i];
+            if (entry.done || time.frame() <= entry.askedInFrame || time.now() < entry.due) continue;
+            entry.done = true;
+            const engine::Ref<engine::GameObject> o = entry.object;
+            // A failing give-back ends alone, as its own routine would.
+            try {
+                ReturnToPool(o);
+            } catch (const std::exception& e) {
+                engine::log::exception(e);
+            }
+        }
+        std::erase_if(delayedReturns, [](const DelayedReturn& entry) { return entry.done; });
+    }
 }
 
 bool PoolManager::AddBeforeReturnEvent(const engine::Ref<engine::GameObject>& o, PoolEvent poolEvent) {

@@ -16,6 +16,7 @@
 #include "engine/math/Quat.hpp"
 #include "engine/math/Vec3.hpp"
 #include "engine/routine/Routine.hpp"
+#include "engine/routine/RoutineScheduler.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "foundation/common/SceneInstance.hpp"
@@ -70,6 +71,8 @@ public:
     // The manager; throws engine::Error("PoolManager is not initialized") when
     // none woke yet or the last one was destroyed.
     static PoolManager& Instance();
+    // The manager, or nullptr (no error) when there is none.
+    static PoolManager* InstanceOrNull();
 
     // --- tunables and counters -----------------------------------------------
     bool IsDebug = false;  // keeps the take times of the objects in use
@@ -130,7 +133,9 @@ public:
     // False when the object is not in use; otherwise gives it back after
     // timeDelay seconds of scaled time and returns true. The give-back happens
     // even when the object was given back and taken again meanwhile: it then
-    // ends the object's new use.
+    // ends the object's new use. It waits as a routine of the manager would:
+    // it runs in the routines' pass of the first later frame that reaches the
+    // time, and is dropped when the manager's object is deactivated.
     bool ReturnToPoolWithDelay(const engine::Ref<engine::GameObject>& o, float timeDelay);
     bool ReturnToPoolWithDelay(const engine::Component& o, float timeDelay) {
         return ReturnToPoolWithDelay(engine::Ref<engine::GameObject>(&o.gameObject()), timeDelay);
@@ -179,6 +184,8 @@ public:
     PoolManager(const PoolManager&) = delete;
 
     void onWake() override;
+    // Starts the routine that gives back the objects of ReturnToPoolWithDelay.
+    void onEnable() override;
     void onPhysicsStep() override;
 
 private:
@@ -190,6 +197,13 @@ private:
     struct DebugEntry {
         engine::Ref<engine::GameObject> object;
         float takenAt = 0.0f;  // seconds since the scene loaded
+    };
+    // A give-back asked for by ReturnToPoolWithDelay.
+    struct DelayedReturn {
+        engine::Ref<engine::GameObject> object;
+        float due = 0.0f;                // scaled time
+        std::uint64_t askedInFrame = 0;  // due from the next frame on
+        bool done = false;
     };
     struct StringHash {
         using is_transparent = void;
@@ -212,6 +226,9 @@ private:
     void DebugUpdate();
     void AutoFillUpdate();
     engine::Routine ReturnAfter(engine::Ref<engine::GameObject> o, float timeDelay);
+    // One routine for all delayed give-backs: each frame it gives back those
+    // that are due, so a delayed give-back starts no routine of its own.
+    engine::Routine ReturnDueObjects();
 
     static inline SceneInstance<PoolManager> instance{"PoolManager"};
 
@@ -223,6 +240,8 @@ private:
     std::vector<engine::Ref<engine::GameObject>> activeItems;  // in take order
     std::vector<DebugEntry> debugItemsInUse;
     std::vector<PoolFillRequest> fillRequests;
+    std::vector<DelayedReturn> delayedReturns;  // in the order asked
+    engine::RoutineHandle returnRoutine;
     PoolEventProcessor eventProcessor;
     std::optional<SlowUpdateProc> slowUpdateProc;      // 10 s: the debug pass
     std::optional<SlowUpdateProc> autoFillUpdateProc;  // 0.6 s: the background refill

@@ -319,6 +319,46 @@ TEST_F(Pools, ADelayedGiveBackWaitsScaledTimeAndEndsALaterUseToo) {
     EXPECT_EQ(manager->ItemInUseCount, 0);
 }
 
+TEST_F(Pools, ADelayedGiveBackComesInTheFirstLaterFrameThatReachesItsTimeAndHoldsWhileTimeStands) {
+    GameObject& taken = manager->GetFromPool(*crate);
+    ASSERT_TRUE(manager->ReturnToPoolWithDelay(taken, 0.0f));
+    EXPECT_TRUE(taken.activeSelf()) << "never inside the call";
+    frame();
+    EXPECT_FALSE(taken.activeSelf()) << "no delay: the next frame";
+
+    GameObject& again = manager->GetFromPool(*crate);
+    ASSERT_TRUE(manager->ReturnToPoolWithDelay(again, 0.05f));
+    engine.time().setScale(0.0f);
+    frames(10);
+    EXPECT_TRUE(again.activeSelf()) << "scaled time stands";
+    engine.time().setScale(1.0f);
+    frames(2);  // 0.04 s
+    EXPECT_TRUE(again.activeSelf());
+    frame();
+    EXPECT_FALSE(again.activeSelf());
+    EXPECT_EQ(manager->ItemInUseCount, 0);
+}
+
+TEST_F(Pools, DeactivatingTheManagerDropsItsDelayedGiveBacksAndLaterOnesStillCome) {
+    GameObject& first = manager->GetFromPool(*crate);
+    GameObject& second = manager->GetFromPool(*crate);
+    ASSERT_TRUE(manager->ReturnToPoolWithDelay(first, 0.1f));
+    manager->setEnabled(false);
+    frames(10);
+    EXPECT_FALSE(first.activeSelf()) << "disabling the manager alone does not stop its wait";
+    manager->setEnabled(true);
+
+    ASSERT_TRUE(manager->ReturnToPoolWithDelay(second, 0.1f));
+    manager->gameObject().setActive(false);
+    frames(10);
+    manager->gameObject().setActive(true);
+    frames(10);
+    EXPECT_TRUE(second.activeSelf()) << "the wait ended with the manager's object";
+    ASSERT_TRUE(manager->ReturnToPoolWithDelay(second, 0.1f));
+    frames(10);
+    EXPECT_FALSE(second.activeSelf());
+}
+
 TEST_F(Pools, ADestroyedTakenObjectIsForgottenAndAVacantOneIsSkipped) {
     GameObject& taken = manager->GetFromPool(*crate);
     const Ref<GameObject> handle(&taken);

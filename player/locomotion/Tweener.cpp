@@ -47,14 +47,36 @@ Tweener& Tweener::Instance() {
     return t;
 }
 
-void Tweener::onWake() { instance = engine::Ref<Tweener>(this); }
+void Tweener::onWake() {
+    instance = engine::Ref<Tweener>(this);
+    tweens.reserve(kRoom);
+    finishedTweens.reserve(kRoom);
+    spareMoves.reserve(kRoom);
+    spareTurns.reserve(kRoom);
+}
 
 void Tweener::onDestroy() {
     if (instance.get() == this) instance = {};
 }
 
+template <class T>
+std::unique_ptr<T> Tweener::take(std::vector<std::unique_ptr<T>>& spare) {
+    if (spare.empty()) return std::make_unique<T>();
+    std::unique_ptr<T> tween = std::move(spare.back());
+    spare.pop_back();
+    return tween;
+}
+
+void Tweener::keep(std::unique_ptr<Tween> tween) {
+    tween->callback = nullptr;
+    tween->transform = {};
+    tween->Timeout = 0.0f;
+    if (dynamic_cast<TweenPos*>(tween.get())) spareMoves.emplace_back(static_cast<TweenPos*>(tween.release()));
+    else if (dynamic_cast<TweenRot*>(tween.get())) spareTurns.emplace_back(static_cast<TweenRot*>(tween.release()));
+}
+
 void Tweener::MoveTo(engine::Transform& transform, engine::Vec3 targetPos, float time, OnFinish onFinish) {
-    auto tween = std::make_unique<TweenPos>();
+    std::unique_ptr<TweenPos> tween = take(spareMoves);
     tween->transform = engine::Ref<engine::Transform>(&transform);
     tween->Time = time;
     tween->callback = std::move(onFinish);
@@ -64,7 +86,7 @@ void Tweener::MoveTo(engine::Transform& transform, engine::Vec3 targetPos, float
 }
 
 void Tweener::RotateTo(engine::Transform& transform, engine::Quat targetRot, float time, OnFinish onFinish) {
-    auto tween = std::make_unique<TweenRot>();
+    std::unique_ptr<TweenRot> tween = take(spareTurns);
     tween->transform = engine::Ref<engine::Transform>(&transform);
     tween->Time = time;
     tween->callback = std::move(onFinish);
@@ -87,9 +109,15 @@ void Tweener::onPhysicsStep() {
         }
     }
     if (finishedTweens.empty()) return;
-    std::erase_if(tweens, [this](const std::unique_ptr<Tween>& t) {
-        return std::find(finishedTweens.begin(), finishedTweens.end(), t.get()) != finishedTweens.end();
-    });
+    // The running ones move up in order; the finished ones are kept for reuse.
+    std::size_t running = 0;
+    for (std::size_t i = 0; i < tweens.size(); ++i) {
+        const bool finished =
+            std::find(finishedTweens.begin(), finishedTweens.end(), tweens[i].get()) != finishedTweens.end();
+        if (finished) keep(std::move(tweens[i]));
+        else if (running++ != i) tweens[running - 1] = std::move(tweens[i]);
+    }
+    tweens.resize(running);
     finishedTweens.clear();
 }
 

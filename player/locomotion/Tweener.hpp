@@ -16,7 +16,9 @@ namespace Game::Character::CharacterController {
 
 // Moves or turns a transform to a target over a fixed time, advanced once
 // per physics step by the physics step's time, with an optional call at the
-// end. One instance, made on first use.
+// end. One instance, made on first use. Ended tweens are kept for the next
+// ones, so starting and ending tweens allocates nothing once as many have run
+// at once before (the first few always fit).
 class Tweener : public engine::Behaviour {
     ENGINE_TYPE(Tweener)
 
@@ -63,8 +65,19 @@ class Tweener : public engine::Behaviour {
     void onPhysicsStep() override;
 
 private:
+    // Room made at wake-up in every list.
+    static constexpr std::size_t kRoom = 8;
+
+    // A kept tween of that kind, or a new one.
+    template <class T>
+    std::unique_ptr<T> take(std::vector<std::unique_ptr<T>>& spare);
+    // Keeps an ended tween for reuse; its callback and transform are let go.
+    void keep(std::unique_ptr<Tween> tween);
+
     std::vector<std::unique_ptr<Tween>> tweens;
     std::vector<Tween*> finishedTweens;
+    std::vector<std::unique_ptr<TweenPos>> spareMoves;
+    std::vector<std::unique_ptr<TweenRot>> spareTurns;
     static engine::Ref<Tweener> instance;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "engine/animation/Animator.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
@@ -151,6 +152,20 @@ TEST_F(TweenerSteps, AMoveFollowsItsFormulaStepByStepAndCallsBackOnceAtTheEnd) {
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(Tweener::Instance().RunningCount(), 0u);
     }
+}
+
+TEST_F(TweenerSteps, AnEndedTweenLetsGoOfItsCallbackAndTheNextStartsAfresh) {
+    const auto token = std::make_shared<int>(0);
+    Tweener::Instance().MoveTo(thing({0, 0, 0}), {1, 0, 0}, 0.0f, [token] { ++*token; });
+    step();
+    EXPECT_EQ(*token, 1);
+    EXPECT_EQ(token.use_count(), 1) << "nothing holds the ended tween's callback";
+    Transform& next = thing({5, 0, 0});
+    Tweener::Instance().MoveTo(next, {6, 0, 0}, 0.2f);
+    step();
+    const float dt = engine.time().fixedStep();
+    EXPECT_TRUE(nearVec(next.position(), Vec3{5.0f + dt / 0.2f, 0, 0}, 1e-5f));
+    EXPECT_EQ(Tweener::Instance().RunningCount(), 1u);
 }
 
 TEST_F(TweenerSteps, ATurnSlerpsAndHoldsItsPathAgainstOthers) {

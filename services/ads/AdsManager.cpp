@@ -126,41 +126,48 @@ void AdsManager::onAppPause(bool paused) {
     if (showOnResume) ShowOpenApp();
 }
 
-void AdsManager::debugText(const std::string& text) {
-    if (!engine::Engine::current().app().isDevelopmentBuild()) return;
+namespace {
+
+// The interstitial panel of the debug overlay in a development build, or
+// nullptr: the request lines are only made when it is there to show them.
+DebugFullScreenAdsManager* debugPanel() {
+    if (!engine::Engine::current().app().isDevelopmentBuild()) return nullptr;
     DebugManager* overlay = DebugManager::Ins();
-    if (!overlay) return;
-    if (DebugFullScreenAdsManager* panel = overlay->interstitial.get()) panel->UpdateDebugText(text);
+    return overlay ? overlay->interstitial.get() : nullptr;
 }
+
+void debugRequest(std::string_view placement, std::string_view outcome) {
+    if (DebugFullScreenAdsManager* panel = debugPanel())
+        panel->UpdateDebugText("Request " + std::string(placement) + std::string(outcome));
+}
+
+}  // namespace
 
 void AdsManager::ShowInterstitial(std::string_view placement, Continuation continuation) {
     AdsManager* ads = Ins();
-    const std::string where(placement);
     if (IgnoreAds || !ads || !ads->adsCoreIns.alive() || !ads->adsConfig.IsEnableInterstitial()) {
-        debugText("Request " + where + " => Ignore");
+        debugRequest(placement, " => Ignore");
         if (continuation) continuation();
         return;
     }
     // The caller's step happens before anything is decided, so an ad opens over it.
     if (continuation) continuation();
 
-    std::string outcome;
     const InterstitialInfor* entry = ads->adsConfig.FindInterstitial(placement);
     if (!entry || !entry->IsShow()) {
-        outcome = " => Struct ads ignore";
-    } else {
-        const float interval = ads->InterstitialInterval(*entry);
-        const float delta = playTime - ads->lastTime;
-        if (delta < interval) {
-            debugText("Request " + where + " => Delta time: " + floatText(delta) +
-                      " < Interval: " + floatText(interval));
-            return;
-        }
-        AnalyticsEvents::LogEvent("show_fa_" + where);
-        if (AdsCore* core = ads->adsCoreIns.get()) core->ShowForceAds();
-        outcome = " => Success request";
+        debugRequest(placement, " => Struct ads ignore");
+        return;
     }
-    debugText("Request " + where + outcome);
+    const float interval = ads->InterstitialInterval(*entry);
+    const float delta = playTime - ads->lastTime;
+    if (delta < interval) {
+        if (debugPanel())
+            debugRequest(placement, " => Delta time: " + floatText(delta) + " < Interval: " + floatText(interval));
+        return;
+    }
+    AnalyticsEvents::LogEvent("show_fa_" + std::string(placement));
+    if (AdsCore* core = ads->adsCoreIns.get()) core->ShowForceAds();
+    debugRequest(placement, " => Success request");
 }
 
 void AdsManager::ShowRewardVideo(std::string_view placement, Continuation continuation) {

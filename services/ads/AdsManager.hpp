@@ -138,7 +138,6 @@ public:
 private:
     engine::Routine CountPlayTime();
     void readRecords(std::string_view networkText, std::string_view policyText);
-    static void debugText(const std::string& text);
 
     engine::Ref<AdsCore> adsCoreIns;
     StructAdsConfig adsConfig;

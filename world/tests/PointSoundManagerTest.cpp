@@ -105,6 +105,19 @@ TEST_F(PointSounds, AKindPlaysOneOfItsClipsAtRandomAtItsVolumeAndTheSourceGoesBa
     EXPECT_GT(b, 30);
 }
 
+TEST_F(PointSounds, ThePoolsOfItsTemplatesAreMadeWhenTheSceneStarts) {
+    manager();
+    Game::GlobalComponent::PoolManager& pools = Game::GlobalComponent::PoolManager::Instance();
+    EXPECT_EQ(pools.GetConfig("PointSound"), nullptr) << "not before the start";
+    frame();
+    for (const char* name : {"PointSound", "PointSound3D", "Siren"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(pools.GetConfig(name), nullptr);
+        EXPECT_EQ(pools.VacantCount(name), 2);
+    }
+    EXPECT_EQ(pools.TotalItemsCount, 6);
+}
+
 TEST_F(PointSounds, UnknownKindsAndNamesAndMissingClipsPlayNothing) {
     PointSoundManager& m = manager();
     m.PlaySoundAtPoint(Vec3{}, TypeOfSound::CarHit);
