@@ -8,6 +8,7 @@
 #include "camera/config/FlyConfig.hpp"
 #include "camera/config/ThirdPersonConfig.hpp"
 #include "camera/effects/EffectManager.hpp"
+#include "camera/effects/FireKick.hpp"
 #include "camera/framework/CameraInstance.hpp"
 #include "camera/input/InputManager.hpp"
 #include "camera/input/ThirdPersonInput.hpp"
@@ -59,6 +60,8 @@ Game::CameraManager& buildGameCameraRig(engine::Scene& scene, engine::Vec3 targe
     engine::GameObject& managerObject = root.createChild("CameraManager");
     Game::CameraManager& manager = managerObject.addComponent<Game::CameraManager>();
     managerObject.addComponent<Game::EffectManager>();
+    // The recoil of the hero's heavy guns stands ready before his first shot.
+    managerObject.addComponent<Game::FireKick>();
 
     Game::ThirdPersonCameraMode& thirdPerson =
         addMode<Game::ThirdPersonCameraMode, Game::ThirdPersonConfig>(root, "ThirdPerson");

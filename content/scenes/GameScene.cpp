@@ -26,6 +26,7 @@
 #include "foundation/scenes/LoadSceneDemo.hpp"
 #include "player/aiming/TargetManager.hpp"
 #include "player/damage/HitEntity.hpp"
+#include "player/locomotion/Tweener.hpp"
 #include "weapons/ammo/AmmoManager.hpp"
 
 namespace content {
@@ -97,6 +98,9 @@ void buildGame(engine::Scene& scene) {
     const engine::Quat facing = engine::Quat::fromEuler({0.0f, spawn.yaw, 0.0f});
     Game::CameraManager& camera = buildGameCameraRig(scene, spawn.position, facing);
     addGamePointSounds(scene);
+    // The physics-step tweener of the hero's climbs and turns, here from the
+    // start rather than made at his first climb.
+    scene.createObject("Tweener").addComponent<Game::Character::CharacterController::Tweener>();
     // Before the items, whose ammunition makes its containers.
     scene.createObject("AmmoManager").addComponent<Game::AmmoManager>();
     engine::GameObject& hero = hero::spawnHero(scene, spawn.position, facing);

@@ -53,6 +53,12 @@ void Tweener::onWake() {
     finishedTweens.reserve(kRoom);
     spareMoves.reserve(kRoom);
     spareTurns.reserve(kRoom);
+    // A few kept records of each kind from the start, so the first lifts and
+    // turns of a run make none.
+    for (std::size_t i = 0; i < kSpare; ++i) {
+        spareMoves.push_back(std::make_unique<TweenPos>());
+        spareTurns.push_back(std::make_unique<TweenRot>());
+    }
 }
 
 void Tweener::onDestroy() {

@@ -67,6 +67,8 @@ class Tweener : public engine::Behaviour {
 private:
     // Room made at wake-up in every list.
     static constexpr std::size_t kRoom = 8;
+    // Kept records of each kind made at wake-up.
+    static constexpr std::size_t kSpare = 2;
 
     // A kept tween of that kind, or a new one.
     template <class T>
