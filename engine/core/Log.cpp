@@ -23,6 +23,9 @@ struct LogState {
     StderrSink fallback;
     LogSink* sink = &fallback;
     std::atomic<bool> enabled{true};
+    // The entry handed to the sink, filled anew under the lock for each line:
+    // its texts keep their room, so steady logging does not allocate.
+    LogEntry entry;
 };
 
 LogState& state() {
@@ -37,9 +40,12 @@ namespace log {
 void write(LogLevel level, std::string_view text, const Object* context) {
     LogState& s = state();
     if (!s.enabled.load(std::memory_order_relaxed)) return;
-    LogEntry entry{level, std::string(text), context ? std::string(context->name()) : std::string()};
     std::lock_guard lock(s.mutex);
-    s.sink->write(entry);
+    s.entry.level = level;
+    s.entry.text.assign(text);
+    if (context) s.entry.context.assign(context->name());
+    else s.entry.context.clear();
+    s.sink->write(s.entry);
 }
 
 void info(std::string_view text, const Object* context) { write(LogLevel::Info, text, context); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.hpp"
 
@@ -15,12 +16,26 @@ bool isGone(const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == 
 
 constexpr Vec2 kZero{0.0f, 0.0f};
 
+// Room of freed axes, kept for the next ones (at most kKeptAxes of them).
+constexpr std::size_t kKeptAxes = 32;
+
+// Never freed, so that an axis freed late in the process still finds it.
+std::vector<void*>& keptAxisRoom() {
+    static std::vector<void*>* kept = [] {
+        auto* v = new std::vector<void*>;
+        v->reserve(kKeptAxes);
+        return v;
+    }();
+    return *kept;
+}
+
 }  // namespace
 
 Input::Input() {
     applying_.reserve(kEventReserve);
     touches_.reserve(kTouchReserve);
     pointerEvents_.reserve(kEventReserve);
+    spareAxisEntries_.reserve(kKeptAxes);
 }
 
 Input::~Input() = default;
@@ -223,22 +238,47 @@ VirtualAxis* Input::findAxis(std::string_view name) const {
     return it == axes_.end() ? nullptr : it->second.get();
 }
 
+void* VirtualAxis::operator new(std::size_t size) {
+    std::vector<void*>& kept = keptAxisRoom();
+    if (size != sizeof(VirtualAxis) || kept.empty()) return ::operator new(size);
+    void* room = kept.back();
+    kept.pop_back();
+    return room;
+}
+
+void VirtualAxis::operator delete(void* p, std::size_t size) noexcept {
+    if (!p) return;
+    std::vector<void*>& kept = keptAxisRoom();
+    if (size == sizeof(VirtualAxis) && kept.size() < kept.capacity()) kept.push_back(p);
+    else ::operator delete(p);
+}
+
 Ref<VirtualAxis> Input::registerAxis(std::string_view name) {
     if (findAxis(name)) {
         log::error("There is already a virtual axis named " + std::string(name) + " registered.");
         return {};
     }
-    std::string key(name);
-    auto axis = std::unique_ptr<VirtualAxis>(new VirtualAxis(key));
+    auto axis = std::unique_ptr<VirtualAxis>(new VirtualAxis(std::string(name)));
     Ref<VirtualAxis> ref(axis.get());
-    axes_.emplace(std::move(key), std::move(axis));
+    // The map entry of an unregistered axis is used again when there is one.
+    if (!spareAxisEntries_.empty()) {
+        NameMap<VirtualAxis>::node_type entry = std::move(spareAxisEntries_.back());
+        spareAxisEntries_.pop_back();
+        entry.key().assign(name);
+        entry.mapped() = std::move(axis);
+        axes_.insert(std::move(entry));
+    } else {
+        axes_.emplace(std::string(name), std::move(axis));
+    }
     return ref;
 }
 
 bool Input::unregisterAxis(std::string_view name) {
     auto it = axes_.find(name);
     if (it == axes_.end()) return false;
-    axes_.erase(it);
+    NameMap<VirtualAxis>::node_type entry = axes_.extract(it);
+    entry.mapped().reset();
+    if (spareAxisEntries_.size() < spareAxisEntries_.capacity()) spareAxisEntries_.push_back(std::move(entry));
     return true;
 }
 

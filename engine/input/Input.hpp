@@ -209,6 +209,9 @@ private:
     float mouseAxisScale_ = 0.1f;
 
     NameMap<VirtualAxis> axes_;
+    // Map entries of unregistered axes, kept for the next registrations (room
+    // made when the input layer is built).
+    std::vector<NameMap<VirtualAxis>::node_type> spareAxisEntries_;
     NameMap<VirtualButton> buttons_;
 };
 

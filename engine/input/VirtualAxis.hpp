@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,6 +25,13 @@ public:
     float value() const { return value_; }
     // Writes the value; readers see it at once.
     void update(float value) { value_ = value; }
+
+    // Axes come and go with the on-screen controls that own them (a switch of
+    // control panels unregisters and registers several at once), so the room
+    // of a freed axis is kept for the next one instead of going back to the
+    // heap. Handles to a freed axis still read as empty: the object is gone.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 
 private:
     friend class Input;

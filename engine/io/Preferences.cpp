@@ -499,7 +499,41 @@ struct Preferences::Impl {
         flush();
     }
 
-    void markDirty(const std::string& key) { dirty.insert(key); }
+    // Entries of the dirty set let go at a save, kept for the next changes.
+    static constexpr std::size_t kKeptDirtyEntries = 64;
+    std::vector<decltype(dirty)::node_type> keptDirty;
+
+    void markDirty(const std::string& key) {
+        if (dirty.find(key) != dirty.end()) return;
+        if (keptDirty.empty()) {
+            dirty.insert(key);
+            return;
+        }
+        decltype(dirty)::node_type entry = std::move(keptDirty.back());
+        keptDirty.pop_back();
+        entry.value().assign(key);
+        dirty.insert(std::move(entry));
+    }
+
+    void clearDirty() {
+        if (keptDirty.capacity() == 0) keptDirty.reserve(kKeptDirtyEntries);
+        while (!dirty.empty() && keptDirty.size() < kKeptDirtyEntries)
+            keptDirty.push_back(dirty.extract(dirty.begin()));
+        dirty.clear();
+    }
+
+    // A text value written in place when the key holds one already.
+    void putString(std::string_view key, std::string_view value) {
+        auto it = entries.find(key);
+        std::string* held = it == entries.end() ? nullptr : std::get_if<std::string>(&it->second);
+        if (!held) {
+            put(key, std::string(value));
+            return;
+        }
+        if (*held == value) return;
+        held->assign(value);
+        markDirty(it->first);
+    }
 
     void put(std::string_view key, Value value) {
         auto it = entries.find(key);
@@ -554,7 +588,7 @@ struct Preferences::Impl {
 
     bool flush() {
         if (status == PreferencesStatus::MemoryOnly) {
-            dirty.clear();
+            clearDirty();
             cleared = false;
             return true;
         }
@@ -571,7 +605,7 @@ struct Preferences::Impl {
         }
         if (failing) log::info("Preferences: saving to " + quoted(path) + " works again");
         failing = false;
-        dirty.clear();
+        clearDirty();
         cleared = false;
         return true;
     }
@@ -592,7 +626,7 @@ std::size_t Preferences::damagedEntries() const { return impl_->damaged; }
 
 void Preferences::setInt(std::string_view key, std::int32_t value) { impl_->put(key, value); }
 void Preferences::setFloat(std::string_view key, float value) { impl_->put(key, value); }
-void Preferences::setString(std::string_view key, std::string_view value) { impl_->put(key, std::string(value)); }
+void Preferences::setString(std::string_view key, std::string_view value) { impl_->putString(key, value); }
 
 std::int32_t Preferences::getInt(std::string_view key, std::int32_t def) const {
     const std::int32_t* v = impl_->find<std::int32_t>(key);
@@ -621,7 +655,7 @@ bool Preferences::remove(std::string_view key) {
 
 void Preferences::clearAll() {
     impl_->entries.clear();
-    impl_->dirty.clear();
+    impl_->clearDirty();
     impl_->cleared = true;
 }
 

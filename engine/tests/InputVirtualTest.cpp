@@ -70,6 +70,22 @@ TEST_F(InputVirtual, UnregisteredAxisEmptiesItsHandlesAndCanBeRegisteredAgain) {
     ASSERT_TRUE(again.alive());
     EXPECT_EQ(again->value(), 0.0f);  // a new axis, not the old value
     EXPECT_FALSE(zoom.alive());
+
+    // Over and over under other names, as control panels switch: each axis is
+    // found by its own name only, and handles to the earlier ones stay empty.
+    for (const char* name : {"Pitch", "MapZoom", "A_much_longer_axis_name_than_any_before"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(input.unregisterAxis(again->name()));
+        const Ref<VirtualAxis> earlier = again;
+        again = input.registerAxis(name);
+        ASSERT_TRUE(again.alive());
+        EXPECT_FALSE(earlier.alive());
+        EXPECT_EQ(again->name(), name);
+        again->update(3.0f);
+        EXPECT_EQ(input.getAxis(name), 3.0f);
+        EXPECT_EQ(input.virtualAxis(name).get(), again.get());
+    }
+    EXPECT_FALSE(input.axisExists("Pitch"));
     EXPECT_EQ(log.count(LogLevel::Error), 0u);
 }
 

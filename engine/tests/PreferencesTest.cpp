@@ -238,6 +238,28 @@ TEST_F(PreferencesFileTest, WritingTheStoredValueAgainLeavesNothingToSave) {
     EXPECT_TRUE(prefs.hasUnsavedChanges());
 }
 
+TEST_F(PreferencesFileTest, ATextRewrittenAfterEachSaveIsSavedEachTime) {
+    // Texts of every length over one key, each saved: the file holds the last.
+    const std::string texts[] = {"one", std::string(200, 'x'), "", "short again", std::string(40, 'y')};
+    {
+        Preferences prefs(file);
+        for (const std::string& text : texts) {
+            prefs.setString("s", text);
+            EXPECT_TRUE(prefs.hasUnsavedChanges());
+            ASSERT_TRUE(prefs.flush());
+            EXPECT_FALSE(prefs.hasUnsavedChanges());
+            EXPECT_EQ(prefs.getString("s"), text);
+            Preferences reader(file);
+            EXPECT_EQ(reader.getString("s"), text);
+        }
+        prefs.setInt("s", 5);  // another kind under the same key
+        ASSERT_TRUE(prefs.flush());
+    }
+    Preferences reopened(file);
+    EXPECT_EQ(reopened.getInt("s", 0), 5);
+    EXPECT_EQ(reopened.getString("s", "none"), "none");
+}
+
 TEST_F(PreferencesFileTest, CreatesTheMissingFolder) {
     fs::path nested = dir.path() / "a" / "b" / "prefs.db";
     {

@@ -1,5 +1,7 @@
 #include "foundation/profile/BaseProfile.hpp"
 
+#include <charconv>
+
 #include <algorithm>
 #include <cmath>
 
@@ -198,6 +200,34 @@ bool BaseProfile::HasKey(std::string_view key) { return Prefs().has(PreferencesK
 void BaseProfile::ClearValue(std::string_view key) { Prefs().remove(PreferencesKey(key)); }
 
 void BaseProfile::ClearProfile() { Prefs().clearAll(); }
+
+void BaseProfile::PutArrayInt32(std::string_view key, std::optional<std::size_t> index, std::int32_t value) {
+    static std::string fullKey = [] {
+        std::string k;
+        k.reserve(128);
+        return k;
+    }();
+    static std::string text = [] {
+        std::string t;
+        t.reserve(64);
+        return t;
+    }();
+    char digits[24];
+    fullKey.assign(SerializationPrefix);
+    fullKey += key;
+    if (index) {
+        const auto written = std::to_chars(digits, digits + sizeof digits, *index);
+        fullKey.append(digits, written.ptr);
+    } else {
+        fullKey += ArrayLengthInteline;
+    }
+    // The text the serializer writes for a System.Int32.
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    text.assign(R"({"$content":)");
+    text.append(digits, written.ptr);
+    text += R"(,"$type":"System.Int32"})";
+    Prefs().setString(fullKey, text);
+}
 
 std::string BaseProfile::LengthKey(std::string_view key) {
     std::string k(key);

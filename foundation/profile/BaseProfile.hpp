@@ -135,10 +135,13 @@ public:
     // the store.
     template <class T>
     static void StoreArray(const std::vector<T>& values, std::string_view key) {
-        PutText(LengthKey(key),
-                GlobalComponent::BrelmSerializier::JSONSerialize(static_cast<std::int32_t>(values.size())));
-        for (std::size_t i = 0; i < values.size(); ++i)
-            PutText(ElementKey(key, i), GlobalComponent::BrelmSerializier::JSONSerialize(static_cast<T>(values[i])));
+        PutArrayInt32(key, std::nullopt, static_cast<std::int32_t>(values.size()));
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if constexpr (std::is_same_v<T, std::int32_t>) PutArrayInt32(key, i, values[i]);
+            else
+                PutText(ElementKey(key, i),
+                        GlobalComponent::BrelmSerializier::JSONSerialize(static_cast<T>(values[i])));
+        }
         Save();
     }
 
@@ -217,6 +220,11 @@ private:
     static void Save();
     static std::string LengthKey(std::string_view key);
     static std::string ElementKey(std::string_view key, std::size_t index);
+    // Puts a 32-bit integer under the count key of array `key` (no index) or
+    // under its element `index`, in the serializer's own text. Keys and text
+    // are made in buffers kept between calls: the tables stored during play
+    // (bought items, reserves) are stored without allocating.
+    static void PutArrayInt32(std::string_view key, std::optional<std::size_t> index, std::int32_t value);
     // The count to read an array by; <= 0 means no array.
     static std::int32_t ArrayLengthForRead(std::string_view key);
     // The count to append at; < 0 refuses the append.

@@ -88,6 +88,23 @@ TEST_F(Profile, EachValueIsOneTextEntryUnderThePrefixedKey) {
     EXPECT_EQ(raw("I"), R"({"$content":1,"$type":"System.Int32"})");
 }
 
+TEST_F(Profile, IntegerArraysAreStoredInTheSerializersOwnText) {
+    const std::vector<int> values = {0, 7, -1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<int> stored = values;
+        if (round == 1) stored[1] = 123456;  // stored again with one element changed
+        BaseProfile::StoreArray(stored, "Ints");
+        EXPECT_EQ(raw("IntsLength"),
+                  Game::GlobalComponent::BrelmSerializier::JSONSerialize(static_cast<std::int32_t>(stored.size())));
+        for (std::size_t i = 0; i < stored.size(); ++i)
+            EXPECT_EQ(raw("Ints" + std::to_string(i)),
+                      Game::GlobalComponent::BrelmSerializier::JSONSerialize(stored[i]))
+                << i;
+        EXPECT_EQ(BaseProfile::ResolveArray<int>("Ints"), stored);
+    }
+}
+
 TEST(ProfileSaving, EveryStoreIsSavedAndAClearIsNot) {
     const auto folder = std::filesystem::temp_directory_path() / ("profile-save-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);

@@ -51,8 +51,10 @@ void Rope::takeParts() {
         // The line takes a whole curve on every shot: room for the longest one.
         if (engine::LineRenderer* renderer = lr.get()) renderer->reservePositions(maker->MostPoints());
     }
-    // The unrolling shader's progress property, named once rather than on every frame.
+    // The unrolling shader's progress property, named once rather than on every
+    // frame, and set from the start so the first shot adds no entry for it.
     if (progressId == 0) progressId = engine::Shader::propertyToId("_Progress");
+    SetRopeExpandProgress(0.0f);
 }
 
 void Rope::onStart() {
