@@ -31,8 +31,8 @@
 #include "quests/Achievement.hpp"
 #include "quests/DethType.hpp"
 #include "quests/GameEventManager.hpp"
-#include "services/ads/AdsCore.hpp"
 #include "services/ads/AdsManager.hpp"
+#include "services/tests/ScriptedAdsCore.hpp"
 #include "ui/MenuPanelManager.hpp"
 #include "ui/localization/LocalizationManager.hpp"
 #include "ui/log/InGameLogManager.hpp"
@@ -61,18 +61,14 @@ public:
 
 // An ad back-end that notes what the death message shows whenever an
 // interstitial is put up.
-class NotingAds : public Game::AdsCore {
+class NotingAds : public services_test::ScriptedAdsCore {
 public:
     const engine::Text* message = nullptr;
     std::vector<std::string> shownOver;
-    void Init(const Game::NetworkInfor&) override {}
-    void ShowForceAds() override { shownOver.push_back(message ? message->text : "(no message)"); }
-    void ShowRewarded() override {}
-    bool IsRewardedReady() override { return false; }
-    void ShowBanner() override {}
-    void HiddenBanner() override {}
-    bool IsOpenAppReady() override { return false; }
-    void ShowOpenApp() override {}
+    void ShowForceAds() override {
+        shownOver.push_back(message ? message->text : "(no message)");
+        ScriptedAdsCore::ShowForceAds();
+    }
 };
 
 class HeroDeath : public herotest::HeroTest {

@@ -31,8 +31,8 @@
 #include "player/body/PlayerManager.hpp"
 #include "player/damage/HitEntity.hpp"
 #include "player/locomotion/AnimationController.hpp"
-#include "services/ads/AdsCore.hpp"
 #include "services/ads/AdsManager.hpp"
+#include "services/tests/ScriptedAdsCore.hpp"
 #include "vehicles/DrivableMotorcycle.hpp"
 #include "vehicles/DrivableVehicle.hpp"
 #include "vehicles/Transformer.hpp"
@@ -63,20 +63,6 @@ public:
     void onPhysicsStep() override {
         if (hold) player->IsSwiming = swimming;
     }
-};
-
-// An ad back-end that counts the interstitials it is asked to show.
-class CountingAdsCore : public Game::AdsCore {
-public:
-    int interstitials = 0;
-    void Init(const Game::NetworkInfor&) override {}
-    void ShowForceAds() override { ++interstitials; }
-    void ShowRewarded() override {}
-    bool IsRewardedReady() override { return false; }
-    void ShowBanner() override {}
-    void HiddenBanner() override {}
-    bool IsOpenAppReady() override { return false; }
-    void ShowOpenApp() override {}
 };
 
 class Kick : public testkit::EngineTest {
@@ -569,13 +555,15 @@ TEST_F(Kick, APressAsksForTheKickButtonsInterstitialAndKicksWhetherAnAdShowsOrNo
     };
     buildHero();
     Game::AdsManager& ads = object("Ads").addComponent<Game::AdsManager>();
-    CountingAdsCore& network = object("AdNetwork").addComponent<CountingAdsCore>();
+    services_test::ScriptedAdsCore& network = object("AdNetwork").addComponent<services_test::ScriptedAdsCore>();
+    // The interstitials the network was asked to show.
+    const auto interstitials = [&] { return std::count(network.calls.begin(), network.calls.end(), "ShowForceAds"); };
     ads.Level1MediationIns = Ref<Game::AdsCore>(&network);
     int n = 0;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         Game::AdsManager::Init(R"({"typeMediation": 0})", r.policy);
-        network.interstitials = 0;
+        network.calls.clear();
         Rigidbody& rb = body("Npc" + std::to_string(n++), kCharacter, {0.0f, 1.0f, 1.2f});
         HitEntity& npc = victim(rb.gameObject(), 500.0f);
         player->stats.stamina.Current = 100.0f;
@@ -583,11 +571,11 @@ TEST_F(Kick, APressAsksForTheKickButtonsInterstitialAndKicksWhetherAnAdShowsOrNo
         frames(3);
         ASSERT_TRUE(button->activeSelf());
         press();
-        EXPECT_EQ(network.interstitials, r.interstitials);
+        EXPECT_EQ(interstitials(), r.interstitials);
         EXPECT_TRUE(SuperKick::isInKickState()) << "the kick starts at the press, before any ad";
         runUntilPushed();
         EXPECT_FLOAT_EQ(npc.Health.Current, 400.0f);
-        EXPECT_EQ(network.interstitials, r.interstitials) << "one request per press";
+        EXPECT_EQ(interstitials(), r.interstitials) << "one request per press";
         rb.gameObject().setActive(false);
         frames(2);
     }
