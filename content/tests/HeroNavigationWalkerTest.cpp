@@ -1,8 +1,8 @@
 // The hero's body walked by the navigation-mesh walker over a baked mesh: a
 // waypoint click routes him around a wall to his goal with his own
 // locomotion; an unreachable goal leaves him standing at the nearest
-// reachable point; small clicks do not re-route; a picked enemy that dies
-// stops the walk.
+// reachable point; small clicks do not re-route; a picked enemy in range is
+// attacked standing, and one that dies stops the walk.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -100,6 +100,17 @@ protected:
 
     float flatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
+    // A gang member at full health standing at `at`, known to the entity registry.
+    Game::HitEntity& enemyAt(Vec3 at) {
+        engine::GameObject& o = object("Enemy");
+        o.transform().setPosition(at);
+        Game::HitEntity& enemy = o.addComponent<Game::HitEntity>();
+        enemy.Faction = Game::Faction::Gang;
+        enemy.Health.Setup(100.0f, 100.0f);
+        Game::EntityManager::Instance().Register(enemy);
+        return enemy;
+    }
+
     engine::Navigation* nav = nullptr;
     InputManager* hub = nullptr;
     engine::NavMeshAgent* agent = nullptr;
@@ -163,12 +174,7 @@ TEST_F(HeroNavigationWalker, ClicksWithinTheToleranceDoNotReRoute) {
 
 TEST_F(HeroNavigationWalker, AClickNearAnEnemyWalksToItAndAttacksUntilItDies) {
     walkerScene();
-    engine::GameObject& enemyObject = object("Enemy");
-    enemyObject.transform().setPosition({0.0f, 0.0f, 15.0f});
-    Game::HitEntity& enemy = enemyObject.addComponent<Game::HitEntity>();
-    enemy.Faction = Game::Faction::Gang;
-    enemy.Health.Setup(100.0f, 100.0f);
-    Game::EntityManager::Instance().Register(enemy);
+    Game::HitEntity& enemy = enemyAt({0.0f, 0.0f, 15.0f});
 
     click({1.5f, 0.0f, 15.0f});
     frame();
@@ -185,6 +191,31 @@ TEST_F(HeroNavigationWalker, AClickNearAnEnemyWalksToItAndAttacksUntilItDies) {
     frame();
     EXPECT_EQ(walker->enemyTarget.get(), nullptr);
     EXPECT_FALSE(walker->attackEnemy);
+    EXPECT_FALSE(agent->hasPath());
+}
+
+// While he attacks he stands where he is, looks 1.6 m above the enemy's feet
+// and does not walk off out of his attack range.
+TEST_F(HeroNavigationWalker, AnEnemyInRangeIsAttackedStandingWithTheLookPointAboveItsFeet) {
+    walkerScene();
+    // Three metres to his right, well within the 5 m attack range.
+    const Vec3 enemyFeet = player->transform().position() + Vec3{3.0f, 0.0f, 0.0f};
+    Game::HitEntity& enemy = enemyAt(enemyFeet);
+    click(enemyFeet + Vec3{0.5f, 0.0f, 0.0f});
+    frame();
+    release();
+    ASSERT_EQ(walker->enemyTarget.get(), &enemy);
+    ASSERT_TRUE(walker->attackEnemy);
+
+    const Vec3 start = player->transform().position();
+    for (int i = 0; i < 100; ++i) {
+        frame();
+        ASSERT_TRUE(walker->attackEnemy) << "still attacking after " << i << " frames";
+        EXPECT_TRUE(engine::testkit::nearVec(driver->input.lookPos,
+                                             enemy.transform().position() + Vec3{0.0f, 1.6f, 0.0f}, 1e-4f));
+    }
+    EXPECT_TRUE(engine::testkit::nearVec(driver->input.camMove, Vec3::zero(), 1e-6f)) << "no move while he attacks";
+    EXPECT_LT(flatDistance(player->transform().position(), start), 0.3f) << "he stands where he began the attack";
     EXPECT_FALSE(agent->hasPath());
 }
 
@@ -209,12 +240,8 @@ TEST_F(HeroNavigationWalker, TheGroundMarkerShowsAClickInWhiteAndAPickedEnemyInR
     EXPECT_TRUE(engine::testkit::nearVec(markerObject.transform().position(), {2.0f, 10.0f, 6.0f}, 1e-4f));
     walker->stickMove = false;
 
-    engine::GameObject& enemyObject = object("Enemy");
-    enemyObject.transform().setPosition({0.0f, 0.0f, 15.0f});
-    Game::HitEntity& enemy = enemyObject.addComponent<Game::HitEntity>();
-    enemy.Faction = Game::Faction::Gang;
-    enemy.Health.Setup(100.0f, 100.0f);
-    Game::EntityManager::Instance().Register(enemy);
+    Game::HitEntity& enemy = enemyAt({0.0f, 0.0f, 15.0f});
+    engine::GameObject& enemyObject = enemy.gameObject();
     click({1.5f, 0.0f, 15.0f});
     frame();
     release();
