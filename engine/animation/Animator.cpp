@@ -510,12 +510,17 @@ int Animator::parameterSlot(int id, AnimatorParameterType type, bool write) cons
     return index;
 }
 
-int Animator::parameterSlot(Parameter& parameter, AnimatorParameterType type) const {
+// Inline into the setters below: they run for every parameter a driver feeds each step.
+inline int Animator::parameterSlot(Parameter& parameter, AnimatorParameterType type) const {
     // The handle's own runtime, still the one of a live plain controller:
     // what runtime() would give, without its other cases.
     if (const Runtime* now = runtime_.get(); now && parameter.runtime_ == now->serial && parameter.type_ == type &&
                                              now->plain && controller_.get() == now->source)
         return parameter.slot_;
+    return lookUpParameterSlot(parameter, type);
+}
+
+int Animator::lookUpParameterSlot(Parameter& parameter, AnimatorParameterType type) const {
     const Runtime* rt = runtime();
     if (rt && parameter.runtime_ == rt->serial && parameter.type_ == type) return parameter.slot_;
     parameter.slot_ = parameterSlot(parameter.id_, type, true);
@@ -928,15 +933,18 @@ bool Animator::advanceLayer(Runtime& rt, int layer, float dt) {
         rt.gather(layer, run.next, share * layerWeight);
     }
 
+    // A state with no behaviours has no update to call: its info is not worked out.
     const bool completes = run.inTransition && run.elapsed >= run.duration;
-    if (!completes && run.cur.enteredUpdate != rt.updates &&
-        !callBehaviours(rt, layer, def.states[static_cast<std::size_t>(run.cur.state)].behaviourSlots,
-                        static_cast<int>(Callback::Update), rt.info(layer, run.cur)))
+    const std::vector<int>& curSlots = def.states[static_cast<std::size_t>(run.cur.state)].behaviourSlots;
+    if (!completes && run.cur.enteredUpdate != rt.updates && !curSlots.empty() &&
+        !callBehaviours(rt, layer, curSlots, static_cast<int>(Callback::Update), rt.info(layer, run.cur)))
         return false;
-    if (run.inTransition && run.next.enteredUpdate != rt.updates &&
-        !callBehaviours(rt, layer, def.states[static_cast<std::size_t>(run.next.state)].behaviourSlots,
-                        static_cast<int>(Callback::Update), rt.info(layer, run.next)))
-        return false;
+    if (run.inTransition && run.next.enteredUpdate != rt.updates) {
+        const std::vector<int>& nextSlots = def.states[static_cast<std::size_t>(run.next.state)].behaviourSlots;
+        if (!nextSlots.empty() &&
+            !callBehaviours(rt, layer, nextSlots, static_cast<int>(Callback::Update), rt.info(layer, run.next)))
+            return false;
+    }
     if (completes) {
         if (!exitState(rt, layer, false)) return false;
         std::swap(run.cur, run.next);

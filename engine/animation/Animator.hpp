@@ -267,6 +267,8 @@ private:
     int parameterSlot(int id, AnimatorParameterType type, bool write) const;
     // The slot through the handle, looked up (and reported) as parameterSlot does when it is stale.
     int parameterSlot(Parameter& parameter, AnimatorParameterType type) const;
+    // parameterSlot's look-up past the handle's own runtime, apart so the check before it stays small.
+    int lookUpParameterSlot(Parameter& parameter, AnimatorParameterType type) const;
     void ensureHumanoid() const;
     // Binds the pose to the runtime's clips (and, with an IK pass, the humanoid bones).
     void bindPose(const Runtime& rt) const;

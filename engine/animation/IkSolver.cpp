@@ -131,8 +131,9 @@ public:
         Quat rotation;
     };
 
-    // The bone's world pose now; turned() may follow once its local rotation has changed.
-    Pose of(const Transform& bone) {
+    // The bone's world pose now (good until the next call); turned() may
+    // follow once its local rotation has changed.
+    const Pose& of(const Transform& bone) {
         const Transform* parent = bone.parent();
         if (!parent) {
             parent_ = Frame{};
@@ -141,7 +142,7 @@ public:
             return last_;
         }
         lastIsRoot_ = false;
-        parent_ = frameOf(*parent);
+        frameOf(*parent, parent_);
         last_.rotation = parent_.rotation * bone.localRotation();
         last_.position = parent_.similar
                              ? parent_.position + parent_.rotation * scale(parent_.scale, bone.localPosition())
@@ -197,7 +198,8 @@ private:
         return true;
     }
 
-    Frame frameOf(const Transform& t) {
+    // Writes t's frame into f.
+    void frameOf(const Transform& t, Frame& f) {
         constexpr int kMaxBetween = 16;
         const Transform* between[kMaxBetween];
         int count = 0;
@@ -208,12 +210,12 @@ private:
         }
         if (!known_ || at != known_) {
             // Nothing known above: walk to the root, and keep what was found.
-            const Frame f = walkedFrame(t);
+            f = walkedFrame(t);
             known_ = &t;
             knownFrame_ = f;
-            return f;
+            return;
         }
-        Frame f = knownFrame_;
+        f = knownFrame_;
         while (count > 0) {
             const Transform& n = *between[--count];
             f.position = f.similar ? f.position + f.rotation * scale(f.scale, n.localPosition()) : n.position();
@@ -221,7 +223,6 @@ private:
             f.scale = scale(f.scale, n.localScale());
             f.similar = f.similar && uniform(n.localScale());
         }
-        return f;
     }
 
     const Transform* known_ = nullptr;  // a bone whose world frame is knownFrame_
@@ -250,7 +251,7 @@ void spread(const LookAtChain& chain, HeadPose& head, Vec3 target, const Bones& 
         if (gap.radians <= 0.0f) continue;
         const Quat delta = shareOf(gap, mathf::clamp01(step));
         Transform& bone = *bones[i];
-        const ChainPoses::Pose pose = poses.of(bone);
+        const ChainPoses::Pose& pose = poses.of(bone);
         const Vec3 pivot = pose.position;
         // The world turn seen from the bone's own frame: its axis carried back
         // through the bone's world rotation, the angle unchanged.
@@ -278,7 +279,7 @@ void solveLookAt(const LookAtChain& chain, Vec3 target, const LookAtWeights& wei
     // The chain's top first, so the head's pose composes from there.
     if (bodyCount > 0) poses.of(*body[0]);
     else if (chain.neck) poses.of(*chain.neck);
-    const ChainPoses::Pose headNow = poses.of(*chain.head);
+    const ChainPoses::Pose& headNow = poses.of(*chain.head);
     HeadPose head{headNow.position, headNow.rotation};
     spread(chain, head, target, body, bodyCount, w * mathf::clamp01(weights.body), limit, poses);
 

@@ -4,24 +4,29 @@
 #include <vector>
 
 namespace engine {
+namespace detail {
+constinit SlotChunks slotChunks;
+}  // namespace detail
+
 namespace {
 
-// Slots live in fixed-size chunks so that growing the table never moves them.
-constexpr std::uint32_t kChunkBits = 12;
-constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
-
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;  // generation 0 is never valid, so a default Ref is empty
-};
+using detail::Slot;
+constexpr std::uint32_t kChunkSize = 1u << detail::kSlotChunkBits;
 
 struct SlotTable {
-    std::vector<std::unique_ptr<Slot[]>> chunks;
+    std::vector<std::unique_ptr<Slot[]>> owned;
+    std::vector<Slot*> chunks;  // owned's chunks, as handles read them (detail::slotChunks)
     std::vector<std::uint32_t> freeSlots;
     std::uint32_t used = 1;  // slot 0 is reserved for "no object"
     std::int32_t nextInstanceId = 1;
 
-    Slot& at(std::uint32_t index) { return chunks[index >> kChunkBits][index & (kChunkSize - 1)]; }
+    Slot& at(std::uint32_t index) { return chunks[index >> detail::kSlotChunkBits][index & (kChunkSize - 1)]; }
+
+    void addChunk() {
+        owned.push_back(std::make_unique<Slot[]>(kChunkSize));
+        chunks.push_back(owned.back().get());
+        detail::slotChunks = {chunks.data(), static_cast<std::uint32_t>(chunks.size())};
+    }
 
     std::uint32_t acquire(Object* object) {
         std::uint32_t index;
@@ -30,7 +35,7 @@ struct SlotTable {
             freeSlots.pop_back();
         } else {
             index = used++;
-            while ((index >> kChunkBits) >= chunks.size()) chunks.push_back(std::make_unique<Slot[]>(kChunkSize));
+            while ((index >> detail::kSlotChunkBits) >= chunks.size()) addChunk();
         }
         at(index).object = object;
         return index;
@@ -45,8 +50,7 @@ struct SlotTable {
 };
 
 // Constant-initialised, so it is there before any object is made (even one
-// made while statics are set up) and is read without a first-use guard on
-// every handle resolved.
+// made while statics are set up) and is read without a first-use guard.
 constinit SlotTable g_table;
 
 SlotTable& table() { return g_table; }
@@ -64,15 +68,5 @@ Object::Object() {
 Object::Object(const Object&) : Object() {}
 
 Object::~Object() { table().release(slot_); }
-
-namespace detail {
-Object* resolveSlot(std::uint32_t slot, std::uint32_t generation) {
-    if (slot == 0) return nullptr;
-    SlotTable& t = table();
-    if ((slot >> kChunkBits) >= t.chunks.size()) return nullptr;
-    const Slot& s = t.at(slot);
-    return s.generation == generation ? s.object : nullptr;
-}
-}  // namespace detail
 
 }  // namespace engine

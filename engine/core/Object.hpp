@@ -31,8 +31,28 @@ private:
 };
 
 namespace detail {
-// Looks a handle up: the object when (slot, generation) still names it, else nullptr.
-Object* resolveSlot(std::uint32_t slot, std::uint32_t generation);
+// The slot table as handles read it. Slots live in fixed-size chunks, so
+// growing the table never moves them; `chunks` lists the chunks made so far.
+constexpr std::uint32_t kSlotChunkBits = 12;
+struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;  // generation 0 is never valid, so a default Ref is empty
+};
+struct SlotChunks {
+    Slot* const* chunks = nullptr;
+    std::uint32_t count = 0;
+};
+// Kept by Object.cpp whenever a chunk is added.
+extern SlotChunks slotChunks;
+
+// Looks a handle up: the object when (slot, generation) still names it, else
+// nullptr. Inline, since every handle read comes through here.
+inline Object* resolveSlot(std::uint32_t slot, std::uint32_t generation) {
+    const std::uint32_t chunk = slot >> kSlotChunkBits;
+    if (slot == 0 || chunk >= slotChunks.count) return nullptr;
+    const Slot& s = slotChunks.chunks[chunk][slot & ((1u << kSlotChunkBits) - 1)];
+    return s.generation == generation ? s.object : nullptr;
+}
 }  // namespace detail
 
 }  // namespace engine

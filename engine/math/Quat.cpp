@@ -138,20 +138,6 @@ void Quat::toAngleAxis(float& angleDeg, Vec3& axis) const {
     }
 }
 
-Quat Quat::inverse() const {
-    const float n = x * x + y * y + z * z + w * w;
-    if (n <= kSmallestFloat) return identity();
-    // A unit quaternion's inverse is its conjugate, exactly.
-    if (std::fabs(n - 1.0f) < 1e-5f) return {-x, -y, -z, w};
-    return {-x / n, -y / n, -z / n, w / n};
-}
-
-Quat Quat::normalized() const {
-    const float mag = std::sqrt(x * x + y * y + z * z + w * w);
-    if (mag <= kNormalizeEpsilon) return identity();
-    return {x / mag, y / mag, z / mag, w / mag};
-}
-
 float angle(const Quat& a, const Quat& b) {
     const float d = std::fmin(std::fabs(dot(a, b)), 1.0f);
     if (d > 1.0f - 1e-6f) return 0.0f;

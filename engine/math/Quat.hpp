@@ -47,9 +47,19 @@ struct Quat {
     void toAngleAxis(float& angleDeg, Vec3& axis) const;
 
     // Inverse rotation (conjugate over the squared norm); identity for a zero quaternion.
-    Quat inverse() const;
+    Quat inverse() const {
+        const float n = x * x + y * y + z * z + w * w;
+        if (n <= kSmallestFloat) return identity();
+        // A unit quaternion's inverse is its conjugate, exactly.
+        if (std::fabs(n - 1.0f) < 1e-5f) return {-x, -y, -z, w};
+        return {-x / n, -y / n, -z / n, w / n};
+    }
     // Unit-length copy; identity when the length is at most 1e-5.
-    Quat normalized() const;
+    Quat normalized() const {
+        const float mag = std::sqrt(x * x + y * y + z * z + w * w);
+        if (mag <= kNormalizeEpsilon) return identity();
+        return {x / mag, y / mag, z / mag, w / mag};
+    }
     void normalize() { *this = normalized(); }
 
     // Hamilton product: applies o first, then this.

@@ -17,7 +17,6 @@
 #include "engine/physics/RecordPool.hpp"
 
 class btBoxShape;
-class btBroadphaseInterface;
 class btCapsuleShape;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
@@ -25,6 +24,8 @@ class btCollisionObject;
 class btCollisionShape;
 class btCompoundShape;
 class btConstraintSolver;
+struct btDbvtBroadphase;
+struct btDbvtNode;
 class btDiscreteDynamicsWorld;
 class btOverlapFilterCallback;
 class btRigidBody;
@@ -251,7 +252,13 @@ struct PhysicsImpl {
     void placeStatic(ColliderRecord& record);
     void updateMassFrame(BodyRecord& body);
     void placeBody(BodyRecord& body, bool resetMotion);
+    // Puts the body's triggers where its Bullet body stands.
     void placeTriggers(BodyRecord& body);
+    // The same right after a teleport placed the body. As the next step's
+    // sync places every trigger again before the broadphase pairs anything,
+    // a trigger whose new box stays inside its broadphase leaf keeps the leaf
+    // untouched (what queries read would not change).
+    void placeTriggersAfterTeleport(BodyRecord& body);
     void readdProxy(Proxy& proxy);
     void dropJointsOf(BodyRecord& body);
     void buildJoints();
@@ -269,7 +276,7 @@ struct PhysicsImpl {
     PhysicsWorld& owner;
     btCollisionConfiguration* configuration = nullptr;
     btCollisionDispatcher* dispatcher = nullptr;
-    btBroadphaseInterface* broadphase = nullptr;
+    btDbvtBroadphase* broadphase = nullptr;
     btConstraintSolver* solver = nullptr;
     btDiscreteDynamicsWorld* world = nullptr;
     btOverlapFilterCallback* filter = nullptr;
@@ -286,6 +293,9 @@ struct PhysicsImpl {
     std::vector<ColliderRecord*> pending;  // scratch: colliders to re-attach after a sync pass
     std::vector<ColliderRecord*> adopted;  // scratch of addBody: colliders a new body takes over
     std::vector<ColliderRecord*> leaving;  // scratch of removeBody: colliders of the body removed
+    // Scratch of the broadphase walks of rays and sweeps: the nodes still to
+    // visit (its size is the room; doubled when a walk needs more).
+    mutable std::vector<const btDbvtNode*> walkStack;
     // The records live in pools sized for a city scene with a few ragdolls.
     RecordPool<ColliderRecord> colliderPool{512, 128};
     RecordPool<BodyRecord> bodyPool{128, 64};

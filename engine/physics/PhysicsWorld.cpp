@@ -145,6 +145,7 @@ PhysicsImpl::PhysicsImpl(PhysicsWorld& world_, const ProjectSettings& settings) 
     pending.reserve(64);
     adopted.reserve(64);
     leaving.reserve(64);
+    walkStack.resize(128);
     parkedColliders.reserve(512);
     parkedBodies.reserve(128);
     createQueryShapes();

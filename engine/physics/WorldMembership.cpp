@@ -26,6 +26,25 @@ btTransform toBtTransform(const Pose& p) {
 
 Pose poseFromBt(const btTransform& t) { return {fromBt(t.getOrigin()), quatFromBt(t.getRotation())}; }
 
+// Whether Bullet's bounds update of a collision object that is not a rigid
+// body would leave the broadphase tree as it is: the box it would give (the
+// shape's box at the object's transform, grown by the contact threshold)
+// lies inside the object's leaf in the moving set. Such an update only
+// stores the exact box and files the proxy as moved this step, which a later
+// update before the broadphase pairs anything does again. (Bullet's velocity
+// prediction, which reads the stored box, must be off, as it is by default.)
+bool staysInItsLeaf(const btDbvtBroadphase& broadphase, const btCollisionObject& object) {
+    const auto* proxy = static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
+    if (!proxy || proxy->stage == btDbvtBroadphase::STAGECOUNT || broadphase.m_prediction != 0) return false;
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    min -= threshold;
+    max += threshold;
+    if (!((max - min).length2() < btScalar(1e12))) return false;
+    return proxy->leaf->volume.Contain(btDbvtVolume::FromMM(min, max));
+}
+
 Vec3 absScale(const Transform& t) {
     const Vec3 s = t.lossyScale();
     return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
@@ -305,6 +324,17 @@ void PhysicsImpl::placeTriggers(BodyRecord& body) {
     body.triggersPlaced = true;
 }
 
+void PhysicsImpl::placeTriggersAfterTeleport(BodyRecord& body) {
+    if (body.triggers.empty()) return;
+    const Pose bodyObject = compose(poseFromBt(body.body->getWorldTransform()), body.massFrameInverse);
+    for (ColliderRecord* r : body.triggers) {
+        r->proxy.object->setWorldTransform(toBtTransform(compose(bodyObject, r->local)));
+        if (!staysInItsLeaf(*broadphase, *r->proxy.object)) world->updateSingleAabb(r->proxy.object);
+    }
+    body.triggersFrom = bodyObject;
+    body.triggersPlaced = true;
+}
+
 void PhysicsImpl::readdProxy(Proxy& proxy) {
     if (!proxy.object) return;
     if (proxy.kind == ProxyKind::Body) {
@@ -514,7 +544,7 @@ void PhysicsImpl::teleport(BodyRecord& b) {
     } else {
         b.lastPose = pose;
         placeBody(b, false);
-        placeTriggers(b);
+        placeTriggersAfterTeleport(b);
     }
     if (b.dynamic) b.body->activate(true);
 }

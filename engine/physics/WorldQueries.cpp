@@ -13,6 +13,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/PhysicsInternals.hpp"
@@ -64,27 +65,71 @@ RaycastHit makeHit(const ColliderRecord& r, Vec3 point, Vec3 normal, float dista
     return hit;
 }
 
-// Visits, through `visit(object)`, every collision object whose bounds the
-// stretch of the ray passes (each point of it grown by the box given to the
-// broadphase, for sweeps).
-template <class Visit>
-class ObjectsAlong final : public btBroadphaseRayCallback {
-public:
-    ObjectsAlong(Vec3 direction, float length, Visit& visit) : visit_(visit) {
-        for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = direction[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0 ? 1u : 0u;
-        }
-        m_lambda_max = length;
-    }
-    bool process(const btBroadphaseProxy* proxy) override {
-        visit_(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return true;
-    }
+// Stretches up to this long (metres) are told apart from the broadphase's
+// boxes by their own padded box alone, which fits them closely; longer ones
+// are also slab-tested against each box on the way down.
+constexpr float kShortStretch = 2.0f;
 
-private:
-    Visit& visit_;
-};
+// Calls visit(object) for every collision object whose bounds, grown by
+// `grow` on every side, the stretch from `from` along the unit `direction`
+// for `length` passes, in the order of Bullet's broadphase ray test (the
+// moving set, then the fixed one, each depth first). Every box is first held
+// against the box around the stretch, padded well past the rounding of the
+// tests: one apart from it is turned away for a few compares. A leaf that
+// passes gets Bullet's own slab test, so the objects visited are the ones
+// Bullet's ray test gives (up to rounding right at a box's edge, where no
+// shape inside the box can be hit).
+template <class Visit>
+void forEachObjectAlong(const PhysicsImpl& impl, const btVector3& from, Vec3 direction, float length, float grow,
+                        Visit&& visit) {
+    btVector3 inverse;
+    unsigned int signs[3];
+    for (int i = 0; i < 3; ++i) {
+        inverse[i] = direction[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[i];
+        signs[i] = inverse[i] < 0 ? 1u : 0u;
+    }
+    const btVector3 to = from + toBt<btVector3>(direction) * length;
+    const float reach = std::max({std::fabs(from.x()), std::fabs(from.y()), std::fabs(from.z())}) + length;
+    const btScalar pad = grow + 1e-5f * (1.0f + reach);
+    btVector3 lo = from, hi = from;
+    lo.setMin(to);
+    hi.setMax(to);
+    lo -= btVector3(pad, pad, pad);
+    hi += btVector3(pad, pad, pad);
+    const btVector3 growMin(-grow, -grow, -grow), growMax(grow, grow, grow);
+    const auto apart = [&lo, &hi](const btDbvtVolume& v) {
+        const btVector3& mins = v.Mins();
+        const btVector3& maxs = v.Maxs();
+        return mins.x() > hi.x() || mins.y() > hi.y() || mins.z() > hi.z() || maxs.x() < lo.x() || maxs.y() < lo.y() ||
+               maxs.z() < lo.z();
+    };
+    const auto missed = [&](const btDbvtVolume& v) {
+        const btVector3 bounds[2] = {v.Mins() - growMax, v.Maxs() - growMin};
+        btScalar tmin = 1;
+        return !btRayAabb2(from, inverse, signs, bounds, tmin, 0, length);
+    };
+    const bool slabOnTheWay = length > kShortStretch;
+
+    // A node goes on the stack only once it is known not to lie apart.
+    std::vector<const btDbvtNode*>& stack = impl.walkStack;
+    for (const btDbvt& set : impl.broadphase->m_sets) {
+        if (!set.m_root || apart(set.m_root->volume)) continue;
+        std::size_t depth = 0;
+        stack[depth++] = set.m_root;
+        while (depth > 0) {
+            const btDbvtNode* node = stack[--depth];
+            if (node->isinternal()) {
+                if (slabOnTheWay && missed(node->volume)) continue;
+                if (depth + 2 > stack.size()) stack.resize(2 * stack.size());
+                if (!apart(node->childs[0]->volume)) stack[depth++] = node->childs[0];
+                if (!apart(node->childs[1]->volume)) stack[depth++] = node->childs[1];
+            } else if (!missed(node->volume)) {
+                const auto* proxy = static_cast<const btDbvtProxy*>(node->data);
+                visit(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            }
+        }
+    }
+}
 
 // Calls part(record, shape, worldPose) for each collider of the object that
 // the query may report: the object's own collider, or each child of a body's
@@ -267,8 +312,7 @@ struct RayQuery {
                             else other(r, shape, pose);
                         });
         };
-        ObjectsAlong<decltype(visit)> objects(direction, end - start, visit);
-        impl.broadphase->rayTest(from, to, objects);
+        forEachObjectAlong(impl, from, direction, end - start, 0.0f, visit);
     }
 
     void mesh(const ColliderRecord& r, const btBvhTriangleMeshShape& shape, const btTransform& pose) {
@@ -313,9 +357,7 @@ void castSphereInto(const PhysicsImpl& impl, const btSphereShape& sphere, Vec3 o
         btCollisionWorld::objectQuerySingle(&sphere, from, to, objectOf(r), &shape, pose, callback, 0);
     };
     auto visit = [&](const btCollisionObject& object) { forEachPart(object, mask, hitTriggers, nullptr, part); };
-    ObjectsAlong<decltype(visit)> objects(direction, end - start, visit);
-    const btVector3 grow(radius, radius, radius);
-    impl.broadphase->rayTest(from.getOrigin(), to.getOrigin(), objects, -grow, grow);
+    forEachObjectAlong(impl, from.getOrigin(), direction, end - start, radius, visit);
 }
 
 // Reports each collider touching the query object through `report(record)`.

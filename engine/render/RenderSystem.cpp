@@ -199,8 +199,17 @@ void RenderSystem::onEndOfFrame(Engine& engine) {
 }
 
 RenderSystem* renderOrNull() {
+    // Asked for by every debug line drawn: the search of the modules is made
+    // again only when the engine or its modules change.
+    struct Found {
+        std::uint64_t stamp = 0;
+        RenderSystem* system = nullptr;
+    };
+    thread_local Found found;
     Engine* engine = Engine::currentOrNull();
-    return engine ? engine->module<RenderSystem>() : nullptr;
+    if (!engine) return nullptr;
+    if (found.stamp != engine->modulesStamp()) found = {engine->modulesStamp(), engine->module<RenderSystem>()};
+    return found.system;
 }
 
 RenderSystem& render() {

@@ -202,6 +202,30 @@ TEST_F(PhysicsBody, PoseWritesToWhereTheBodyStandsKeepItsTriggersOnIt) {
     EXPECT_FALSE(triggerAt(now + Vec3{0.0f, 0.0f, 3.0f}));
 }
 
+TEST_F(PhysicsBody, ANudgeWithinTheBroadphaseRoomStillMovesItsTriggers) {
+    Rigidbody& body = bodyBox("Body", {0.0f, 10.0f, 0.0f}, 1.0f, false);
+    GameObject& sensor = object("Sensor");
+    sensor.transform().setParent(&body.transform(), false);
+    sensor.transform().setLocalPosition({0.0f, 0.0f, 3.0f});
+    BoxCollider& trigger = sensor.addComponent<BoxCollider>();  // a 1 m cube: x in [-0.5, 0.5]
+    trigger.setIsTrigger(true);
+    steps(1);
+    const auto triggerAt = [&](float x) {
+        const auto hit = physics().raycast({x, 12.0f, 3.0f}, Vec3::down(), 2.0f, {}, TriggerPolicy::Collide);
+        return hit && hit->collider.get() == &trigger;
+    };
+    ASSERT_TRUE(triggerAt(-0.49f));
+    ASSERT_FALSE(triggerAt(0.51f));
+    // Three centimetres: the trigger's box stays inside the room the
+    // broadphase keeps around it, which is then left as it is until the step.
+    body.setPosition({0.03f, 10.0f, 0.0f});
+    EXPECT_TRUE(triggerAt(0.51f)) << "one edge moved past the ray";
+    EXPECT_FALSE(triggerAt(-0.49f)) << "the other edge left it";
+    steps(1);
+    EXPECT_TRUE(triggerAt(0.51f)) << "the step keeps it there";
+    EXPECT_FALSE(triggerAt(-0.49f));
+}
+
 TEST_F(PhysicsBody, AKinematicBodyFollowsItsTransformAndPushesADynamicOne) {
     ground(0.0f);
     Rigidbody& pushed = bodyBox("Pushed", {2.0f, 0.5f, 0.0f});

@@ -63,7 +63,6 @@ void AnimationController::AnimOnGroundCheck() {
         AnimOnGround = sensor && sensor->AboveGround();
         if (AnimOnGround) {
             if (ShouldStickToTheGround() && !IsSuperFlying) {
-                engine::Transform& t = transform();
                 if (rb && velocity.y <= 0.0f &&
                     !engine::physics().raycast(rb->position(), rb->rotation() * engine::Vec3::forward(), 0.7f,
                                                advancedSettings.GroundLayerMask)) {
@@ -72,13 +71,14 @@ void AnimationController::AnimOnGroundCheck() {
                     const float groundHeight = sensor->CurrGroundSurfaceHeight();
                     float s = std::max(engine::dot(velocity, forward), 0.1f);
                     if (std::fabs(groundHeight - at.y) > 0.2f) s = std::max(s, advancedSettings.groundStickyEffect);
-                    // Pulled down and stood upright in one teleport.
+                    // Pulled down and stood upright in one teleport. The body's
+                    // rotation is its transform's, so a player's transform
+                    // stands at (0, yaw, 0) from here on without a write of its own.
                     const float yaw = rb->rotation().eulerAngles().y;
                     rb->setPositionAndRotation(
                         engine::moveTowards(at, {at.x, groundHeight, at.z},
                                             s * frameTime() * advancedSettings.groundStickyEffect),
                         engine::Quat::fromEuler(0.0f, yaw, 0.0f));
-                    if (isPlayer) t.setEulerAngles({0.0f, yaw, 0.0f});
                 }
                 SetGliding(false);
                 if (rb) rb->setUseGravity(false);

@@ -160,12 +160,16 @@ void AnimationController::ApplyExtraTurnRotation() {
 }
 
 void AnimationController::SetFriction() {
+    // The material is set only when it is another one: a copy of the same
+    // handle would change nothing.
     engine::Collider* c = coll.get();
     if (AnimOnGround && !IsSuperFlying && input.camMove.magnitude() < kSmallestPositive) {
-        if (c) c->setMaterial(advancedSettings.highFrictionMaterial);
+        if (c && c->material() != advancedSettings.highFrictionMaterial)
+            c->setMaterial(advancedSettings.highFrictionMaterial);
         return;
     }
-    if (c) c->setMaterial(advancedSettings.zeroFrictionMaterial);
+    if (c && c->material() != advancedSettings.zeroFrictionMaterial)
+        c->setMaterial(advancedSettings.zeroFrictionMaterial);
     if (engine::Rigidbody* rb = rbody.get())
         rb->setConstraints(engine::RigidbodyConstraints::FreezeRotationX |
                            engine::RigidbodyConstraints::FreezeRotationZ);
