@@ -157,6 +157,10 @@ struct BodyRecord {
     // neither the triggers nor their offsets nor the mass frame change.
     Pose triggersFrom;
     bool triggersPlaced = false;
+    // A pose write waits in PhysicsImpl::movedBodies to be placed in Bullet,
+    // at the pose the object had when it was written.
+    bool moved = false;
+    Pose movedTo;
     Vec3 stepVelocity;              // linear velocity before this step's solver
     std::uint32_t massVersion = 0;  // bumped when massFrame changes (joints remake)
     std::uint64_t syncStamp = 0;    // the transform change clock when lastPose was read (0: not yet)
@@ -212,8 +216,19 @@ struct PhysicsImpl {
     void kinematicChanged(BodyRecord& body);
     void massChanged(BodyRecord& body);
     void constraintsChanged(BodyRecord& body);
-    // The object's transform moved by a direct write: teleport now.
+    // The object's transform moved by a direct write: the body teleports
+    // there. It is woken at once and placed in Bullet the next time anything
+    // reads or changes the world (placeMovedBodies), so a body written twice
+    // before that is placed once.
     void teleport(BodyRecord& body);
+    // Places every body written since the last placement, each where its
+    // last write put it. Every entry point that reads Bullet's world or
+    // changes what is in it calls this first.
+    void placeMovedBodies() {
+        if (!movedBodies.empty()) placeMovedBodiesNow();
+    }
+    void placeMovedBodiesNow();
+    void placeAt(BodyRecord& body, const Pose& pose);
     // The body and its triggers stand exactly where a teleport to `pose` would put them.
     bool standsAt(const BodyRecord& body, const Pose& pose) const;
     void addJoint(Joint& joint);
@@ -235,7 +250,7 @@ struct PhysicsImpl {
     bool wheelRay(Vec3 origin, Vec3 direction, float length, std::uint32_t mask, const BodyRecord* ignore,
                   RaycastHit& hit) const;
     // Exact closest point on a convex mesh collider; nullopt when it has no shape.
-    std::optional<Vec3> closestPointOnHull(const ColliderRecord& record, Vec3 p) const;
+    std::optional<Vec3> closestPointOnHull(const ColliderRecord& record, Vec3 p);
     Collider* colliderOf(const btCollisionObject* object, int childIndex) const;
     const PhysicsMaterial& materialOf(const ColliderRecord& record) const;
 
@@ -290,6 +305,7 @@ struct PhysicsImpl {
     // Disabled components' records, with the Bullet objects they keep.
     std::vector<ColliderRecord*> parkedColliders;
     std::vector<BodyRecord*> parkedBodies;
+    std::vector<BodyRecord*> movedBodies;  // written by a pose write, not yet placed (BodyRecord::moved)
     std::vector<ColliderRecord*> pending;  // scratch: colliders to re-attach after a sync pass
     std::vector<ColliderRecord*> adopted;  // scratch of addBody: colliders a new body takes over
     std::vector<ColliderRecord*> leaving;  // scratch of removeBody: colliders of the body removed

@@ -142,6 +142,7 @@ PhysicsImpl::PhysicsImpl(PhysicsWorld& world_, const ProjectSettings& settings) 
     for (std::size_t i = 0; i < collisionMatrix.size(); ++i)
         collisionMatrix[i] = i < settings.collisionMatrix.size() ? settings.collisionMatrix[i] : 0xFFFFFFFFu;
     tracker = std::make_unique<ContactTracker>();
+    movedBodies.reserve(128);
     pending.reserve(64);
     adopted.reserve(64);
     leaving.reserve(64);
@@ -234,6 +235,7 @@ Vec3 absScale(const Transform& t) {
 }  // namespace
 
 void PhysicsImpl::syncIn(float dt, bool inStep) {
+    placeMovedBodies();
     pending.clear();
     for (BodyRecord* b : bodies) {
         Rigidbody& rb = *b->rigidbody;

@@ -122,6 +122,7 @@ BodyRecord* PhysicsImpl::nearestBody(GameObject& object) const {
 }
 
 void PhysicsImpl::addCollider(Collider& collider) {
+    placeMovedBodies();
     if (collider.link_.record) return;
     ColliderRecord* r = unpark(collider);
     if (!r) r = colliderPool.take();
@@ -137,6 +138,7 @@ void PhysicsImpl::addCollider(Collider& collider) {
 }
 
 void PhysicsImpl::removeCollider(Collider& collider, bool keep) {
+    placeMovedBodies();
     ColliderRecord* r = collider.link_.record;
     if (!r) return;
     tracker->forget(*r);
@@ -202,6 +204,7 @@ void PhysicsImpl::dropParked(Collider& collider) {
 }
 
 void PhysicsImpl::rebuildCollider(Collider& collider) {
+    placeMovedBodies();
     ColliderRecord* r = collider.link_.record;
     if (!r) return;
     detach(*r);
@@ -348,6 +351,7 @@ void PhysicsImpl::readdProxy(Proxy& proxy) {
 }
 
 void PhysicsImpl::refilterLayers(int a, int b) {
+    placeMovedBodies();
     auto affected = [a, b](const Proxy& p) { return p.layer == a || p.layer == b; };
     for (BodyRecord* body : bodies)
         if (affected(body->proxy)) readdProxy(body->proxy);
@@ -358,6 +362,7 @@ void PhysicsImpl::refilterLayers(int a, int b) {
 // --- bodies --------------------------------------------------------------------------------
 
 void PhysicsImpl::addBody(Rigidbody& rb) {
+    placeMovedBodies();
     if (rb.link_.record) return;
     BodyRecord* b = unpark(rb);
     if (!b) b = bodyPool.take();
@@ -419,6 +424,7 @@ void PhysicsImpl::addBody(Rigidbody& rb) {
 }
 
 void PhysicsImpl::removeBody(Rigidbody& rb, bool keep) {
+    placeMovedBodies();
     BodyRecord* b = rb.link_.record;
     if (!b) return;
     dropJointsOf(*b);
@@ -487,6 +493,7 @@ void PhysicsImpl::dropParked(Rigidbody& rb) {
 }
 
 void PhysicsImpl::kinematicChanged(BodyRecord& b) {
+    placeMovedBodies();
     Rigidbody& rb = *b.rigidbody;
     world->removeRigidBody(b.body);
     b.dynamic = !rb.isKinematic_;
@@ -509,9 +516,13 @@ void PhysicsImpl::kinematicChanged(BodyRecord& b) {
     for (ColliderRecord* r : b.triggers) readdProxy(r->proxy);
 }
 
-void PhysicsImpl::massChanged(BodyRecord& b) { updateMassFrame(b); }
+void PhysicsImpl::massChanged(BodyRecord& b) {
+    placeMovedBodies();
+    updateMassFrame(b);
+}
 
 void PhysicsImpl::constraintsChanged(BodyRecord& b) {
+    placeMovedBodies();
     const int flags = b.rigidbody->constraints_;
     const btVector3 linear((flags & RigidbodyConstraints::FreezePositionX) ? 0 : 1,
                            (flags & RigidbodyConstraints::FreezePositionY) ? 0 : 1,
@@ -534,19 +545,34 @@ bool PhysicsImpl::standsAt(const BodyRecord& b, const Pose& pose) const {
 }
 
 void PhysicsImpl::teleport(BodyRecord& b) {
-    const Pose pose = objectPose(b.rigidbody->gameObject());
+    b.movedTo = objectPose(b.rigidbody->gameObject());
+    if (b.dynamic) b.body->activate(true);
+    if (b.moved) return;
+    b.moved = true;
+    movedBodies.push_back(&b);
+}
+
+void PhysicsImpl::placeMovedBodiesNow() {
+    // Placing touches no component, so nothing is written while this runs.
+    for (BodyRecord* b : movedBodies) {
+        b->moved = false;
+        placeAt(*b, b->movedTo);
+    }
+    movedBodies.clear();
+}
+
+void PhysicsImpl::placeAt(BodyRecord& b, const Pose& pose) {
     if (standsAt(b, pose)) {
         // Placing it again would set the same transforms and bounds: only
         // what a placement does beyond that is done (a body set to the same
-        // pose twice in a step, say by two turns that cancel out or a turn
-        // by nothing, costs no broadphase update).
+        // pose twice, say by two turns that cancel out or a turn by nothing,
+        // costs no broadphase update).
         b.body->updateInertiaTensor();
-    } else {
-        b.lastPose = pose;
-        placeBody(b, false);
-        placeTriggersAfterTeleport(b);
+        return;
     }
-    if (b.dynamic) b.body->activate(true);
+    b.lastPose = pose;
+    placeBody(b, false);
+    placeTriggersAfterTeleport(b);
 }
 
 void PhysicsImpl::placeBody(BodyRecord& b, bool resetMotion) {
@@ -636,6 +662,7 @@ void PhysicsImpl::updateMassFrame(BodyRecord& b) {
 // --- joints -----------------------------------------------------------------------------------
 
 void PhysicsImpl::addJoint(Joint& joint) {
+    placeMovedBodies();
     if (joint.link_.record) return;
     JointRecord* j = jointPool.take();
     j->joint = &joint;
@@ -646,6 +673,7 @@ void PhysicsImpl::addJoint(Joint& joint) {
 }
 
 void PhysicsImpl::removeJoint(Joint& joint) {
+    placeMovedBodies();
     JointRecord* j = joint.link_.record;
     if (!j) return;
     dropJoint(*j);

@@ -432,7 +432,8 @@ bool PhysicsImpl::wheelRay(Vec3 origin, Vec3 direction, float length, std::uint3
     return one.found;
 }
 
-std::optional<Vec3> PhysicsImpl::closestPointOnHull(const ColliderRecord& r, Vec3 p) const {
+std::optional<Vec3> PhysicsImpl::closestPointOnHull(const ColliderRecord& r, Vec3 p) {
+    placeMovedBodies();
     if (!r.btShape || !r.btShape->isConvex()) return std::nullopt;
     btTransform hullWorld;
     if (r.proxy.object) {
@@ -462,11 +463,13 @@ std::optional<Vec3> PhysicsImpl::closestPointOnHull(const ColliderRecord& r, Vec
 
 void PhysicsWorld::castRay(Vec3 origin, Vec3 direction, float start, float end, LayerMask mask, bool hitTriggers,
                            HitSink& sink) const {
+    impl_->placeMovedBodies();
     if (end > start) detail::castRayInto(*impl_, origin, direction, start, end, mask, hitTriggers, nullptr, sink);
 }
 
 void PhysicsWorld::castSphere(Vec3 origin, float radius, Vec3 direction, float start, float end, LayerMask mask,
                               bool hitTriggers, HitSink& sink) const {
+    impl_->placeMovedBodies();
     detail::QueryShapes& q = *impl_->queryShapes;
     q.sphere.setUnscaledRadius(radius);
     if (start == 0.0f) {
@@ -486,6 +489,7 @@ void PhysicsWorld::castSphere(Vec3 origin, float radius, Vec3 direction, float s
 }
 
 bool PhysicsWorld::collidersBounds(Vec3& min, Vec3& max) const {
+    impl_->placeMovedBodies();
     if (impl_->world->getNumCollisionObjects() == 0) return false;
     btVector3 lo, hi;
     impl_->broadphase->getBroadphaseAabb(lo, hi);
@@ -495,6 +499,7 @@ bool PhysicsWorld::collidersBounds(Vec3& min, Vec3& max) const {
 }
 
 void PhysicsWorld::overlap(const Volume& volume, LayerMask mask, bool hitTriggers, ColliderSink& sink) const {
+    impl_->placeMovedBodies();
     detail::QueryShapes& q = *impl_->queryShapes;
     btTransform pose;
     pose.setIdentity();

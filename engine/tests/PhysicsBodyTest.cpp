@@ -226,6 +226,62 @@ TEST_F(PhysicsBody, ANudgeWithinTheBroadphaseRoomStillMovesItsTriggers) {
     EXPECT_FALSE(triggerAt(-0.49f));
 }
 
+// Pose writes are placed in Bullet when the world is next read or changed:
+// whatever comes between two writes and the step sees the body where the
+// last write put it, as if each write had been placed at once.
+TEST_F(PhysicsBody, APoseWriteIsWhereTheWorldSeesTheBodyWhenItIsNextRead) {
+    Rigidbody& body = bodyBox("Body", {0.0f, 10.0f, 0.0f}, 1.0f, false);
+    steps(1);
+    const auto bodyAt = [&](Vec3 at) {
+        const auto hit = physics().raycast(at + Vec3{0.0f, 2.0f, 0.0f}, Vec3::down(), 2.0f);
+        return hit && hit->rigidbody.get() == &body;
+    };
+    // Two writes, then a ray: it finds the body at the second place only.
+    body.setPosition({5.0f, 10.0f, 0.0f});
+    body.setPosition({10.0f, 10.0f, 0.0f});
+    EXPECT_TRUE(bodyAt({10.0f, 10.0f, 0.0f}));
+    EXPECT_FALSE(bodyAt({5.0f, 10.0f, 0.0f}));
+    EXPECT_FALSE(bodyAt({0.0f, 10.0f, 0.0f}));
+
+    // A body put to sleep after a write stays asleep where it was put.
+    body.setPosition({15.0f, 10.0f, 0.0f});
+    body.sleep();
+    EXPECT_TRUE(bodyAt({15.0f, 10.0f, 0.0f}));
+    EXPECT_TRUE(body.isSleeping());
+    steps(1);
+    EXPECT_TRUE(body.isSleeping());
+    EXPECT_TRUE(near(body.position(), {15.0f, 10.0f, 0.0f}, 1e-6f));
+
+    // A collider joining a body written a moment before joins it at its new place.
+    body.setPosition({20.0f, 10.0f, 0.0f});
+    GameObject& arm = object("Arm");
+    arm.transform().setParent(&body.transform(), false);
+    arm.transform().setLocalPosition({0.0f, 0.0f, 3.0f});
+    arm.addComponent<BoxCollider>();
+    EXPECT_TRUE(bodyAt({20.0f, 10.0f, 3.0f}));
+    EXPECT_TRUE(bodyAt({20.0f, 10.0f, 0.0f}));
+}
+
+TEST_F(PhysicsBody, ABodyWrittenAndThenRemovedOrDestroyedLeavesNothingBehind) {
+    Rigidbody& kept = bodyBox("Kept", {0.0f, 10.0f, 0.0f}, 1.0f, false);
+    Rigidbody& parked = bodyBox("Parked", {5.0f, 10.0f, 0.0f}, 1.0f, false);
+    Rigidbody& destroyed = bodyBox("Destroyed", {10.0f, 10.0f, 0.0f}, 1.0f, false);
+    steps(1);
+    parked.setPosition({5.0f, 20.0f, 0.0f});
+    destroyed.setPosition({10.0f, 20.0f, 0.0f});
+    kept.setPosition({0.0f, 20.0f, 0.0f});
+    parked.gameObject().setActive(false);
+    world().destroy(destroyed.gameObject());
+    steps(1);
+    EXPECT_EQ(physics().bodyCount(), 1u);
+    EXPECT_TRUE(near(kept.position(), {0.0f, 20.0f, 0.0f}, 1e-6f)) << "the write that stays is still placed";
+    parked.gameObject().setActive(true);
+    EXPECT_TRUE(near(parked.position(), {5.0f, 20.0f, 0.0f}, 1e-6f));
+    const auto hit = physics().raycast({5.0f, 22.0f, 0.0f}, Vec3::down(), 2.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->rigidbody.get(), &parked) << "back where it was written";
+}
+
 TEST_F(PhysicsBody, AKinematicBodyFollowsItsTransformAndPushesADynamicOne) {
     ground(0.0f);
     Rigidbody& pushed = bodyBox("Pushed", {2.0f, 0.5f, 0.0f});
