@@ -82,11 +82,13 @@ TEST_F(HeroWakeUp, HardLandingCollisionAndBlastEachLayTheHeroDownToGetUp) {
          }},
         {"a car from behind",
          [this] {
+             // Behind him whichever way he stood up from the last fall.
+             const engine::Vec3 forward = body->transform().forward();
              engine::GameObject& car = object("Car");
-             const engine::ContactPoint point{{0, 1, 0}, {0, 0, 1}, 0.0f, {}, {}};
+             const engine::ContactPoint point{{0, 1, 0}, forward, 0.0f, {}, {}};
              engine::Contact contact;
              contact.gameObject = engine::Ref<engine::GameObject>(&car);
-             contact.relativeVelocity = {0, 0, 8};
+             contact.relativeVelocity = forward * 8.0f;
              contact.contacts = std::span<const engine::ContactPoint>(&point, 1);
              player->onContactBegin(contact);
          }},

@@ -76,45 +76,66 @@ void rotateEnd(Transform& end, Quat rotation, float weight) {
 
 namespace {
 
-// The head's pose, followed through the turns of the bones above it.
+// The head's place and look (a unit direction), followed through the turns
+// of the bones above it.
 struct HeadPose {
     Vec3 position;
-    Quat rotation;
+    Vec3 look;
 };
 
-// How far the head's look is from the target: the unit axis to turn about
-// and the angle between them in radians (0 when either direction has no
-// length or the two already line up; half a turn about an axis across the
-// look when they point apart).
+// v scaled to unit length, or zero when it is too short to have a direction.
+Vec3 unit(Vec3 v) {
+    const float length = v.magnitude();
+    if (length <= kNormalizeEpsilon) return Vec3::zero();
+    const float inverse = 1.0f / length;
+    return {v.x * inverse, v.y * inverse, v.z * inverse};
+}
+
+// How far the head's look is from the target: the unit axis to turn about,
+// the angle's cosine, and the angle in radians when it was asked for (0 when
+// the target lies straight ahead or at the head itself; half a turn about an
+// axis across the look when they point apart).
 struct LookGap {
     Vec3 axis;
+    float cosine = 1.0f;
     float radians = 0.0f;
+    bool open = false;  // there is a turn to make
 };
 
-LookGap lookGap(const LookAtChain& chain, const HeadPose& head, Vec3 target) {
-    const Vec3 a = (head.rotation * chain.headAxis).normalized();
-    const Vec3 b = (target - head.position).normalized();
+LookGap lookGap(const HeadPose& head, Vec3 target, bool wantAngle) {
+    const Vec3 a = head.look;
+    const Vec3 b = unit(target - head.position);
     if (a.sqrMagnitude() == 0.0f || b.sqrMagnitude() == 0.0f) return {};
     const float d = dot(a, b);
     if (d >= 1.0f - 1e-6f) return {};
     if (d <= -1.0f + 1e-6f) {
         Vec3 axis = cross(a, Vec3::right());
         if (axis.sqrMagnitude() < 1e-6f) axis = cross(a, Vec3::up());
-        const float length = axis.magnitude();
-        if (length <= kNormalizeEpsilon) return {};
-        return {axis / length, kPi};
+        axis = unit(axis);
+        if (axis.sqrMagnitude() == 0.0f) return {};
+        return {axis, -1.0f, kPi, true};
     }
     const Vec3 c = cross(a, b);
     const float s = c.magnitude();
     if (s <= 0.0f) return {};
-    return {c / s, std::atan2(s, d)};
+    const float inverse = 1.0f / s;
+    return {{c.x * inverse, c.y * inverse, c.z * inverse}, d, wantAngle ? std::atan2(s, d) : 0.0f, true};
 }
 
-// The turn about the gap's axis by the share `t` (in [0, 1]) of its angle.
+// The turn about the gap's axis by the share `t` (in [0, 1]) of its angle;
+// the whole turn comes from the cosine alone (half-angle forms), a share
+// needs the angle.
 Quat shareOf(const LookGap& gap, float t) {
-    const float half = 0.5f * t * gap.radians;
-    const float s = std::sin(half);
-    return {gap.axis.x * s, gap.axis.y * s, gap.axis.z * s, std::cos(half)};
+    float s, c;
+    if (t >= 1.0f) {
+        s = std::sqrt(std::fmax(0.0f, 0.5f * (1.0f - gap.cosine)));
+        c = std::sqrt(std::fmax(0.0f, 0.5f * (1.0f + gap.cosine)));
+    } else {
+        const float half = 0.5f * t * gap.radians;
+        s = std::sin(half);
+        c = std::cos(half);
+    }
+    return {gap.axis.x * s, gap.axis.y * s, gap.axis.z * s, c};
 }
 
 // World poses of the bones of a chain turned from the top down. The first
@@ -233,23 +254,31 @@ private:
 };
 
 // Spreads `total` (a share of the current turn) over `count` bones, each
-// taking an equal part of the turn as measured before the first.
+// taking an equal part of the turn as measured before the first. The parts
+// are turns about the one axis measured then, but for the last bone's: the
+// bones above it moved the head off their pivots, so it takes what is left
+// of its share of the turn as it stands by then (the whole of what is left
+// when the spread takes the whole turn).
 template <class Bones>
-void spread(const LookAtChain& chain, HeadPose& head, Vec3 target, const Bones& bones, int count, float total,
-            float limit, ChainPoses& poses) {
+void spread(HeadPose& head, Vec3 target, const Bones& bones, int count, float total, float limit, ChainPoses& poses) {
     if (count == 0 || total <= 0.0f) return;
-    LookGap gap = lookGap(chain, head, target);
+    LookGap gap = lookGap(head, target, true);
     const float angle0 = gap.radians * kRad2Deg;
     if (angle0 < 1e-4f) return;
     // Never past the clamp: the share is cut so the whole turn stays within `limit`.
     const float allowed = std::fmin(angle0, limit);
     total *= allowed / angle0;
+    const float part = total / static_cast<float>(count);
+    const Quat each = shareOf(gap, mathf::clamp01(part));
     for (int i = 0; i < count; ++i) {
-        const float done = total * static_cast<float>(i) / static_cast<float>(count);
-        const float step = (total / static_cast<float>(count)) / (1.0f - done);
-        if (i > 0) gap = lookGap(chain, head, target);
-        if (gap.radians <= 0.0f) continue;
-        const Quat delta = shareOf(gap, mathf::clamp01(step));
+        Quat delta = each;
+        if (i == count - 1 && i > 0) {
+            const float done = part * static_cast<float>(i);
+            const float step = mathf::clamp01(part / (1.0f - done));
+            gap = lookGap(head, target, step < 1.0f);
+            if (!gap.open) continue;
+            delta = shareOf(gap, step);
+        }
         Transform& bone = *bones[i];
         const ChainPoses::Pose& pose = poses.of(bone);
         const Vec3 pivot = pose.position;
@@ -259,7 +288,7 @@ void spread(const LookAtChain& chain, HeadPose& head, Vec3 target, const Bones& 
         bone.setLocalRotation(bone.localRotation() * Quat{localAxis.x, localAxis.y, localAxis.z, delta.w});
         poses.turned(bone);
         head.position = pivot + delta * (head.position - pivot);
-        head.rotation = (delta * head.rotation).normalized();
+        head.look = unit(delta * head.look);
     }
 }
 
@@ -280,14 +309,14 @@ void solveLookAt(const LookAtChain& chain, Vec3 target, const LookAtWeights& wei
     if (bodyCount > 0) poses.of(*body[0]);
     else if (chain.neck) poses.of(*chain.neck);
     const ChainPoses::Pose& headNow = poses.of(*chain.head);
-    HeadPose head{headNow.position, headNow.rotation};
-    spread(chain, head, target, body, bodyCount, w * mathf::clamp01(weights.body), limit, poses);
+    HeadPose head{headNow.position, unit(headNow.rotation * chain.headAxis)};
+    spread(head, target, body, bodyCount, w * mathf::clamp01(weights.body), limit, poses);
 
     Transform* headBones[2];
     int headCount = 0;
     if (chain.neck) headBones[headCount++] = chain.neck;
     headBones[headCount++] = chain.head;
-    spread(chain, head, target, headBones, headCount, w * mathf::clamp01(weights.head), limit, poses);
+    spread(head, target, headBones, headCount, w * mathf::clamp01(weights.head), limit, poses);
 }
 
 }  // namespace engine::ik

@@ -15,6 +15,7 @@
 #include "engine/io/Files.hpp"
 #include "engine/io/Preferences.hpp"
 #include "engine/io/Resources.hpp"
+#include "engine/math/FlushDenormals.hpp"
 #include "engine/math/Random.hpp"
 #include "engine/navigation/Navigation.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
@@ -151,6 +152,7 @@ void Engine::addModule(std::unique_ptr<EngineModule> module) {
 }
 
 void Engine::step(float dt) {
+    const FlushDenormals flush;
     Engine* outer = g_current;
     g_current = this;
     if (manualClock_) manualClock_->advance(dt);

@@ -72,7 +72,9 @@ void Rigidbody::setIsKinematic(bool kinematic) {
 }
 
 void Rigidbody::setConstraints(int flags) {
-    constraints_ = flags & RigidbodyConstraints::FreezeAll;
+    flags &= RigidbodyConstraints::FreezeAll;
+    if (flags == constraints_) return;  // what the body holds already
+    constraints_ = flags;
     if (link_.record) link_.world->impl().constraintsChanged(*link_.record);
 }
 

@@ -522,7 +522,6 @@ void PhysicsImpl::massChanged(BodyRecord& b) {
 }
 
 void PhysicsImpl::constraintsChanged(BodyRecord& b) {
-    placeMovedBodies();
     const int flags = b.rigidbody->constraints_;
     const btVector3 linear((flags & RigidbodyConstraints::FreezePositionX) ? 0 : 1,
                            (flags & RigidbodyConstraints::FreezePositionY) ? 0 : 1,
@@ -662,7 +661,6 @@ void PhysicsImpl::updateMassFrame(BodyRecord& b) {
 // --- joints -----------------------------------------------------------------------------------
 
 void PhysicsImpl::addJoint(Joint& joint) {
-    placeMovedBodies();
     if (joint.link_.record) return;
     JointRecord* j = jointPool.take();
     j->joint = &joint;
@@ -673,7 +671,6 @@ void PhysicsImpl::addJoint(Joint& joint) {
 }
 
 void PhysicsImpl::removeJoint(Joint& joint) {
-    placeMovedBodies();
     JointRecord* j = joint.link_.record;
     if (!j) return;
     dropJoint(*j);

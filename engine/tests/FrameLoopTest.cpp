@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/io/Preferences.hpp"
+#include "engine/math/Mathf.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/routine/RoutineScheduler.hpp"
 #include "engine/testing/EngineFixture.hpp"
@@ -49,6 +50,24 @@ Routine afterPhysics() {
         g_order.push_back("afterPhysics");
     }
 }
+
+// Multiplies two tiny floats in each phase of the frame, and checks that
+// the smallest denormal still compares as more than zero.
+class TinyProducts : public Behaviour {
+    ENGINE_TYPE(TinyProducts)
+public:
+    volatile float a = 1e-30f, b = 1e-10f;
+    float inPhysicsStep = -1.0f, inUpdate = -1.0f;
+    bool epsilonAboveZero = false;
+    void onPhysicsStep() override { inPhysicsStep = a * b; }
+    void onUpdate() override {
+        inUpdate = a * b;
+        volatile float zero = 0.0f;
+        epsilonAboveZero = zero < kSmallestFloat;
+    }
+};
+
+ENGINE_REGISTER_TYPE(TinyProducts, "Tests.FrameLoopTinyProducts", engine::Behaviour) {}
 
 class FrameLoop : public testkit::EngineTest {
 protected:
@@ -109,6 +128,21 @@ TEST_F(FrameLoop, PhysicsStepReadsTheFixedStepAsDelta) {
     EXPECT_FLOAT_EQ(p.physicsNow, 0.04f) << "fixed time of the second step";
     EXPECT_FLOAT_EQ(time().delta(), 0.05f);
     EXPECT_FLOAT_EQ(time().now(), 0.05f);
+}
+
+// A product below the normal range is flushed to zero within a frame, where
+// it would cost tens of cycles to carry on with; the caller's own mode is back
+// after it, and denormal operands keep their value (the smallest one is still
+// more than zero).
+TEST_F(FrameLoop, AFrameFlushesDenormalResultsToZeroAndRestoresTheMode) {
+    TinyProducts& p = object("P").addComponent<TinyProducts>();
+    frame(0.02f);
+    EXPECT_EQ(p.inPhysicsStep, 0.0f);
+    EXPECT_EQ(p.inUpdate, 0.0f);
+    EXPECT_TRUE(p.epsilonAboveZero);
+    const float outside = p.a * p.b;
+    EXPECT_GT(outside, 0.0f) << "outside a frame the product stays a denormal";
+    EXPECT_LT(outside, 1.2e-38f);
 }
 
 TEST_F(FrameLoop, TimeScaleZeroStopsScaledTimeButNotTheFrame) {
