@@ -222,8 +222,11 @@ struct PhysicsImpl {
     // before that is placed once.
     void teleport(BodyRecord& body);
     // Places every body written since the last placement, each where its
-    // last write put it. Every entry point that reads Bullet's world or
-    // changes what is in it calls this first.
+    // last write put it. Every entry point that reads where things stand in
+    // Bullet's world or changes what is in it calls this first (the step's
+    // sync, the queries, components joining, leaving or rebuilt, mass and
+    // kinematic changes); a change of constraints or joints reads no pose,
+    // and the wheels' rays run inside the step, after its sync.
     void placeMovedBodies() {
         if (!movedBodies.empty()) placeMovedBodiesNow();
     }
