@@ -7,6 +7,9 @@
 //   - the physics-rate animation pass (the heroes' animators, with the
 //     drivers' root motion and head look called from it);
 //   - the physics simulation of the same step (with its contact callbacks).
+// Bodies written by a driver or by root motion are placed in Bullet by the
+// next query or by the simulation's sync, so that placement counts to the
+// sensors' rays or to the simulation, as it would in the platform's engine.
 // The goal is drivers + animators <= 0.5 x the simulation, and no allocation
 // in a steady step.
 //
