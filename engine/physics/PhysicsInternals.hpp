@@ -228,10 +228,12 @@ struct PhysicsImpl {
     // kinematic changes); a change of constraints or joints reads no pose,
     // and the wheels' rays run inside the step, after its sync.
     void placeMovedBodies() {
-        if (!movedBodies.empty()) placeMovedBodiesNow();
+        if (!movedBodies.empty()) placeMovedBodiesNow(true);
     }
-    void placeMovedBodiesNow();
-    void placeAt(BodyRecord& body, const Pose& pose);
+    // `withTriggers` false leaves the bodies' triggers to the caller (the
+    // step's sync, which places every trigger after it).
+    void placeMovedBodiesNow(bool withTriggers);
+    void placeAt(BodyRecord& body, const Pose& pose, bool withTriggers);
     // The body and its triggers stand exactly where a teleport to `pose` would put them.
     bool standsAt(const BodyRecord& body, const Pose& pose) const;
     void addJoint(Joint& joint);

@@ -235,7 +235,9 @@ Vec3 absScale(const Transform& t) {
 }  // namespace
 
 void PhysicsImpl::syncIn(float dt, bool inStep) {
-    placeMovedBodies();
+    // The triggers of the bodies written since the last read are placed
+    // below, with everyone's.
+    if (!movedBodies.empty()) placeMovedBodiesNow(false);
     pending.clear();
     for (BodyRecord* b : bodies) {
         Rigidbody& rb = *b->rigidbody;

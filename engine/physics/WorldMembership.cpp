@@ -551,16 +551,16 @@ void PhysicsImpl::teleport(BodyRecord& b) {
     movedBodies.push_back(&b);
 }
 
-void PhysicsImpl::placeMovedBodiesNow() {
+void PhysicsImpl::placeMovedBodiesNow(bool withTriggers) {
     // Placing touches no component, so nothing is written while this runs.
     for (BodyRecord* b : movedBodies) {
         b->moved = false;
-        placeAt(*b, b->movedTo);
+        placeAt(*b, b->movedTo, withTriggers);
     }
     movedBodies.clear();
 }
 
-void PhysicsImpl::placeAt(BodyRecord& b, const Pose& pose) {
+void PhysicsImpl::placeAt(BodyRecord& b, const Pose& pose, bool withTriggers) {
     if (standsAt(b, pose)) {
         // Placing it again would set the same transforms and bounds: only
         // what a placement does beyond that is done (a body set to the same
@@ -571,7 +571,8 @@ void PhysicsImpl::placeAt(BodyRecord& b, const Pose& pose) {
     }
     b.lastPose = pose;
     placeBody(b, false);
-    placeTriggersAfterTeleport(b);
+    if (withTriggers) placeTriggersAfterTeleport(b);
+    else b.triggersPlaced = false;
 }
 
 void PhysicsImpl::placeBody(BodyRecord& b, bool resetMotion) {
