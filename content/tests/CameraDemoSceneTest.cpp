@@ -9,6 +9,7 @@
 #include "camera/demo/EnemyAI.hpp"
 #include "camera/demo/Zombie.hpp"
 #include "camera/demo/ZombieHUD.hpp"
+#include "content/tests/ProjectEngine.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
@@ -30,9 +31,7 @@ class CameraDemoScene : public ::testing::Test {
 protected:
     CameraDemoScene() {
         EnemyAI::corpseCounter = 0;
-        engine::EngineOptions options;
-        options.settings = engine::ProjectSettings::load("resources/ProjectSettings.json");
-        game = std::make_unique<engine::Engine>(std::move(options));
+        game = content::testing::projectEngine();
         game->scenes().load("CameraDemo");
         game->runFrames(60, kDelta);
     }

@@ -14,6 +14,7 @@
 #include "camera/panels/ControlsPanelManager.hpp"
 #include "camera/panels/SubPanelsController.hpp"
 #include "content/scenes/GameControls.hpp"
+#include "content/tests/ProjectEngine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/input/Input.hpp"
@@ -50,9 +51,7 @@ constexpr Placement kWidgets[] = {
 class GameControls : public ::testing::Test {
 protected:
     GameControls() {
-        engine::EngineOptions options;
-        options.settings = engine::ProjectSettings::load("resources/ProjectSettings.json");
-        game = std::make_unique<engine::Engine>(std::move(options));
+        game = content::testing::projectEngine();
         game->scenes().load("Game");
         frames(60);
         ui = game->world().find("UI");

@@ -7,6 +7,7 @@
 #include "content/city/DistrictBuilder.hpp"
 #include "content/city/DistrictGenerator.hpp"
 #include "content/city/DistrictNavMesh.hpp"
+#include "content/tests/ProjectEngine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/io/Files.hpp"
@@ -26,11 +27,7 @@ namespace {
 // with the navigation bake the build wrote into resources/.
 class GameDistrict : public ::testing::Test {
 protected:
-    GameDistrict() {
-        engine::EngineOptions options;
-        options.settings = engine::ProjectSettings::load("resources/ProjectSettings.json");
-        game = std::make_unique<engine::Engine>(std::move(options));
-    }
+    GameDistrict() { game = content::testing::projectEngine(); }
 
     District& loadGameScene() {
         game->scenes().load("Game");

@@ -11,6 +11,7 @@
 
 #include "content/items/GameItems.hpp"
 #include "content/scenes/GameControls.hpp"
+#include "content/tests/ProjectEngine.hpp"
 #include "economy/ItemsManager.hpp"
 #include "economy/Loadout.hpp"
 #include "economy/PlayerStoreProfile.hpp"
@@ -50,11 +51,7 @@ constexpr float kDelta = 1.0f / 60.0f;
 
 class GameLoadout : public ::testing::Test {
 protected:
-    GameLoadout() {
-        engine::EngineOptions options;
-        options.settings = engine::ProjectSettings::load("resources/ProjectSettings.json");
-        game = std::make_unique<engine::Engine>(std::move(options));
-    }
+    GameLoadout() { game = content::testing::projectEngine(); }
     // Loads the game scene and runs its first second.
     void load() {
         game->scenes().load("Game");

@@ -10,6 +10,7 @@
 #include "content/city/District.hpp"
 #include "content/scenes/GameControls.hpp"
 #include "content/screens/CheatPanel.hpp"
+#include "content/tests/ProjectEngine.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/ScriptedInput.hpp"
@@ -37,9 +38,7 @@ constexpr float kDelta = 1.0f / 60.0f;
 class GameScene : public ::testing::Test {
 protected:
     GameScene() {
-        engine::EngineOptions options;
-        options.settings = engine::ProjectSettings::load("resources/ProjectSettings.json");
-        game = std::make_unique<engine::Engine>(std::move(options));
+        game = content::testing::projectEngine();
         game->scenes().load("Game");
         frames(60);
     }

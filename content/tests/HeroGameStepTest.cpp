@@ -24,6 +24,7 @@
 #include "camera/manager/CameraManager.hpp"
 #include "camera/modes/CameraMode.hpp"
 #include "content/hero/HeroTemplate.hpp"
+#include "content/tests/ProjectEngine.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/host/Engine.hpp"
@@ -57,9 +58,7 @@ constexpr float kDelta = 0.02f;
 class HeroGameStep : public ::testing::Test {
 protected:
     HeroGameStep() {
-        engine::EngineOptions options;
-        options.settings = engine::ProjectSettings::load("resources/ProjectSettings.json");
-        game = std::make_unique<engine::Engine>(std::move(options));
+        game = content::testing::projectEngine();
         game->scenes().load("Game");
         frames(50);
         players = Game::PlayerManager::Instance();
@@ -77,6 +76,14 @@ protected:
         input.pressButton(button);
     }
     void letGo(std::string_view button) { game->input().releaseButton(button); }
+    // A tap on the fly button with super flight allowed.
+    void takeOff() {
+        driver->UseSuperFly = true;
+        hold("Fly");
+        frames(1);
+        letGo("Fly");
+        frames(3);
+    }
     std::string configuration() const {
         const Game::CameraMode* mode = cameras->GetCurrentCameraMode();
         const Game::Config* config = mode ? mode->config.get() : nullptr;
@@ -128,11 +135,7 @@ TEST_F(HeroGameStep, TheCameraConfigurationFollowsTheMoveStateAndTheSprintShakes
 }
 
 TEST_F(HeroGameStep, InFlightTheConfigurationFollowsTheSprintAndTheWalls) {
-    driver->UseSuperFly = true;
-    hold("Fly");
-    frames(1);
-    letGo("Fly");
-    frames(3);
+    takeOff();
     ASSERT_TRUE(hero->IsFlying());
     EXPECT_EQ(hero->state, MoveState::Fly);
     EXPECT_EQ(configuration(), "SuperFly");
@@ -185,11 +188,7 @@ TEST_F(HeroGameStep, AboveTheFlightCeilingEachStepHurtsAndShowsTheDangerOverlay)
     frames(1);
     ASSERT_EQ(Game::DangerIndicator::Instance(), &danger);
 
-    driver->UseSuperFly = true;
-    hold("Fly");
-    frames(1);
-    letGo("Fly");
-    frames(3);
+    takeOff();
     ASSERT_TRUE(hero->IsFlying());
     driver->MaxHigh = hero->transform().position().y - 1.0f;
     ASSERT_TRUE(hero->ToHighToFly());

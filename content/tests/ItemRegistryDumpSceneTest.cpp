@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/tests/ProjectEngine.hpp"
 #include "economy/ItemsManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
@@ -18,9 +19,7 @@ namespace {
 class ItemRegistryDumpScene : public ::testing::Test {
 protected:
     ItemRegistryDumpScene() {
-        engine::EngineOptions options;
-        options.settings = engine::ProjectSettings::load("resources/ProjectSettings.json");
-        game = std::make_unique<engine::Engine>(std::move(options));
+        game = content::testing::projectEngine();
         game->scenes().load("ItemRegistryDump");
         game->runFrames(3, 0.02f);
     }

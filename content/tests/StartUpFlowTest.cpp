@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/tests/ProjectEngine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/input/ScriptedInput.hpp"
@@ -34,9 +35,7 @@ constexpr float kDt = 1.0f / 60.0f;
 class StartUp : public ::testing::Test {
 protected:
     StartUp() {
-        engine::EngineOptions options;
-        options.settings = engine::ProjectSettings::load("resources/ProjectSettings.json");
-        game = std::make_unique<engine::Engine>(std::move(options));
+        game = content::testing::projectEngine();
         game->addModule(std::make_unique<engine::RenderSystem>(*game));
         game->addModule(std::make_unique<engine::UiSystem>());
         game->scenes().activeSceneChanged.add([this](engine::Scene*, engine::Scene* now) {
