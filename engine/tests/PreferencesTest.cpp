@@ -496,6 +496,55 @@ TEST_F(PreferencesFileTest, AStoreThatCannotBeWrittenIsRefusedWhenOpened) {
     EXPECT_EQ(prefs.getInt("kept"), 7);
 }
 
+int gSaves = 0;
+void countSave(std::string_view point) {
+    if (point == "saved") ++gSaves;
+}
+
+// Changes made in a batch reach the file together when the outermost batch goes:
+// a process killed inside it leaves none of them, one that gets past it all.
+TEST_F(PreferencesFileTest, ABatchSavesItsChangesInOneTransactionWholeOrNotAtAll) {
+    {
+        Preferences prefs(file);
+        prefs.setInt("count", 1);
+        prefs.setInt("item 0", 10);
+    }
+    for (const bool killedInside : {true, false}) {
+        SCOPED_TRACE(killedInside ? "killed inside the batch" : "past the batch");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            gSaves = 0;
+            Preferences::setCrashPointHook(countSave);
+            Preferences prefs(file);
+            {
+                Preferences::Batch outer(prefs);
+                prefs.setInt("count", 3);
+                if (prefs.flush()) ::_exit(2);  // held: nothing is written yet
+                {
+                    Preferences::Batch inner(prefs);
+                    prefs.setInt("item 1", 11);
+                    prefs.flush();
+                }
+                prefs.setInt("item 2", 12);
+                prefs.flush();
+                if (gSaves != 0) ::_exit(3);
+                if (killedInside) ::_exit(0);
+            }
+            ::_exit(gSaves == 1 && !prefs.hasUnsavedChanges() ? 0 : 4);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0);
+        Preferences prefs(file);
+        EXPECT_EQ(prefs.getInt("count"), killedInside ? 1 : 3);
+        EXPECT_EQ(prefs.has("item 1"), !killedInside);
+        EXPECT_EQ(prefs.has("item 2"), !killedInside);
+        EXPECT_EQ(prefs.getInt("item 0"), 10);
+    }
+}
+
 // Files found at the store's path that are not a usable store.
 struct BadFile {
     const char* name;
