@@ -645,7 +645,9 @@ struct Preferences::Impl {
             }
         }
         // A repair that a killed run left unfinished is carried out first.
-        if (std::optional<Note> note = readNote()) {
+        // (Unless every file it names is gone: then there is nothing to repair.)
+        if (std::optional<Note> note = readNote();
+            note && (taken(note->kept) || taken(withSuffix(note->kept, "-wal")) || taken(path))) {
             log::warning("Preferences: " + quoted(path) + ": the repair begun by an earlier run is finished now");
             finishRepair(*note);
             return;
