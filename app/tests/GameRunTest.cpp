@@ -171,6 +171,25 @@ TEST_F(GameRun, TheGameFindsItsResourcesFromAnyFolderAndRefusesToRunWithoutThem)
     EXPECT_EQ(given.exitCode, 0) << given.output;
 }
 
+TEST_F(GameRun, TheTraceSaysWhyAWalkOrARopeShotDidNothing) {
+    // Straight at the low obstacle east of the spawn, without a jump.
+    const std::string walk = write(
+        "walk.json", R"({"scene": "Game", "end": 5, "events": [{"at": 0.5, "touch": "MoveStick", "drag": [0, 100], "hold": 4}]})");
+    const GameProcess walked = runGame("--play --frames 1200 --trace --input " + walk);
+    ASSERT_EQ(walked.exitCode, 0) << walked.output;
+    EXPECT_NE(walked.output.find("hero Run -> Stand"), std::string::npos) << walked.output;
+    EXPECT_NE(walked.output.find("hero held up for 1.0 s with the stick pushed: 'Obstacle Low"), std::string::npos)
+        << walked.output;
+    EXPECT_NE(walked.output.find("is a low obstacle; obstacle climbing is locked"), std::string::npos)
+        << walked.output;
+
+    const std::string rope = write(
+        "rope.json", R"({"scene": "Game", "end": 4, "events": [{"at": 2.6, "touch": "RopeButton"}]})");
+    const GameProcess roped = runGame("--play --frames 1200 --trace --input " + rope);
+    ASSERT_EQ(roped.exitCode, 0) << roped.output;
+    EXPECT_NE(roped.output.find("log info: Rope: the shot missed: "), std::string::npos) << roped.output;
+}
+
 TEST_F(GameRun, AScriptedRunIntoTheGameTracesEverySecondAndDrawsTheMap) {
     const std::string script = write("game.json", "{\"scene\": \"Game\", \"end\": 2, \"events\": []}");
     const fs::path map = folder / "map.png";
