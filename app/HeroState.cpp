@@ -11,8 +11,8 @@
 #include "player/body/PlayerManager.hpp"
 #include "player/locomotion/AnimationController.hpp"
 #include "weapons/Weapon.hpp"
-#include "weapons/ranged/RangedWeapon.hpp"
 #include "weapons/holder/WeaponController.hpp"
+#include "weapons/ranged/RangedWeapon.hpp"
 
 namespace app {
 namespace {

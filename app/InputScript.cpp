@@ -227,7 +227,8 @@ bool readEvent(Checker& check, const Json& json, const std::string& path, InputS
             return check.fail(member, "must be a list of two numbers [x, y] of pixels, not " + echoed(drag->dump()));
         const double x = (*drag)[0].get<double>(), y = (*drag)[1].get<double>();
         if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > 1.0e5 || std::abs(y) > 1.0e5)
-            return check.fail(member, "must be pixels within 100000 of the widget's centre, not " + echoed(drag->dump()));
+            return check.fail(member,
+                              "must be pixels within 100000 of the widget's centre, not " + echoed(drag->dump()));
         event.drag = engine::Vec2(static_cast<float>(x), static_cast<float>(y));
     }
 
@@ -237,7 +238,8 @@ bool readEvent(Checker& check, const Json& json, const std::string& path, InputS
         if (value == json.end()) return check.fail(valueMember, "is missing: an axis event sets a value", event.line);
         if (!value->is_number()) return check.fail(valueMember, "must be a number, not " + Checker::typeOf(*value));
         const double v = value->get<double>();
-        if (!(v >= -1.0 && v <= 1.0)) return check.fail(valueMember, "must be from -1 to 1, not " + echoed(value->dump()));
+        if (!(v >= -1.0 && v <= 1.0))
+            return check.fail(valueMember, "must be from -1 to 1, not " + echoed(value->dump()));
         event.value = static_cast<float>(v);
     } else if (value != json.end()) {
         return check.fail(valueMember, "applies to axis events only");

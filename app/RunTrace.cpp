@@ -62,8 +62,8 @@ std::string heldUpBy(const Game::Player& hero, const AnimationController& driver
     constexpr float reach = AnimationController::MaxmaxHeightObstacle;
     const std::string held = fmt::format("hero held up for {:.1f} s with the stick pushed: ", kHeldUpAfter);
     // The ray of the obstacle finder, half a metre up along his facing.
-    const std::optional<engine::RaycastHit> ahead =
-        engine::physics().raycast(t.position() + engine::Vec3::up() * 0.5f, t.forward(), reach, driver.ObstaclesLayerMask);
+    const std::optional<engine::RaycastHit> ahead = engine::physics().raycast(
+        t.position() + engine::Vec3::up() * 0.5f, t.forward(), reach, driver.ObstaclesLayerMask);
     if (!ahead) return held + "nothing ahead within 3 m at knee height (something lower holds him)";
     const engine::Collider* collider = ahead->collider.get();
     const std::string what = collider ? fmt::format("'{}'", collider->gameObject().name()) : std::string("a wall");
@@ -78,14 +78,16 @@ std::string heldUpBy(const Game::Player& hero, const AnimationController& driver
                                           ? "climbing over it needs the jump"
                                           : "obstacle climbing is locked, so only a jump may get him over it");
         case Game::ObstacleType::ObstacleHigh:
-            return held + fmt::format("{} {:.1f} m ahead is too high to climb over (under 3 m; walls are climbed "
-                                      "from a jump)",
-                                      what, ahead->distance);
+            return held + fmt::format(
+                              "{} {:.1f} m ahead is too high to climb over (under 3 m; walls are climbed "
+                              "from a jump)",
+                              what, ahead->distance);
         case Game::ObstacleType::None: break;
     }
-    return held + fmt::format("{} {:.1f} m ahead is a wall higher than 3 m or with no room on top (walls are "
-                              "climbed from a jump)",
-                              what, ahead->distance);
+    return held + fmt::format(
+                      "{} {:.1f} m ahead is a wall higher than 3 m or with no room on top (walls are "
+                      "climbed from a jump)",
+                      what, ahead->distance);
 }
 
 }  // namespace
@@ -127,8 +129,8 @@ void RunTrace::flushLog(const engine::Engine* game) {
         entries.swap(logged_);
     }
     for (const engine::LogEntry& e : entries) {
-        const std::string text = fmt::format("log {}: {}{}", levelName(e.level), e.text,
-                                             e.context.empty() ? "" : " (" + e.context + ")");
+        const std::string text =
+            fmt::format("log {}: {}{}", levelName(e.level), e.text, e.context.empty() ? "" : " (" + e.context + ")");
         if (game) event(*game, text);
         else std::fprintf(out_, "trace  %s\n", text.c_str());
     }
@@ -144,8 +146,8 @@ void RunTrace::heroEvents(const engine::Engine& game) {
     if (!heroSeen_) {
         heroSeen_ = true;
         lastMovement_ = s.movement;
-        event(game, fmt::format("hero appears at ({:.2f}, {:.2f}, {:.2f}) {}", s.position.x, s.position.y,
-                                s.position.z, movementStateName(s.movement)));
+        event(game, fmt::format("hero appears at ({:.2f}, {:.2f}, {:.2f}) {}", s.position.x, s.position.y, s.position.z,
+                                movementStateName(s.movement)));
     } else if (s.movement != lastMovement_) {
         if (s.movement == MovementState::Dead)
             event(game, fmt::format("hero died at ({:.2f}, {:.2f}, {:.2f}), last hit {} of {:.1f}", s.position.x,
@@ -158,8 +160,7 @@ void RunTrace::heroEvents(const engine::Engine& game) {
     }
 
     const AnimationController* driver = hero->gameObject().get<AnimationController>();
-    const bool heldUp =
-        driver && s.movement == MovementState::Stand && driver->AnimOnGround && stickPush(game) >= 0.5f;
+    const bool heldUp = driver && s.movement == MovementState::Stand && driver->AnimOnGround && stickPush(game) >= 0.5f;
     if (!heldUp) {
         heldUpFor_ = 0.0f;
         heldUpTold_ = false;

@@ -219,8 +219,8 @@ int run(int argc, char** argv) {
     if (!options->scene.empty() && game.scenes().buildIndexOf(options->scene) < 0) {
         std::string names;
         for (const std::string& n : buildList) names += (names.empty() ? "" : ", ") + n;
-        std::fprintf(stderr, "game: there is no scene '%s' in the build list (%s)\n", app::echoed(options->scene).c_str(),
-                     names.c_str());
+        std::fprintf(stderr, "game: there is no scene '%s' in the build list (%s)\n",
+                     app::echoed(options->scene).c_str(), names.c_str());
         return kBadCommandLine;
     }
     game.scenes().load(options->scene.empty() ? buildList.front() : options->scene);
@@ -287,8 +287,8 @@ int run(int argc, char** argv) {
     if (presses.play) std::fprintf(stderr, "game: the menu was never reached, so play was not pressed\n");
     if (presses.backToMenu) std::fprintf(stderr, "game: the game was never reached, so L was not pressed\n");
     if (!options->untilScene.empty() && !reachedTarget()) {
-        std::fprintf(stderr, "game: the scene %s did not become active within %d frames\n", app::echoed(options->untilScene).c_str(),
-                     options->frames);
+        std::fprintf(stderr, "game: the scene %s did not become active within %d frames\n",
+                     app::echoed(options->untilScene).c_str(), options->frames);
         return kFailed;
     }
     return 0;

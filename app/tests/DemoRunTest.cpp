@@ -209,7 +209,8 @@ TEST(DemoRun, TheHeroFliesUpToARoofLandsAndFliesAlongAStreet) {
     }
     EXPECT_GE(longest, 30.0f) << "he flies along a street, clear of the traffic:\n" << run.output;
     EXPECT_NE(run.output.find("hero health:     100.0 / 100.0"), std::string::npos)
-        << "no crash into a wall on the way:\n" << run.output;
+        << "no crash into a wall on the way:\n"
+        << run.output;
 }
 
 }  // namespace

@@ -135,7 +135,8 @@ TEST_F(GameRun, AnUnknownWidgetIsNamedCutShortBesideTheWidgetsTheSceneHas) {
 }
 
 TEST_F(GameRun, AScriptPressesTheKeysTheGameReadsAndTheBackKeyLeavesForTheMenu) {
-    const std::string script = write("back.json", "{\"scene\": \"Game\", \"events\": [{\"at\": 1, \"button\": \"L\"}]}");
+    const std::string script =
+        write("back.json", "{\"scene\": \"Game\", \"events\": [{\"at\": 1, \"button\": \"L\"}]}");
     const GameProcess run = runGame("--play --frames 1200 --input " + script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<SceneVisit> scripted = scenesPassed(run.output);
@@ -166,25 +167,25 @@ TEST_F(GameRun, TheGameFindsItsResourcesFromAnyFolderAndRefusesToRunWithoutThem)
     EXPECT_NE(lost.output.find("the game's resources were not found"), std::string::npos) << lost.output;
     EXPECT_EQ(lost.output.find("frames run"), std::string::npos) << "nothing was played on defaults";
 
-    const GameProcess given = runGame("--frames 10 --resources " + fs::current_path().string() + "/resources", folder,
-                                      alone.string());
+    const GameProcess given =
+        runGame("--frames 10 --resources " + fs::current_path().string() + "/resources", folder, alone.string());
     EXPECT_EQ(given.exitCode, 0) << given.output;
 }
 
 TEST_F(GameRun, TheTraceSaysWhyAWalkOrARopeShotDidNothing) {
     // Straight at the low obstacle east of the spawn, without a jump.
     const std::string walk = write(
-        "walk.json", R"({"scene": "Game", "end": 5, "events": [{"at": 0.5, "touch": "MoveStick", "drag": [0, 100], "hold": 4}]})");
+        "walk.json",
+        R"({"scene": "Game", "end": 5, "events": [{"at": 0.5, "touch": "MoveStick", "drag": [0, 100], "hold": 4}]})");
     const GameProcess walked = runGame("--play --frames 1200 --trace --input " + walk);
     ASSERT_EQ(walked.exitCode, 0) << walked.output;
     EXPECT_NE(walked.output.find("hero Run -> Stand"), std::string::npos) << walked.output;
     EXPECT_NE(walked.output.find("hero held up for 1.0 s with the stick pushed: 'Obstacle Low"), std::string::npos)
         << walked.output;
-    EXPECT_NE(walked.output.find("is a low obstacle; obstacle climbing is locked"), std::string::npos)
-        << walked.output;
+    EXPECT_NE(walked.output.find("is a low obstacle; obstacle climbing is locked"), std::string::npos) << walked.output;
 
-    const std::string rope = write(
-        "rope.json", R"({"scene": "Game", "end": 4, "events": [{"at": 2.6, "touch": "RopeButton"}]})");
+    const std::string rope =
+        write("rope.json", R"({"scene": "Game", "end": 4, "events": [{"at": 2.6, "touch": "RopeButton"}]})");
     const GameProcess roped = runGame("--play --frames 1200 --trace --input " + rope);
     ASSERT_EQ(roped.exitCode, 0) << roped.output;
     EXPECT_NE(roped.output.find("log info: Rope: the shot missed: "), std::string::npos) << roped.output;

@@ -212,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PlayFault{"NoSuchWidget", R"({"at": 0, "touch": "Panel"},
 {"at": 0.05, "touch": "FireButton"}, {"at": 0.1, "button": "Jump", "hold": 5})",
-                  3, "events[1].touch", "no active interface object named 'FireButton' in the scene Test (it has Canvas, Panel"},
+                  3, "events[1].touch",
+                  "no active interface object named 'FireButton' in the scene Test (it has Canvas, Panel"},
         PlayFault{"NotAnInterfaceObject",
                   R"({"at": 0, "touch": "NotAWidget"}, {"at": 0.1, "button": "Jump", "hold": 5})", 2, "events[0].touch",
                   "no active interface object"},

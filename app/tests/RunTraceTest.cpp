@@ -13,8 +13,8 @@
 #include "player/damage/DamageType.hpp"
 #include "player/locomotion/AnimationController.hpp"
 #include "weapons/Weapon.hpp"
-#include "weapons/ranged/RangedWeapon.hpp"
 #include "weapons/holder/WeaponController.hpp"
+#include "weapons/ranged/RangedWeapon.hpp"
 
 namespace {
 
@@ -122,8 +122,7 @@ TEST_F(Trace, TheLineShowsTheAmmunitionOfTheRangedWeaponInHand) {
     holder.currentWeapon = engine::Ref<Game::Weapon>(&gun);
     EXPECT_NE(app::traceLine(engine).find("weapon Pistol ammo 7/21"), std::string::npos) << app::traceLine(engine);
     gun.IsFiniteAmmo = false;
-    EXPECT_NE(app::traceLine(engine).find("weapon Pistol ammo 7/endless"), std::string::npos)
-        << app::traceLine(engine);
+    EXPECT_NE(app::traceLine(engine).find("weapon Pistol ammo 7/endless"), std::string::npos) << app::traceLine(engine);
 }
 
 TEST_F(Trace, ChangesOfStateDeathsAndLogLinesAreWrittenInTheFrameTheyHappen) {

@@ -41,8 +41,7 @@ double millisecondsSince(Clock::time_point start) {
 }
 
 int usage(const char* error) {
-    std::fprintf(stderr, "district_tool: %s\nUsage: district_tool [--resources DIR] [--stamp FILE] [--check]\n",
-                 error);
+    std::fprintf(stderr, "district_tool: %s\nUsage: district_tool [--resources DIR] [--stamp FILE] [--check]\n", error);
     return 2;
 }
 
