@@ -45,9 +45,11 @@ std::string usage() {
            "  --dev-payout        a developer tool: the first scene pays money, gems and\n"
            "                      experience (99,999,999 each) and 5 VIP levels\n"
            "  --input FILE        play the input script FILE (JSON: timed touches on widgets,\n"
-           "                      axis values, button presses; see app/InputScript.hpp)\n"
+           "                      axis values, button and key presses; see app/InputScript.hpp)\n"
            "  --trace             print the scene and the hero (place, movement state, health,\n"
-           "                      weapon) every simulated second\n"
+           "                      weapon, ammunition) every simulated second, and as they\n"
+           "                      happen his changes of movement state, deaths and returns\n"
+           "                      to life, what holds him up, and the game's log lines\n"
            "  --map FILE          write a top-down PNG of the district with the hero's route\n"
            "  --help              show this text\n";
 }
