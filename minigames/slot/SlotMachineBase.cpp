@@ -31,6 +31,16 @@ void SlotMachineBase::StopSpinning() {
     CheckResult();
 }
 
+void SlotMachineBase::CancelSpin() {
+    if (!spinning_) return;
+    spinning_ = false;
+    stopAllRoutines();
+    for (int i = 0; i < ReelCount(); ++i)
+        if (SlotReel* reel = ReelAt(i)) reel->StopRotation();
+}
+
+void SlotMachineBase::onDisable() { CancelSpin(); }
+
 void SlotMachineBase::CheckResult() {
     spinning_ = false;
     combination = SlotCombination(totalSlots);

@@ -35,6 +35,11 @@ class SlotMachineBase : public Gamble {
     void CheckResult();
     // The automatic stop: waits `seconds` real seconds, then announces the outcome.
     engine::Routine WaitForResults(int seconds);
+    // Drops a running spin without announcing it: the mini-game was closed
+    // during the spin, so its bet stays taken and nothing is paid. The reels
+    // stand on their targets.
+    void CancelSpin();
+    void onDisable() override;
 
     virtual int ReelCount() const = 0;
     virtual SlotReel* ReelAt(int index) const = 0;

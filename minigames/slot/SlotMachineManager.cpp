@@ -23,6 +23,9 @@ void SlotMachineManager::MakeAMove() {
 
 void SlotMachineManager::onDisable() {
     if (MinigameUi) MinigameUi->setActive(false);
+    // A spin left running would be decided after the player is gone, or
+    // after he came back and chose another bet.
+    if (SlotMachineBase* machine = GetSlotMachine()) machine->CancelSpin();
     Gamble::OnGambleCombinationDefined.remove(*this, &GambleManager::OnGambleCombinationDefined);
 }
 

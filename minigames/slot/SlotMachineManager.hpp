@@ -14,6 +14,7 @@ class SlotMachineManager : public GambleManager {
     void StartMiniGame() override;
     // Starts a spin with the pay table's current bet; ignored while a spin runs.
     void MakeAMove() override;
+    // Hides the screen and drops a running spin (its bet stays taken, nothing is paid).
     void onDisable() override;
     // A slot outcome wins when a pay-table row matches it; outcomes of
     // other machines are not this manager's.
