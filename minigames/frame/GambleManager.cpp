@@ -43,7 +43,9 @@ bool GambleManager::StartPlay() {
     Gamble* machine = Machine();
     if (!bets || !machine) return false;
     const int bet = bets->currentBetValue;
-    if (static_cast<long long>(Money) - bet < 0) {
+    // The player's counter is asked too: the copy may be behind a change
+    // made outside the mini-game, and the counter would take a bet it cannot cover.
+    if (static_cast<long long>(Money) - bet < 0 || static_cast<long long>(Currency::GetValue()) - bet < 0) {
         engine::log::info("Game Over!");
         return false;
     }

@@ -71,7 +71,7 @@ protected:
     virtual int PrizeOfWin() const = 0;
 
     // Starts a play with the current bet: "Game Over!" and nothing else when
-    // Money does not cover it; else takes the bet, enters Gambling and starts
+    // Money or the player's money does not cover it; else takes the bet, enters Gambling and starts
     // the machine. Returns whether a play started.
     bool StartPlay();
     // The machine in use, when it is alive.
