@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,8 @@ TEST_F(SlotMachineScreen, TheMenuOpensTheSlotMachineWithNoBetAndThePlayersMoney)
 TEST_F(SlotMachineScreen, EverySpinTakesTheBetOnceAndPaysWhatThePayTableSays) {
     ChooseBet(slot, 50);
     int wins = 0, losses = 0;
-    for (int spin = 0; spin < 40; ++spin) {
+    std::set<int> rowsWon;
+    for (int spin = 0; spin < 100; ++spin) {
         const int before = Money();
         ASSERT_TRUE(Tap(slot.play)) << "spin " << spin;
         EXPECT_EQ(Money(), before - 50);
@@ -94,6 +96,7 @@ TEST_F(SlotMachineScreen, EverySpinTakesTheBetOnceAndPaysWhatThePayTableSays) {
         EXPECT_TRUE(CanPress(slot.play));
         if (row >= 0) {
             ++wins;
+            rowsWon.insert(row);
             EXPECT_EQ(slot.manager->GetCurrentGambleState(), GambleState::Win);
             EXPECT_EQ(slot.result->text, "You win " + std::to_string(prize) + " money!");
             EXPECT_EQ(Game::Currency::Prize, prize);
@@ -112,6 +115,9 @@ TEST_F(SlotMachineScreen, EverySpinTakesTheBetOnceAndPaysWhatThePayTableSays) {
     }
     EXPECT_GT(wins, 0);
     EXPECT_GT(losses, 0);
+    // A hundred spins of three reels of six symbols all but surely show a
+    // pair of cherries, the one row a single-symbol machine cannot make.
+    EXPECT_TRUE(rowsWon.count(6));
 }
 
 // Each row of the pay table through the screen: the machine is given only
