@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "MiniGamesFixture.hpp"
+#include "camera/manager/CameraManager.hpp"
+#include "camera/manager/MultiCamera.hpp"
+#include "engine/math/Quat.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/SphereCollider.hpp"
@@ -34,6 +37,23 @@ TEST_F(MiniGamesMenu, DraggingTheListSnapsToAGameAndStartOpensIt) {
     EXPECT_EQ(menu.scrollView->transform().localScale().x, 1.0f);
     Open(0);
     EXPECT_TRUE(slot.root->activeSelf());
+}
+
+TEST_F(MiniGamesMenu, StartingAGamePointsTheGameCameraAtItsMachine) {
+    engine::GameObject& rig = object("GameCamera");
+    rig.transform().setPosition({5.0f, 1.0f, -3.0f});
+    rig.transform().setRotation(engine::Quat::fromEuler(10.0f, 40.0f, 0.0f));
+    rig.addComponent<Game::MultiCamera>();
+    rig.addComponent<Game::CameraManager>();
+    frame();
+    Open(1);
+    EXPECT_EQ(rig.transform().position(), (engine::Vec3{0.0f, 300.0f, 0.0f}));
+    EXPECT_EQ(rig.transform().rotation(), engine::Quat::identity());
+    ASSERT_NE(poker.manager->GambleInst.get(), nullptr);
+    EXPECT_EQ(poker.manager->GambleInst->transform().position(), (engine::Vec3{0.0f, 300.0f, 3.4f}))
+        << "in front of the camera";
+    const engine::Vec3 facing = poker.manager->GambleInst->transform().forward();
+    EXPECT_NEAR(facing.z, -1.0f, 1e-5f) << "turned to face it";
 }
 
 TEST_F(MiniGamesMenu, AnEntryOutsideTheListStartsNothing) {
