@@ -117,8 +117,8 @@ View& BuildPayTableView(engine::GameObject& screen, engine::GameObject& template
     rowHighlighter.image = &rowLight;
     rowHighlighter.onColor = kLit;
     rowHighlighter.offColor = kUnlit;
-    rowHighlighter.colorAnimation = engine::Gradient({{kLit, 0.0f}, {engine::Color::white(), 0.5f}, {kLit, 1.0f}},
-                                                     {{1.0f, 0.0f}, {1.0f, 1.0f}});
+    rowHighlighter.colorAnimation =
+        engine::Gradient({{kLit, 0.0f}, {engine::Color::white(), 0.5f}, {kLit, 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
     engine::GameObject& combinationCell = box(row, "CombinationContainer", {400.0f, 40.0f}, {-400.0f, 0.0f});
     auto& combinationLayout = combinationCell.addComponent<engine::HorizontalLayoutGroup>();
     combinationLayout.childControlWidth = false;
@@ -140,10 +140,8 @@ View& BuildPayTableView(engine::GameObject& screen, engine::GameObject& template
     betHighlighter.offColor = kUnlit;
 
     engine::GameObject& symbol = box(templates, "CombinationTemplate", {40.0f, 40.0f});
-    if (textCombination)
-        label(symbol, "Name", {300.0f, 40.0f});
-    else
-        symbol.addComponent<engine::Image>().raycastTarget = false;
+    if (textCombination) label(symbol, "Name", {300.0f, 40.0f});
+    else symbol.addComponent<engine::Image>().raycastTarget = false;
 
     View& table = view.addComponent<View>();
     table.betContainer = &rectOf(header);
@@ -258,9 +256,12 @@ SlotMachineScreen buildSlotMachineScreen(engine::Scene& scene) {
     bets.bets = Bets();
     Game::SlotCombinationManager& payTable = tableObject.addComponent<Game::SlotCombinationManager>();
     payTable.betManager = &bets;
-    payTable.winCombinations = {row({"Seven", "Seven", "Seven"}, 50),        row({"Diamond", "Diamond", "Diamond"}, 30),
-                                row({"Horseshoe", "Horseshoe", "Horseshoe"}, 20), row({"Heart", "Heart", "Heart"}, 15),
-                                row({"Lemon", "Lemon", "Lemon"}, 12),        row({"Cherry", "Cherry", "Cherry"}, 10),
+    payTable.winCombinations = {row({"Seven", "Seven", "Seven"}, 50),
+                                row({"Diamond", "Diamond", "Diamond"}, 30),
+                                row({"Horseshoe", "Horseshoe", "Horseshoe"}, 20),
+                                row({"Heart", "Heart", "Heart"}, 15),
+                                row({"Lemon", "Lemon", "Lemon"}, 12),
+                                row({"Cherry", "Cherry", "Cherry"}, 10),
                                 row({"Cherry", "Cherry"}, 2)};
     out.payTable = &payTable;
 
@@ -434,14 +435,14 @@ MiniGamesMenu buildMiniGamesMenu(engine::Scene& scene, const SlotMachineScreen& 
     out.start->onClick.addStored(&manager, "StartMiniGame");
     out.start->onClick.addStored(&manager, "SetScrollViewScale", false);
     // Back from a game: the list comes back.
-    for (engine::Button* back : {slot.back, poker.back})
-        back->onClick.addStored(&manager, "SetScrollViewScale", true);
+    for (engine::Button* back : {slot.back, poker.back}) back->onClick.addStored(&manager, "SetScrollViewScale", true);
 
     // The shared button the world's mini-game places offer their game with.
     out.enterButton = &AddButton(root, "MiniGameButton", {750.0f, -480.0f}, "Play");
     out.enterButton->gameObject().setActive(false);
     Game::MinigameManager& list = root.addComponent<Game::MinigameManager>();
-    for (auto [manager, icon] : {std::pair{slot.manager, "SlotMachineIcon"}, std::pair{poker.manager, "VideoPokerIcon"}}) {
+    for (auto [manager, icon] :
+         {std::pair{slot.manager, "SlotMachineIcon"}, std::pair{poker.manager, "VideoPokerIcon"}}) {
         Game::MiniGame game;
         game.miniGameButton = &out.enterButton->gameObject();
         game.gamble = manager;

@@ -81,10 +81,8 @@ TEST_F(SlotMachineScreen, EverySpinTakesTheBetOnceAndPaysWhatThePayTableSays) {
         EXPECT_FALSE(CanPress(slot.back)) << "no way back while the reels spin";
 
         // Every other spin is stopped by the player, the rest by the timer.
-        if (spin % 2 == 0)
-            ASSERT_TRUE(Tap(slot.stop));
-        else
-            Wait(3.0f);
+        if (spin % 2 == 0) ASSERT_TRUE(Tap(slot.stop));
+        else Wait(3.0f);
         const auto [multiple, row] = Expected(Outcome());
         const int prize = multiple * 50;
         EXPECT_EQ(Money(), before - 50 + prize) << "spin " << spin;
@@ -136,10 +134,8 @@ TEST_P(SlotRows, PayTheirPrizeForTheChosenBet) {
     for (Symbol s : c.reelSymbols)
         for (Game::Slot* symbol : slot.symbols)
             if (symbol->GetId() == s) slot.machine->slots.emplace_back(symbol);
-    if (c.bet == 500)
-        ASSERT_TRUE(Tap(slot.betMax));
-    else
-        ChooseBet(slot, c.bet);
+    if (c.bet == 500) ASSERT_TRUE(Tap(slot.betMax));
+    else ChooseBet(slot, c.bet);
     const int before = Money();
     ASSERT_TRUE(Tap(slot.play));
     ASSERT_TRUE(Tap(slot.stop));

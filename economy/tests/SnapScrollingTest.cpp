@@ -75,9 +75,9 @@ TEST_F(SnapRow, InitLaysThePanelsOutInARowWithTheirCentringPositions) {
 TEST_F(SnapRow, ThePanelNearestTheCentreGrowsToOnePointThreeAndTheOthersByDistance) {
     frames(120);
     EXPECT_EQ(snap->GetSelectedPanId(), 0);
-    EXPECT_NEAR(ScaleOf(0).x, 1.3f, 1e-4f);             // d = 0: the largest scale
+    EXPECT_NEAR(ScaleOf(0).x, 1.3f, 1e-4f);                    // d = 0: the largest scale
     EXPECT_NEAR(ScaleOf(1).x, 250.0f / 300.0f + 0.3f, 1e-4f);  // 2.5 * 100 / 300, inside [0.5, 1]
-    EXPECT_NEAR(ScaleOf(2).y, 0.8f, 1e-4f);             // 250 / 600 is held at 0.5
+    EXPECT_NEAR(ScaleOf(2).y, 0.8f, 1e-4f);                    // 250 / 600 is held at 0.5
     EXPECT_EQ(ScaleOf(2).z, 0.0f);
 }
 

@@ -25,16 +25,10 @@ void SetMoney(std::int64_t value, const char* what) {
 
 }  // namespace
 
-int Currency::GetValue() {
-    return PlayerInfoManager::Instance() ? PlayerInfoManager::Money() : 0;
-}
+int Currency::GetValue() { return PlayerInfoManager::Instance() ? PlayerInfoManager::Money() : 0; }
 
-void Currency::AddValue(int value) {
-    SetMoney(static_cast<std::int64_t>(GetValue()) + value, "prize");
-}
+void Currency::AddValue(int value) { SetMoney(static_cast<std::int64_t>(GetValue()) + value, "prize"); }
 
-void Currency::SubtractValue(int value) {
-    SetMoney(static_cast<std::int64_t>(GetValue()) - value, "bet");
-}
+void Currency::SubtractValue(int value) { SetMoney(static_cast<std::int64_t>(GetValue()) - value, "bet"); }
 
 }  // namespace Game

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Ref.hpp"
 #include "engine/core/TypeRegistry.hpp"
-#include "engine/math/Vec3.hpp"
 #include "engine/event/Event.hpp"
+#include "engine/math/Vec3.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "minigames/frame/Gamble.hpp"
 #include "minigames/frame/GambleState.hpp"

@@ -39,9 +39,9 @@ bool Consecutive(const Sorted& h) {
 }  // namespace
 
 std::string_view VideopokerCombinationName(VideopokerCombination hand) {
-    static constexpr std::array<std::string_view, 9> names{
-        "RoyalFlush", "StraightFlush", "FourOfAKind", "FullHouse",    "Flush",
-        "Straight",   "ThreeOfAKind",  "TwoPairs",    "JacksOrBetter"};
+    static constexpr std::array<std::string_view, 9> names{"RoyalFlush",   "StraightFlush", "FourOfAKind",
+                                                           "FullHouse",    "Flush",         "Straight",
+                                                           "ThreeOfAKind", "TwoPairs",      "JacksOrBetter"};
     const int i = static_cast<int>(hand);
     return i >= 0 && i < 9 ? names[static_cast<std::size_t>(i)] : std::string_view{};
 }
@@ -88,8 +88,8 @@ bool CardCombinationsContainer::IsThreeofaKind(const Hand& hand) {
 
 bool CardCombinationsContainer::IsTwoPairs(const Hand& hand) {
     const Sorted h = Read(hand);
-    return h.valid && ((h.r[0] == h.r[1] && (h.r[2] == h.r[3] || h.r[3] == h.r[4])) ||
-                       (h.r[1] == h.r[2] && h.r[3] == h.r[4]));
+    return h.valid &&
+           ((h.r[0] == h.r[1] && (h.r[2] == h.r[3] || h.r[3] == h.r[4])) || (h.r[1] == h.r[2] && h.r[3] == h.r[4]));
 }
 
 bool CardCombinationsContainer::IsHighPair(const Hand& hand) {

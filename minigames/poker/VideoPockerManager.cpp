@@ -14,10 +14,8 @@ void VideoPockerManager::onEnable() {
 
 void VideoPockerManager::MakeAMove() {
     if (Gamble* machine = Machine(); machine && machine->IsPlaying()) return;
-    if (currentGambleState == GambleState::Pause)
-        ContinueMiniGameProcess();
-    else
-        StartMiniGameProcess();
+    if (currentGambleState == GambleState::Pause) ContinueMiniGameProcess();
+    else StartMiniGameProcess();
 }
 
 void VideoPockerManager::StartMiniGameProcess() { StartPlay(); }

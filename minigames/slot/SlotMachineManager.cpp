@@ -32,7 +32,7 @@ void SlotMachineManager::onDisable() {
 void SlotMachineManager::OnGambleCombinationDefined(const ICombination& combination) {
     if (!dynamic_cast<const SlotCombination*>(&combination)) return;
     SetGambleState(SlotCombinationManager::Instance().CheckCombination(combination) ? GambleState::Win
-                                                                                     : GambleState::Lose);
+                                                                                    : GambleState::Lose);
 }
 
 SlotMachineBase* SlotMachineManager::GetSlotMachine() const { return dynamic_cast<SlotMachineBase*>(Machine()); }

@@ -26,10 +26,8 @@ void SlotReel::onUpdate() {
     if (!isRotating) return;
     const float dt = engine::Engine::current().time().unscaledDelta();
     t += dt;
-    if (t <= static_cast<float>(time))
-        Spin(dt);
-    else
-        StopRotation();
+    if (t <= static_cast<float>(time)) Spin(dt);
+    else StopRotation();
 }
 
 void SlotReel::remapReferences(const engine::CloneMap& map) { targetSlot = map.map(targetSlot); }

@@ -19,10 +19,8 @@ void StopSpinning::onEnable() {
 void StopSpinning::onDisable() { GambleManager::OnGambleStateChanged.remove(*this, &StopSpinning::OnStateChanged); }
 
 void StopSpinning::OnStateChanged(GambleState state) {
-    if (state == GambleState::Gambling)
-        transform().setLocalScale({1.0f, 1.0f, 1.0f});
-    else if (state == GambleState::Win || state == GambleState::Lose)
-        transform().setLocalScale({0.0f, 0.0f, 0.0f});
+    if (state == GambleState::Gambling) transform().setLocalScale({1.0f, 1.0f, 1.0f});
+    else if (state == GambleState::Win || state == GambleState::Lose) transform().setLocalScale({0.0f, 0.0f, 0.0f});
 }
 
 void StopSpinning::OnClick() {

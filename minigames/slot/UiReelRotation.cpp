@@ -12,8 +12,8 @@ std::array<engine::Ref<engine::RectTransform>*, 6> UiReelRotation::Symbols() {
 }
 
 std::array<engine::Vec2*, 6> UiReelRotation::Defaults() {
-    return {&defaultDiamondUi, &defaultCherryUi, &defaultSevenUi, &defaultLemonUi, &defaultHorseshoeUi,
-            &defaultHeartUi};
+    return {&defaultDiamondUi, &defaultCherryUi,    &defaultSevenUi,
+            &defaultLemonUi,   &defaultHorseshoeUi, &defaultHeartUi};
 }
 
 void UiReelRotation::onStart() {

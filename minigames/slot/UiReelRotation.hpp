@@ -19,8 +19,7 @@ class UiReelRotation : public SlotReel {
 
     engine::Ref<engine::RectTransform> scrollingPanel;
     engine::Ref<engine::RectTransform> diamondUi, cherryUi, sevenUi, lemonUi, horseshoeUi, heartUi;
-    engine::Vec2 defaultDiamondUi, defaultCherryUi, defaultSevenUi, defaultLemonUi, defaultHorseshoeUi,
-        defaultHeartUi;
+    engine::Vec2 defaultDiamondUi, defaultCherryUi, defaultSevenUi, defaultLemonUi, defaultHorseshoeUi, defaultHeartUi;
 
     void onStart() override;
     void remapReferences(const engine::CloneMap& map) override;

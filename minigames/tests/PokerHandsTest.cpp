@@ -53,8 +53,10 @@ protected:
             const std::string rank = word.substr(0, word.size() - 1);
             card.SetRank(rank == "J" ? 11 : rank == "Q" ? 12 : rank == "K" ? 13 : rank == "A" ? 14 : std::stoi(rank));
             const char suit = word.back();
-            card.SetSuit(suit == 'h' ? Suits::Hearts : suit == 'd' ? Suits::Diamonds : suit == 'c' ? Suits::Clubs
-                                                                                                   : Suits::Spades);
+            card.SetSuit(suit == 'h'   ? Suits::Hearts
+                         : suit == 'd' ? Suits::Diamonds
+                         : suit == 'c' ? Suits::Clubs
+                                       : Suits::Spades);
             cards.push_back(&card);
         }
         std::stable_sort(cards.begin(), cards.end(), [](Card* a, Card* b) { return a->GetRank() < b->GetRank(); });
@@ -91,28 +93,27 @@ TEST_P(PokerHandTable, RanksTheHandAndPaysItsRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     FromNothingToTheTopHand, PokerHandTable,
-    ::testing::Values(
-        HandCase{"2h 5d 7c 9s Kh", std::nullopt, {}},                      // nothing
-        HandCase{"10h 10d 3c 7s Kh", std::nullopt, {}},                    // tens are not high enough
-        HandCase{"Jh Jd 3c 7s Kh", V::JacksOrBetter, {10, 100}},           // jacks are
-        HandCase{"2h 3d 9c As Ad", V::JacksOrBetter, {10, 100}},           // a pair of aces at the top end
-        HandCase{"4h 4d 9c 9s Kh", V::TwoPairs, {20, 200}},                // two low pairs still pay
-        HandCase{"4h 9d 9c Ks Kh", V::TwoPairs, {20, 200}},                // pairs in the upper places
-        HandCase{"4h 4d 9c Ks Kh", V::TwoPairs, {20, 200}},                // pairs around the odd card
-        HandCase{"7h 7d 7c 2s Kh", V::ThreeOfAKind, {30, 300}},
-        HandCase{"2s 5h 7h 7d 7c", V::ThreeOfAKind, {30, 300}},            // three at the top end
-        HandCase{"5h 6d 7c 8s 9h", V::Straight, {40, 400}},
-        HandCase{"10h Jd Qc Ks Ah", V::Straight, {40, 400}},               // ace-high straight of mixed suits
-        HandCase{"Ah 2d 3c 4s 5h", std::nullopt, {}},                      // the ace is high only
-        HandCase{"Ah 2h 3h 4h 5h", V::Flush, {}},                          // a flush, and no row pays it
-        HandCase{"2c 6c 9c Jc Kc", V::Flush, {}},
-        HandCase{"3h 3d 3c 9s 9h", V::FullHouse, {90, 900}},               // not three of a kind or two pairs
-        HandCase{"3h 3d 9c 9s 9h", V::FullHouse, {90, 900}},
-        HandCase{"8h 8d 8c 8s 2h", V::FourOfAKind, {250, 2500}},
-        HandCase{"2h Ad Ac As Ah", V::FourOfAKind, {250, 2500}},
-        HandCase{"9s 10s Js Qs Ks", V::StraightFlush, {500, 5000}},        // nine to king: not royal
-        HandCase{"2d 3d 4d 5d 6d", V::StraightFlush, {500, 5000}},
-        HandCase{"10h Jh Qh Kh Ah", V::RoyalFlush, {2500, 25000}}));       // the top hand
+    ::testing::Values(HandCase{"2h 5d 7c 9s Kh", std::nullopt, {}},             // nothing
+                      HandCase{"10h 10d 3c 7s Kh", std::nullopt, {}},           // tens are not high enough
+                      HandCase{"Jh Jd 3c 7s Kh", V::JacksOrBetter, {10, 100}},  // jacks are
+                      HandCase{"2h 3d 9c As Ad", V::JacksOrBetter, {10, 100}},  // a pair of aces at the top end
+                      HandCase{"4h 4d 9c 9s Kh", V::TwoPairs, {20, 200}},       // two low pairs still pay
+                      HandCase{"4h 9d 9c Ks Kh", V::TwoPairs, {20, 200}},       // pairs in the upper places
+                      HandCase{"4h 4d 9c Ks Kh", V::TwoPairs, {20, 200}},       // pairs around the odd card
+                      HandCase{"7h 7d 7c 2s Kh", V::ThreeOfAKind, {30, 300}},
+                      HandCase{"2s 5h 7h 7d 7c", V::ThreeOfAKind, {30, 300}},  // three at the top end
+                      HandCase{"5h 6d 7c 8s 9h", V::Straight, {40, 400}},
+                      HandCase{"10h Jd Qc Ks Ah", V::Straight, {40, 400}},  // ace-high straight of mixed suits
+                      HandCase{"Ah 2d 3c 4s 5h", std::nullopt, {}},         // the ace is high only
+                      HandCase{"Ah 2h 3h 4h 5h", V::Flush, {}},             // a flush, and no row pays it
+                      HandCase{"2c 6c 9c Jc Kc", V::Flush, {}},
+                      HandCase{"3h 3d 3c 9s 9h", V::FullHouse, {90, 900}},  // not three of a kind or two pairs
+                      HandCase{"3h 3d 9c 9s 9h", V::FullHouse, {90, 900}},
+                      HandCase{"8h 8d 8c 8s 2h", V::FourOfAKind, {250, 2500}},
+                      HandCase{"2h Ad Ac As Ah", V::FourOfAKind, {250, 2500}},
+                      HandCase{"9s 10s Js Qs Ks", V::StraightFlush, {500, 5000}},  // nine to king: not royal
+                      HandCase{"2d 3d 4d 5d 6d", V::StraightFlush, {500, 5000}},
+                      HandCase{"10h Jh Qh Kh Ah", V::RoyalFlush, {2500, 25000}}));  // the top hand
 
 TEST_F(PokerHands, AHandThatIsNotFiveCardsRanksAsNothing) {
     CardCombination four = Hand("Jh Jd 3c 7s");

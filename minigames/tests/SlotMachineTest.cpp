@@ -109,9 +109,9 @@ TEST_F(SlotMachine3D, ASpinRunsWhileTheGameIsPausedAndTheReelsLandOnTheirSymbol)
         EXPECT_FALSE(reel->isRotating);
         const engine::Quat expected = engine::Quat::fromEuler(40.0f, 0.0f, -90.0f);
         const engine::Quat actual = reel->transform().localRotation();
-        EXPECT_NEAR(std::abs(expected.x * actual.x + expected.y * actual.y + expected.z * actual.z +
-                             expected.w * actual.w),
-                    1.0f, 1e-5f);
+        EXPECT_NEAR(
+            std::abs(expected.x * actual.x + expected.y * actual.y + expected.z * actual.z + expected.w * actual.w),
+            1.0f, 1e-5f);
     }
 }
 

@@ -80,9 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
     PayTable, SlotOutcomes,
     ::testing::Values(SpinCase{"SSS", 0, {100, 500, 1000}},
                       SpinCase{"CCC", 1, {50, 250, 500}},  // also holds two cherries: the earlier row pays
-                      SpinCase{"SCL", 2, {30, 150, 300}},
-                      SpinCase{"LSC", 2, {30, 150, 300}},  // order does not count
-                      SpinCase{"CSC", 3, {10, 50, 100}},   // two cherries anywhere
+                      SpinCase{"SCL", 2, {30, 150, 300}}, SpinCase{"LSC", 2, {30, 150, 300}},  // order does not count
+                      SpinCase{"CSC", 3, {10, 50, 100}},                                       // two cherries anywhere
                       SpinCase{"CHC", 3, {10, 50, 100}},
                       SpinCase{"SSL", -1, {}},  // one seven short of the row, no cherries
                       SpinCase{"CSH", -1, {}},  // one cherry is not two
@@ -95,7 +94,8 @@ TEST_F(SlotPayTable, ARowNeedsEachOfItsSymbolsOnceAndAnotherGamesOutcomeNeverMat
     EXPECT_TRUE(Of("CSC").Equals(&cc));  // the shorter list is looked up in the longer one, either way round
     EXPECT_FALSE(Of("CL").Equals(&csc));
     EXPECT_FALSE(Of("SSS").Equals(nullptr));
-    struct Other : Game::ICombination {} other;
+    struct Other : Game::ICombination {
+    } other;
     EXPECT_FALSE(Of("SSS").Equals(&other));
 }
 
