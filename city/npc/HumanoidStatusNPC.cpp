@@ -151,12 +151,16 @@ void HumanoidStatusNPC::replace(bool canWakeUp, float wakeHealth, engine::GameOb
     engine::Transform& body = transform();
     taken->transform().setPosition(body.position());
     taken->transform().setRotation(body.rotation());
+    // The ragdoll is the visible model's twin: its bones take the model's pose.
+    const Game::BaseNPC* root = BaseNPC.get();
+    const engine::GameObject* model = root ? root->RootModel.get() : nullptr;
+    const engine::Transform& posed = model ? model->transform() : body;
 
     ragdollStartVelocity = LastHitVector * (std::min(LastDamage, VelocityTreshold) / VelocityReduction);
     if (LastDamage > VelocityTreshold) LastDamage = VelocityTreshold;
 
     taken->setActive(false);
-    CopyTransformRecurse(body, *taken);
+    CopyTransformRecurse(posed, *taken);
     taken->setActive(true);
     taken->transform().setParent(nullptr);
     ragdoll = taken;
