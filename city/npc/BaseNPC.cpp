@@ -63,8 +63,13 @@ void BaseNPC::CheckSector() {
         pools->ReturnToPool(engine::Ref<engine::GameObject>(&gameObject()));
 }
 
+BaseStatusNPC* BaseNPC::Status() {
+    if (!StatusNpc) StatusNpc = engine::Ref<BaseStatusNPC>(gameObject().get<BaseStatusNPC>());
+    return StatusNpc.get();
+}
+
 void BaseNPC::OnAlarm(HitEntity* disturber) {
-    const BaseStatusNPC* status = StatusNpc.get();
+    const BaseStatusNPC* status = Status();
     if (disturber && status)
         if (FactionsManager* factions = engine::Engine::current().world().findFirst<FactionsManager>())
             if (factions->GetRelations(disturber->Faction, status->Faction) == Relations::Friendly) return;

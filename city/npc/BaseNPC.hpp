@@ -95,6 +95,9 @@ class BaseNPC : public engine::Behaviour, public GlobalComponent::IInitable {
     // The voice says a phrase of the type, if it may.
     void TryTalk(TalkingObject::PhraseType type);
 
+    // StatusNpc, or else the status on the same object (kept).
+    BaseStatusNPC* Status();
+
     BaseControllerNPC* CurrentController() const;
     NPCControllerType CurrentControllerType() const { return currentControllerType; }
 

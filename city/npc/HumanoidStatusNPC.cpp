@@ -162,6 +162,8 @@ void HumanoidStatusNPC::replace(bool canWakeUp, float wakeHealth, engine::GameOb
     taken->setActive(false);
     CopyTransformRecurse(posed, *taken);
     taken->setActive(true);
+    // A body takes its velocity only once it is in the simulation.
+    CopyVelocityRecurse(posed, *taken);
     taken->transform().setParent(nullptr);
     ragdoll = taken;
     gameObject().setActive(false);
@@ -210,12 +212,21 @@ void HumanoidStatusNPC::CopyTransformRecurse(const engine::Transform& model, eng
     target.setRotation(model.rotation());
     target.setLocalScale(model.localScale());
     if (SmallDynamicLayerNumber >= 0) ragdoll.setLayer(SmallDynamicLayerNumber);
-    if (engine::Rigidbody* body = ragdoll.get<engine::Rigidbody>()) body->setVelocity(ragdollStartVelocity);
     const engine::GameObject& modelObject = model.gameObject();
     for (std::size_t i = 0; i < ragdoll.childCount(); ++i) {
         engine::GameObject& child = ragdoll.child(i);
         if (const engine::GameObject* match = modelObject.findChild(child.name()))
             CopyTransformRecurse(match->transform(), child);
+    }
+}
+
+void HumanoidStatusNPC::CopyVelocityRecurse(const engine::Transform& model, engine::GameObject& ragdoll) const {
+    if (engine::Rigidbody* body = ragdoll.get<engine::Rigidbody>()) body->setVelocity(ragdollStartVelocity);
+    const engine::GameObject& modelObject = model.gameObject();
+    for (std::size_t i = 0; i < ragdoll.childCount(); ++i) {
+        engine::GameObject& child = ragdoll.child(i);
+        if (const engine::GameObject* match = modelObject.findChild(child.name()))
+            CopyVelocityRecurse(match->transform(), child);
     }
 }
 

@@ -103,7 +103,10 @@ class HumanoidStatusNPC : public BaseStatusNPC, public IDraggable {
 
 private:
     void replace(bool canWakeUp, float wakeHealth, engine::GameObject*& ragdoll);
+    // The ragdoll's objects take the pose of the same-named objects of the
+    // model, and then, once simulated, the start velocity.
     void CopyTransformRecurse(const engine::Transform& model, engine::GameObject& ragdoll) const;
+    void CopyVelocityRecurse(const engine::Transform& model, engine::GameObject& ragdoll) const;
     static engine::Transform* hipsOf(const engine::GameObject& ragdoll);
 };
 

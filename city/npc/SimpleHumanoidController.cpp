@@ -43,13 +43,13 @@ void SimpleHumanoidController::Init(BaseNPC& controlledNPC) {
     BaseControllerNPC::Init(controlledNPC);
     MovePoint = controlledNPC.transform().position();
     isMoving = false;
-    if (BaseStatusNPC* status = controlledNPC.StatusNpc.get())
+    if (BaseStatusNPC* status = controlledNPC.Status())
         hitListener = status->OnHitEvent.add(*this, [this](HitEntity* disturber) { BecomeSmartOnHit(disturber); });
 }
 
 void SimpleHumanoidController::DeInit() {
     if (BaseNPC* npc = CurrentControlledNpc.get())
-        if (BaseStatusNPC* status = npc->StatusNpc.get()) status->OnHitEvent.remove(hitListener);
+        if (BaseStatusNPC* status = npc->Status()) status->OnHitEvent.remove(hitListener);
     hitListener = {};
     isMoving = false;
     BaseControllerNPC::DeInit();
