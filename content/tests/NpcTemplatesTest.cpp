@@ -17,6 +17,7 @@
 #include "city/npc/SpecificNPCLinks.hpp"
 #include "city/npc/TalkingObject.hpp"
 #include "city/ragdoll/RagdollDamageReciever.hpp"
+#include "city/ragdoll/RagdollDrowning.hpp"
 #include "city/ragdoll/RagdollMark.hpp"
 #include "city/ragdoll/RagdollStatus.hpp"
 #include "city/ragdoll/RagdollWakeUper.hpp"
@@ -322,6 +323,68 @@ TEST_F(NpcTemplates, AnNpcWhoseSmartControllerPoolIsSpentStaysWithoutOneAndSaysS
     status(o).OnHit(DamageType::Bullet, nullptr, 10.0f, Vec3::zero(), {0, 0, 1}, 0.0f);
     EXPECT_FLOAT_EQ(status(o).Health.Current, 140.0f);
     EXPECT_NE(root(o).ChangeController(Type::Simple), nullptr);
+}
+
+TEST_F(NpcTemplates, AnNpcKilledWhileItsRagdollLiesDiesOnceAsThatRagdoll) {
+    struct Row {
+        const char* what;
+        bool throughTheRagdoll;
+    };
+    for (const Row r : {Row{"the body killed", false}, Row{"the ragdoll shot", true}}) {
+        SCOPED_TRACE(r.what);
+        GameObject& o = take(npc::kGangMember, {0.0f, 0.0f, 3.0f});
+        frame();
+        Game::HumanoidStatusNPC& s = status(o);
+        int deaths = 0;
+        s.DiedEvent.add([&] { ++deaths; });
+        s.ReplaceOnRagdoll(true);
+        GameObject* ragdoll = s.currentRagdoll.get();
+        Game::RagdollStatus* lying = s.currentWakeUper->rdStatus.get();
+        ASSERT_NE(lying, nullptr);
+        if (r.throughTheRagdoll)
+            lying->OnHit(DamageType::Bullet, nullptr, 500.0f, Vec3::zero(), {0, 0, 1}, 0.0f);
+        else
+            s.Die();
+        EXPECT_EQ(deaths, 1);
+        EXPECT_TRUE(s.Dead);
+        EXPECT_EQ(inUse(npc::kNpcRagdoll), 1) << "no second ragdoll";
+        EXPECT_TRUE(ragdoll->activeSelf());
+        EXPECT_NE(ragdoll->findPath("metarig/hips")->get<Game::RagdollMark>(), nullptr);
+        EXPECT_TRUE(Game::EntityManager::Instance().livingRagdolls().empty());
+        EXPECT_EQ(inUse(npc::kGangMember), 0);
+        run(3.0f);
+        EXPECT_FALSE(o.activeSelf()) << "a dead NPC does not get up";
+        run(npc::kRagdollDestroyTime);
+        EXPECT_EQ(inUse(npc::kNpcRagdoll), 0);
+    }
+}
+
+TEST_F(NpcTemplates, AnNpcThatFallsInWaterFloatsAsItsRagdollAtTheSurface) {
+    GameObject& o = take(npc::kPedestrianMale, {0.0f, 0.0f, 3.0f});
+    frame();
+    Game::HumanoidStatusNPC& s = status(o);
+    // The water sensor's drowning step: the surface 1.5 m up.
+    s.Drowning(1.5f, 1.0f);
+    EXPECT_TRUE(s.IsInWater);
+    EXPECT_FLOAT_EQ(s.Health.Current, 100.0f - Game::HumanoidStatusNPC::DeductedHpForDrowning);
+    EXPECT_EQ(s.LastDamageType, DamageType::Water);
+    s.ReplaceOnRagdoll(true);
+    GameObject* ragdoll = s.currentRagdoll.get();
+    ASSERT_NE(ragdoll, nullptr);
+    Game::RagdollDrowning* floating = ragdoll->get<Game::RagdollDrowning>();
+    ASSERT_NE(floating, nullptr);
+    engine::Rigidbody* hips = s.GetRagdollHips()->gameObject().get<engine::Rigidbody>();
+    hips->setVelocity({3.0f, 0.0f, 0.0f});
+    run(3.0f);
+    // On dry ground the hips would lie 0.1 m up; the pull to the surface
+    // holds the body up against its weight.
+    EXPECT_GT(hips->position().y, 0.8f) << "afloat";
+    // Clamped before each step; the step itself may add a little.
+    EXPECT_LT(std::abs(hips->velocity().x), Game::RagdollDrowning::ClampVelocity + 0.1f) << "it does not drift";
+    EXPECT_TRUE(s.currentWakeUper->CurrentState == RagdollState::Ragdolled) << "a floating body does not get up";
+    pools->ReturnToPool(engine::Ref<GameObject>(ragdoll));
+    frame();
+    EXPECT_EQ(ragdoll->get<Game::RagdollDrowning>(), nullptr) << "a ragdoll comes back from its pool dry";
 }
 
 }  // namespace
