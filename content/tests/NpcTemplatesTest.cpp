@@ -387,4 +387,29 @@ TEST_F(NpcTemplates, AnNpcThatFallsInWaterFloatsAsItsRagdollAtTheSurface) {
     EXPECT_EQ(ragdoll->get<Game::RagdollDrowning>(), nullptr) << "a ragdoll comes back from its pool dry";
 }
 
+TEST_F(NpcTemplates, ThePlayersDeathSweepTakesTheNearNpcsAndEndsTheFarRagdolls) {
+    Game::EntityManager& registry = Game::EntityManager::Instance();
+    GameObject& nearStanding = take(npc::kGangMember, {5.0f, 0.0f, 0.0f});
+    GameObject& farStanding = take(npc::kGangMember, {0.0f, 0.0f, 80.0f});
+    GameObject& nearLying = take(npc::kSoldier, {-5.0f, 0.0f, 0.0f});
+    GameObject& farLying = take(npc::kSoldier, {0.0f, 0.0f, -80.0f});
+    frame();
+    status(nearLying).ReplaceOnRagdoll(true);
+    status(farLying).ReplaceOnRagdoll(true);
+    ASSERT_EQ(registry.livingRagdolls().size(), 2u);
+
+    EXPECT_EQ(registry.ReturnToPoolAllEnemiesAroundPoint(Vec3::zero(), 50.0f), 1);
+    EXPECT_FALSE(nearStanding.activeSelf()) << "the near NPC went back to its pool";
+    EXPECT_TRUE(farStanding.activeSelf());
+    EXPECT_EQ(inUse(npc::kGangMember), 1);
+    // The ragdolls beyond the radius end as dead a moment later; the near one lies on.
+    EXPECT_EQ(registry.livingRagdolls().size(), 2u);
+    run(0.3f);
+    ASSERT_EQ(registry.livingRagdolls().size(), 1u);
+    EXPECT_EQ(registry.livingRagdolls().front().get(), status(nearLying).currentWakeUper->rdStatus.get());
+    EXPECT_TRUE(status(farLying).Dead);
+    EXPECT_TRUE(registry.EntityWasKilled(status(farLying)));
+    EXPECT_FALSE(status(nearLying).Dead);
+}
+
 }  // namespace
