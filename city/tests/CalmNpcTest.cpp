@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "city/EntityManager.hpp"
 #include "city/npc/BaseNPC.hpp"
 #include "city/npc/HumanoidStatusNPC.hpp"
 #include "city/npc/SimpleHumanoidController.hpp"
@@ -147,6 +148,30 @@ TEST_F(CalmNpc, ItTalksByTheFirstPhraseOfAKindWithACooldownAfterEveryTry) {
     voice.TalkPhraseOfType(Type::RunOut);
     EXPECT_TRUE(source.voices().empty()) << "no phrase of that kind";
     EXPECT_FLOAT_EQ(voice.nextAvaibleTalkTime, 0.0f);
+}
+
+TEST_F(CalmNpc, OnlyAnNpcWalkingCalmlyToAPointGreets) {
+    Game::BaseNPC& npc = take({0, 0, 0});
+    GameObject& mouth = npc.gameObject().createChild("Voice");
+    Game::TalkingObject& voice = mouth.addComponent<Game::TalkingObject>();
+    EXPECT_TRUE(voice.IsGreetingAvaible());
+    EXPECT_EQ(voice.parentNPC.get(), &npc) << "found among the parents";
+    npc.ChangeController(Type::Smart);
+    EXPECT_FALSE(voice.IsGreetingAvaible());
+}
+
+TEST_F(CalmNpc, APooledDisturberGivenBackMayAlarmAgainAtOnceWhenTakenAgain) {
+    GameObject& t = object("Thug");
+    t.setActive(false);
+    t.addComponent<Game::HitEntity>();
+    Game::EntityManager& registry = Game::EntityManager::Instance();
+    Game::HitEntity* thug = pools->GetFromPool(t).get<Game::HitEntity>();
+    EXPECT_TRUE(registry.OverallAlarm(thug, nullptr, Vec3::zero(), 10.0f));
+    EXPECT_FALSE(registry.OverallAlarm(thug, nullptr, Vec3::zero(), 10.0f)) << "within two seconds";
+    pools->ReturnToPool(*thug);
+    Game::HitEntity* again = pools->GetFromPool(t).get<Game::HitEntity>();
+    ASSERT_EQ(again, thug) << "the same object from the pool";
+    EXPECT_TRUE(registry.OverallAlarm(again, nullptr, Vec3::zero(), 10.0f)) << "its record went with it";
 }
 
 }  // namespace
