@@ -412,4 +412,24 @@ TEST_F(NpcTemplates, ThePlayersDeathSweepTakesTheNearNpcsAndEndsTheFarRagdolls) 
     EXPECT_FALSE(status(nearLying).Dead);
 }
 
+TEST_F(NpcTemplates, ALyingNpcThatReachesWaterDrownsAndItsBodiesStop) {
+    GameObject& o = take(npc::kPoliceOfficer, {0.0f, 0.0f, 3.0f});
+    frame();
+    Game::HumanoidStatusNPC& s = status(o);
+    s.ReplaceOnRagdoll(true);
+    GameObject* ragdoll = s.currentRagdoll.get();
+    Game::RagdollStatus* lying = s.currentWakeUper->rdStatus.get();
+    ASSERT_NE(lying, nullptr);
+    for (engine::Rigidbody* b : ragdoll->getAllInChildren<engine::Rigidbody>()) b->setVelocity({0.0f, -3.0f, 1.0f});
+    lying->Drowning(0.5f, 1.0f);
+    EXPECT_TRUE(lying->Dead);
+    EXPECT_TRUE(s.Dead) << "the NPC drowned with its ragdoll";
+    EXPECT_TRUE(Game::EntityManager::Instance().EntityWasKilled(s));
+    for (engine::Rigidbody* b : ragdoll->getAllInChildren<engine::Rigidbody>())
+        EXPECT_EQ(b->velocity(), Vec3::zero()) << b->gameObject().name();
+    EXPECT_TRUE(ragdoll->activeSelf()) << "the drowned body lies on as a corpse";
+    lying->Drowning(0.5f, 1.0f);
+    EXPECT_EQ(inUse(npc::kNpcRagdoll), 1) << "a second drowning step changes nothing";
+}
+
 }  // namespace
