@@ -210,14 +210,17 @@ TEST_F(NpcTemplates, AnNpcKilledInTheFrameItIsTakenDiesOnceAndLeavesTheBooksRigh
     EXPECT_EQ(near.front(), &status(c));
     EXPECT_EQ(registry.Find({4.0f, 0.0f, 0.0f}, 50.0f, "Player"), &status(c));
 
-    // The killed one taken again is alive and registered once more.
-    GameObject& again = take(npc::kSoldier);
-    ASSERT_TRUE(&again == &a || &again == &b);
-    EXPECT_TRUE(registry.IsRegistered(status(a)) || &again == &b);
+    // Both taken again: alive, registered once each, the killed one no longer killed.
+    GameObject& first = take(npc::kSoldier);
+    GameObject& second = take(npc::kSoldier);
+    EXPECT_TRUE((&first == &a && &second == &b) || (&first == &b && &second == &a));
+    EXPECT_TRUE(registry.IsRegistered(status(a)));
+    EXPECT_FALSE(registry.EntityWasKilled(status(a)));
+    EXPECT_FALSE(status(a).Dead);
     int soldiers = 0;
     for (const auto& e : registry.enemies())
         if (e && e->gameObject().name().find(npc::kSoldier) == 0) ++soldiers;
-    EXPECT_EQ(soldiers, &again == &a ? 3 : 2) << "each registered once";
+    EXPECT_EQ(soldiers, 3) << "each registered once";
 }
 
 TEST_F(NpcTemplates, AKnockedOverNpcGetsUpFromItsBackOrChestWithTheHealthLeft) {
