@@ -243,6 +243,10 @@ void CarController::onPhysicsStep() {
             wheel->setMotorTorque(isBraking ? 0.0f : share);
             wheel->setBrakeTorque(isBraking ? PullForce : 0.0f);
         }
+    } else {
+        // At the top speed the wheels stop driving as well as the pull.
+        for (const auto& ref : wheels)
+            if (engine::WheelCollider* wheel = ref.get()) wheel->setMotorTorque(0.0f);
     }
     const float direction = speed >= 0.0f ? 1.0f : -1.0f;
     body->addRelativeTorque(engine::Vec3::up() * (direction * h * RotateForce * dt));
