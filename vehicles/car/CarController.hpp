@@ -86,6 +86,7 @@ class CarController : public VehicleController {
     void Animate(Game::DrivableVehicle& vehicle) override;
     // Stops the car; with a door animator (and animations on) the base
     // de-initialisation and the callback follow GetOutAnimationTime later.
+    using VehicleController::DeInit;
     void DeInit(std::function<void()> callbackAfterDeInit) override;
     void CompleteDeInitNow() override;
     // Wheels braked, friction material on; with inMoment the body stops dead.
