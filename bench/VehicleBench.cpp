@@ -25,7 +25,7 @@
 #include "engine/scene/World.hpp"
 #include "foundation/pools/PoolManager.hpp"
 #include "player/body/Player.hpp"
-#include "world/PointSoundManager.hpp"
+#include "world/sound/PointSoundManager.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "vehicles/car/CarController.hpp"
 #include "vehicles/car/DrivableCar.hpp"

@@ -30,7 +30,7 @@
 #include "vehicles/VehicleStatus.hpp"
 #include "vehicles/core/VehicleController.hpp"
 #include "vehicles/core/VehicleSource.hpp"
-#include "world/PointSoundManager.hpp"
+#include "world/sound/PointSoundManager.hpp"
 
 namespace Game {
 

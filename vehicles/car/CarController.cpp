@@ -24,7 +24,7 @@
 #include "vehicles/car/SteeringWheels.hpp"
 #include "vehicles/core/VehicleSound.hpp"
 #include "weapons/SparksHitEffect.hpp"
-#include "world/PointSoundManager.hpp"
+#include "world/sound/PointSoundManager.hpp"
 
 namespace Game {
 

@@ -30,7 +30,7 @@
 #include "vehicles/car/SteeringWheels.hpp"
 #include "vehicles/core/VehicleSound.hpp"
 #include "weapons/explosions/Explosion.hpp"
-#include "world/PointSoundManager.hpp"
+#include "world/sound/PointSoundManager.hpp"
 
 namespace vehicletest {
 
