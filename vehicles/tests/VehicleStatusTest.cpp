@@ -5,7 +5,11 @@
 
 #include "city/DriverStatus.hpp"
 #include "engine/animation/Animator.hpp"
+#include "city/FactionsManager.hpp"
+#include "city/RelationManager.hpp"
+#include "engine/io/Resources.hpp"
 #include "player/body/Player.hpp"
+#include "vehicles/PlayerInteractionsManager.hpp"
 #include "vehicles/tests/VehicleFixture.hpp"
 
 namespace {
@@ -137,6 +141,37 @@ TEST_F(VehicleStatusTest, DestroyedWithTheHeroInsideThrowsHimOutDeadToTheLeft) {
     EXPECT_EQ(car.Controller(), nullptr);
     EXPECT_FALSE(logic->IsInitialized);
     EXPECT_FALSE(logic->gameObject().activeInHierarchy()) << "the driving logic went back at once";
+}
+
+TEST_F(VehicleStatusTest, ThePlayersHitOnADrivenTrafficCarIsAnAttackOnItsDriverButNotOnHisOwnCar) {
+    Game::Player& hero = object("Hero").addComponent<Game::Player>();
+    hero.Faction = Game::Faction::Player;
+    GameObject& managers = object("Managers");
+    Game::PlayerInteractionsManager& side = managers.addComponent<Game::PlayerInteractionsManager>();
+    Game::FactionsManager& factions = managers.addComponent<Game::FactionsManager>();
+    // The shipped relation tables: citizens are the police's friends.
+    Game::RelationManager* tables = engine.resources().load<Game::RelationManager>("RelationManager");
+    ASSERT_NE(tables, nullptr);
+    factions.m_RelationManager = engine::Ref<Game::RelationManager>(tables);
+    struct Row {
+        const char* what;
+        bool playersOwn;
+        bool attack;
+    };
+    for (const Row r : {Row{"a traffic car", false, true}, Row{"the player's car", true, false}}) {
+        SCOPED_TRACE(r.what);
+        Game::DrivableCar& car = spawn();
+        Game::DriverStatus& driver = object("Seat").addComponent<Game::DriverStatus>();
+        driver.Init(object("Citizen"), false);
+        driver.Faction = Game::Faction::Civilian;
+        car.CurrentDriver = engine::Ref<Game::DriverStatus>(&driver);
+        side.LastDrivableVehicle = engine::Ref<Game::DrivableVehicle>(r.playersOwn ? &car : nullptr);
+        side.inVehicle = r.playersOwn;
+        hit(statusOf(car), 5.0f, &hero);
+        const bool booked = std::find(factions.victimsList.begin(), factions.victimsList.end(),
+                                      engine::Ref<Game::HitEntity>(&driver)) != factions.victimsList.end();
+        EXPECT_EQ(booked, r.attack);
+    }
 }
 
 }  // namespace
