@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "city/DriverStatus.hpp"
+#include "foundation/sectors/SectorManager.hpp"
 #include "engine/animation/Animator.hpp"
 #include "player/body/Player.hpp"
 #include "vehicles/car/SimpleWheelController.hpp"
@@ -102,6 +103,25 @@ TEST_F(DrivableCarTest, TheTransformersCarHurtsOnlyItsPlayerDriverBelowFourteenM
         run(1.0f);
         EXPECT_NEAR(lost, r.lost, 0.3f) << "10 a second of physics time";
     }
+}
+
+TEST_F(DrivableCarTest, AVehicleLeftOutsideTheActiveSectorsGoesBackToItsPoolUnlessAQuestHoldsIt) {
+    GameObject& viewer = object("Viewer");
+    GameObject& gridObject = hidden("Sectors");
+    auto& grid = gridObject.addComponent<Game::GlobalComponent::SectorManager>();
+    grid.dynamicWorldCenter = Ref<engine::Transform>(&viewer.transform());
+    gridObject.setActive(true);
+    run(2.5f);  // the grid settles around the viewer
+    ASSERT_TRUE(grid.IsInActiveSector({5.0f, 0.0f, 5.0f}));
+    ASSERT_FALSE(grid.IsInActiveSector({400.0f, 0.0f, 400.0f}));
+    Game::DrivableCar& near = spawn({5.0f, 0.0f, 5.0f}, false);
+    Game::DrivableCar& far = spawn({400.0f, 0.0f, 400.0f}, false);
+    Game::DrivableCar& held = spawn({-400.0f, 0.0f, 400.0f}, false);
+    held.QuestTarget = true;
+    run(10.5f);
+    EXPECT_TRUE(near.gameObject().activeSelf());
+    EXPECT_FALSE(far.gameObject().activeSelf()) << "removed within ten seconds";
+    EXPECT_TRUE(held.gameObject().activeSelf()) << "a quest's car stays";
 }
 
 }  // namespace
