@@ -1,4 +1,4 @@
-#include "world/QualityManager.hpp"
+#include "world/quality/QualityManager.hpp"
 
 #include "foundation/profile/BaseProfile.hpp"
 

@@ -1,4 +1,4 @@
-#include "world/SkyboxRotate.hpp"
+#include "world/behaviours/SkyboxRotate.hpp"
 
 #include "engine/host/Engine.hpp"
 #include "engine/render/Material.hpp"

@@ -1,4 +1,4 @@
-#include "world/LocationsManager.hpp"
+#include "world/locations/LocationsManager.hpp"
 
 #include "camera/input/Controls.hpp"
 #include "city/traffic/TrafficManager.hpp"

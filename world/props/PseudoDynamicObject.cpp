@@ -1,4 +1,4 @@
-#include "world/PseudoDynamicObject.hpp"
+#include "world/props/PseudoDynamicObject.hpp"
 
 #include "engine/animation/Animation.hpp"
 #include "engine/physics/Rigidbody.hpp"

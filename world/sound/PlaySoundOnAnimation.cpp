@@ -1,9 +1,9 @@
-#include "world/PlaySoundOnAnimation.hpp"
+#include "world/sound/PlaySoundOnAnimation.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/scene/Transform.hpp"
-#include "world/PointSoundManager.hpp"
+#include "world/sound/PointSoundManager.hpp"
 
 namespace Game {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/math/Vec3.hpp"
 #include "engine/scene/Behaviour.hpp"
-#include "world/TypeOfSound.hpp"
+#include "world/sound/TypeOfSound.hpp"
 
 namespace engine {
 class AudioClip;

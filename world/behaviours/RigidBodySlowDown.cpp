@@ -1,4 +1,4 @@
-#include "world/RigidBodySlowDown.hpp"
+#include "world/behaviours/RigidBodySlowDown.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/physics/Rigidbody.hpp"

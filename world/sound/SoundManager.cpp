@@ -1,4 +1,4 @@
-#include "world/SoundManager.hpp"
+#include "world/sound/SoundManager.hpp"
 
 #include "engine/host/Engine.hpp"
 #include "engine/scene/Scene.hpp"

@@ -1,4 +1,4 @@
-#include "world/LocationInfo.hpp"
+#include "world/locations/LocationInfo.hpp"
 
 #include "foundation/common/LoadSource.hpp"
 

@@ -1,8 +1,8 @@
-#include "world/BaseSoundController.hpp"
+#include "world/sound/BaseSoundController.hpp"
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "world/SoundManager.hpp"
+#include "world/sound/SoundManager.hpp"
 
 namespace Game {
 

@@ -1,4 +1,4 @@
-#include "world/CollectionPickUpsManager.hpp"
+#include "world/pickups/CollectionPickUpsManager.hpp"
 
 #include "foundation/profile/BaseProfile.hpp"
 

@@ -7,7 +7,7 @@
 #include "engine/io/JsonFields.hpp"
 #include "engine/io/SettingsAsset.hpp"
 #include "foundation/app/ILocationInfo.hpp"
-#include "world/MapOfInterestPoints.hpp"
+#include "world/locations/MapOfInterestPoints.hpp"
 
 namespace Game {
 

@@ -1,9 +1,9 @@
-#include "world/PdoConfiguration.hpp"
+#include "world/props/PdoConfiguration.hpp"
 
 #include <algorithm>
 
 #include "engine/physics/Rigidbody.hpp"
-#include "world/PseudoDynamicObject.hpp"
+#include "world/props/PseudoDynamicObject.hpp"
 
 namespace Game {
 

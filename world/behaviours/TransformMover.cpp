@@ -1,4 +1,4 @@
-#include "world/TransformMover.hpp"
+#include "world/behaviours/TransformMover.hpp"
 
 #include "engine/host/Engine.hpp"
 #include "engine/scene/Transform.hpp"

@@ -7,7 +7,7 @@
 #include "engine/physics/ContactListener.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "player/abilities/IDraggable.hpp"
-#include "world/PdoConfiguration.hpp"
+#include "world/props/PdoConfiguration.hpp"
 
 namespace engine {
 class Animation;

@@ -1,6 +1,6 @@
 // Pausing the game mutes the game sounds, and resuming unmutes them.
 #include "foundation/app/GameplayUtils.hpp"
-#include "world/SoundManager.hpp"
+#include "world/sound/SoundManager.hpp"
 
 namespace Game {
 namespace {

@@ -1,4 +1,4 @@
-#include "world/PDOManager.hpp"
+#include "world/props/PDOManager.hpp"
 
 namespace Game {
 

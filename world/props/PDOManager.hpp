@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.hpp"
-#include "world/PdoConfiguration.hpp"
+#include "world/props/PdoConfiguration.hpp"
 
 namespace Game {
 

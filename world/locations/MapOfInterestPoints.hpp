@@ -4,7 +4,7 @@
 
 #include "engine/io/JsonFields.hpp"
 #include "engine/io/SettingsAsset.hpp"
-#include "world/InterestPoint.hpp"
+#include "world/locations/InterestPoint.hpp"
 
 namespace Game {
 

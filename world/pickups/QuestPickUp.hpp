@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/scene/Behaviour.hpp"
-#include "world/QwestPickupType.hpp"
+#include "world/pickups/QwestPickupType.hpp"
 
 namespace Game {
 

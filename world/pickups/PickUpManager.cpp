@@ -1,4 +1,4 @@
-#include "world/PickUpManager.hpp"
+#include "world/pickups/PickUpManager.hpp"
 
 #include "economy/GameItem.hpp"
 #include "engine/core/Error.hpp"

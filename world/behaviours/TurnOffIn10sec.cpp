@@ -1,4 +1,4 @@
-#include "world/TurnOffIn10sec.hpp"
+#include "world/behaviours/TurnOffIn10sec.hpp"
 
 #include "engine/host/Engine.hpp"
 #include "engine/scene/GameObject.hpp"

@@ -1,7 +1,7 @@
-#include "world/BaseDinamicSoundController.hpp"
+#include "world/sound/BaseDinamicSoundController.hpp"
 
 #include "engine/audio/AudioSource.hpp"
-#include "world/SoundManager.hpp"
+#include "world/sound/SoundManager.hpp"
 
 namespace Game {
 

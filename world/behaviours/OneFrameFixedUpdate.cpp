@@ -1,4 +1,4 @@
-#include "world/OneFrameFixedUpdate.hpp"
+#include "world/behaviours/OneFrameFixedUpdate.hpp"
 
 #include "engine/host/Engine.hpp"
 #include "engine/time/Time.hpp"

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Ref.hpp"
-#include "world/BaseSoundController.hpp"
+#include "world/sound/BaseSoundController.hpp"
 
 namespace engine {
 class AudioSource;
