@@ -33,8 +33,8 @@ public:
     // Editor drawing only.
     float DebugSize = 10.0f;
     engine::Color DebugColor{1.0f, 1.0f, 0.0f, 0.5f};
-    // The older form of the links, kept for conversion
-    // (TrafficManagerProblemFixer); the bake does not read it.
+    // The older form of the links, kept for conversion (ProblemFixer); the
+    // bake does not read it.
     std::vector<engine::Ref<Node>> Links;
     // The outgoing links, in order.
     std::vector<NodeLink> NodeLinks;
