@@ -175,7 +175,7 @@ GameObject& BuildGameDistrict(engine::Scene& scene) {
     const DistrictLayout layout = GenerateDistrict(loaded ? *loaded : DistrictParameters{});
     GameObject& root = BuildDistrict(scene, layout);
     LoadDistrictNavMesh(root, scene);
-    BuildDistrictTraffic(root, layout);
+    PlaceDistrictTrafficLights(root, layout);
     return root;
 }
 

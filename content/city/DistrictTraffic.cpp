@@ -79,7 +79,9 @@ int placeLights(GameObject& root, const DistrictLayout& layout) {
     return placed;
 }
 
-void placeWeights(GameObject& root, const DistrictLayout& layout) {
+}  // namespace
+
+void PlaceDistrictPedestrianWeights(GameObject& root, const DistrictLayout& layout) {
     engine::World& world = root.world();
     GameObject* male = world.templateObject(npc::kPedestrianMale);
     GameObject* female = world.templateObject(npc::kPedestrianFemale);
@@ -103,12 +105,6 @@ void placeWeights(GameObject& root, const DistrictLayout& layout) {
     }
 }
 
-}  // namespace
-
-int BuildDistrictTraffic(GameObject& root, const DistrictLayout& layout) {
-    const int placed = placeLights(root, layout);
-    placeWeights(root, layout);
-    return placed;
-}
+int PlaceDistrictTrafficLights(GameObject& root, const DistrictLayout& layout) { return placeLights(root, layout); }
 
 }  // namespace content::city

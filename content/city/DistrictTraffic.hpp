@@ -31,8 +31,12 @@ inline constexpr float kRedTime = 20.0f;
 inline constexpr float kYellowTime = 3.0f;
 inline constexpr float kGreenTime = 20.0f;
 
-// Adds the lights and weight objects to the district under `root`; returns
-// how many light sets were placed.
-int BuildDistrictTraffic(engine::GameObject& root, const DistrictLayout& layout);
+// Places the lights on the district under `root`; returns how many light
+// sets were placed.
+int PlaceDistrictTrafficLights(engine::GameObject& root, const DistrictLayout& layout);
+// Places the pedestrian weight objects under `root` (this builds the
+// pedestrian templates they name). The game scene gets them with the
+// traffic that spawns pedestrians from them.
+void PlaceDistrictPedestrianWeights(engine::GameObject& root, const DistrictLayout& layout);
 
 }  // namespace content::city

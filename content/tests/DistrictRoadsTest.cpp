@@ -121,7 +121,8 @@ TEST_F(DistrictRoads, ACarKeepsToItsLaneOnTheRoadwayAllRoundTheDistrict) {
 TEST_F(DistrictRoads, CrossingsGetOppositeLightsAndTheWeightObjectsGiveEverySidewalkSectorAMix) {
     const DistrictLayout layout = GenerateDistrict(DistrictParameters{});
     GameObject& root = BuildDistrict(*scene, layout);
-    const int placed = BuildDistrictTraffic(root, layout);
+    const int placed = PlaceDistrictTrafficLights(root, layout);
+    PlaceDistrictPedestrianWeights(root, layout);
     int crossings = 0;
     for (const StreetCrossing& c : DistrictStreetCrossings(layout)) crossings += c.streets >= 3 ? 1 : 0;
     EXPECT_EQ(placed, 2 * crossings);
