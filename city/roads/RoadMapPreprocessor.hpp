@@ -45,7 +45,9 @@ public:
     engine::Ref<RoadMap> m_RoadMapPedestrians;
 
     RoadMapPreprocessor() = default;
-    RoadMapPreprocessor(const RoadMapPreprocessor&) : engine::Behaviour() {}
+    // A copy targets the same maps; the working graph belongs to the bake that made it.
+    RoadMapPreprocessor(const RoadMapPreprocessor& other)
+        : engine::Behaviour(other), m_RoadMapCars(other.m_RoadMapCars), m_RoadMapPedestrians(other.m_RoadMapPedestrians) {}
 
     // Makes the network's links symmetric and clean: a link to nothing or
     // to its own node is removed; a link without a reverse gains one (same

@@ -51,9 +51,11 @@ RoadMap crossing(int centreLanes = 2) {
                     {{0, 0, -20}, {0}, 1}});
 }
 
+// The case's map is made inside the test: a map is an engine object, which
+// must not outlive the engine's object table as a static parameter would.
 struct LaneCase {
     std::string what;
-    RoadMap map;
+    RoadMap (*map)();
     int from, to, lane;
     bool sidewalk;
     RoadLanes::LaneSizes sizes;
@@ -64,8 +66,9 @@ class LaneLines : public ::testing::TestWithParam<LaneCase> {};
 
 TEST_P(LaneLines, LieOnTheRightOfTravelAtTheSpacerPlusTheLaneOffset) {
     const LaneCase& c = GetParam();
-    const RoadLanes::LaneLine line = c.sidewalk ? RoadLanes::CalcTargetSidewalkPoint(c.map, c.from, c.to, c.lane, c.sizes)
-                                                : RoadLanes::CalcTargetPoint(c.map, c.from, c.to, c.lane, c.sizes);
+    const RoadMap map = c.map();
+    const RoadLanes::LaneLine line = c.sidewalk ? RoadLanes::CalcTargetSidewalkPoint(map, c.from, c.to, c.lane, c.sizes)
+                                                : RoadLanes::CalcTargetPoint(map, c.from, c.to, c.lane, c.sizes);
     EXPECT_TRUE(nearVec(line.start, c.start, 1e-4f)) << c.what << " start";
     EXPECT_TRUE(nearVec(line.end, c.end, 1e-4f)) << c.what << " end";
 }
@@ -76,6 +79,11 @@ RoadLanes::LaneSizes offsetAtCrossings() {
     return s;
 }
 
+RoadMap straightTwoLanes() { return straight(); }
+RoadMap straightWithSpacer() { return straight(2, 2.0f); }
+RoadMap straightOneLane() { return straight(1); }
+RoadMap crossingTwoLanes() { return crossing(); }
+
 // An L: 0 (origin) -> 1 (0, 0, 20) -> 2 (20, 0, 20), a right turn at 1.
 RoadMap bend() { return makeMap({{{0, 0, 0}, {1}, 1}, {{0, 0, 20}, {0, 2}, 1}, {{20, 0, 20}, {1}, 1}}); }
 
@@ -83,21 +91,21 @@ RoadMap bend() { return makeMap({{{0, 0, 0}, {1}, 1}, {{0, 0, 20}, {0, 2}, 1}, {
 INSTANTIATE_TEST_SUITE_P(
     Segments, LaneLines,
     ::testing::Values(
-        LaneCase{"lane 1 forward", straight(), 0, 1, 1, false, {}, {1.5f, 0.5f, 0}, {1.5f, 0.5f, 20}},
-        LaneCase{"lane 2 backward", straight(), 1, 0, 2, false, {}, {-4.5f, 0.5f, 20}, {-4.5f, 0.5f, 0}},
-        LaneCase{"lane 1 past a spacer of 2", straight(2, 2.0f), 1, 2, 1, false, {}, {3.5f, 0.5f, 20},
+        LaneCase{"lane 1 forward", straightTwoLanes, 0, 1, 1, false, {}, {1.5f, 0.5f, 0}, {1.5f, 0.5f, 20}},
+        LaneCase{"lane 2 backward", straightTwoLanes, 1, 0, 2, false, {}, {-4.5f, 0.5f, 20}, {-4.5f, 0.5f, 0}},
+        LaneCase{"lane 1 past a spacer of 2", straightWithSpacer, 1, 2, 1, false, {}, {3.5f, 0.5f, 20},
                  {3.5f, 0.5f, 40}},
-        LaneCase{"one-lane road backward", straight(1), 2, 1, 1, false, {}, {-1.5f, 0.5f, 40}, {-1.5f, 0.5f, 20}},
-        LaneCase{"sidewalk lane 2, not lifted", straight(), 0, 1, 2, true, {}, {0.45f, 0, 0}, {0.45f, 0, 20}},
+        LaneCase{"one-lane road backward", straightOneLane, 2, 1, 1, false, {}, {-1.5f, 0.5f, 40}, {-1.5f, 0.5f, 20}},
+        LaneCase{"sidewalk lane 2, not lifted", straightTwoLanes, 0, 1, 2, true, {}, {0.45f, 0, 0}, {0.45f, 0, 20}},
         // At the bend the lane part grows by sqrt 2 along the bisector: the inner corner of the right lane.
-        LaneCase{"into a right bend", bend(), 0, 1, 1, false, {}, {1.5f, 0.5f, 0}, {1.5f, 0.5f, 18.5f}},
-        LaneCase{"out of a right bend", bend(), 1, 2, 1, false, {}, {1.5f, 0.5f, 18.5f}, {20, 0.5f, 18.5f}},
+        LaneCase{"into a right bend", bend, 0, 1, 1, false, {}, {1.5f, 0.5f, 0}, {1.5f, 0.5f, 18.5f}},
+        LaneCase{"out of a right bend", bend, 1, 2, 1, false, {}, {1.5f, 0.5f, 18.5f}, {20, 0.5f, 18.5f}},
         // A crossing of 2 lanes pulls lane ends back by 2 x (3 m + the extra offset).
-        LaneCase{"into a crossing", crossing(), 4, 0, 1, false, {}, {1.5f, 0.5f, -20}, {1.5f, 0.5f, -6}},
-        LaneCase{"out of a crossing", crossing(), 0, 1, 2, false, {}, {6, 0.5f, -4.5f}, {20, 0.5f, -4.5f}},
-        LaneCase{"into a crossing with extra offset", crossing(), 4, 0, 1, false, offsetAtCrossings(),
+        LaneCase{"into a crossing", crossingTwoLanes, 4, 0, 1, false, {}, {1.5f, 0.5f, -20}, {1.5f, 0.5f, -6}},
+        LaneCase{"out of a crossing", crossingTwoLanes, 0, 1, 2, false, {}, {6, 0.5f, -4.5f}, {20, 0.5f, -4.5f}},
+        LaneCase{"into a crossing with extra offset", crossingTwoLanes, 4, 0, 1, false, offsetAtCrossings(),
                  {1.5f, 0.5f, -20}, {1.5f, 0.5f, -8}},
-        LaneCase{"sidewalk into a crossing", crossing(), 4, 0, 1, true, offsetAtCrossings(), {0.15f, 0, -20},
+        LaneCase{"sidewalk into a crossing", crossingTwoLanes, 4, 0, 1, true, offsetAtCrossings(), {0.15f, 0, -20},
                  {0.15f, 0, -0.6f}}));
 
 TEST(SpacerWidth, IsTheMeanOfBothDirectionsOrTheOneGiven) {
