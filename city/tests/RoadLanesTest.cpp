@@ -148,8 +148,8 @@ TEST(NextSegment, OnAStraightRoadKeepsTheLaneCappedAtTheNextLaneCount) {
 }
 
 TEST(NextSegment, WhereTheLanesGrowOrAtADeadEndDrawsALaneOfTheNewSegment) {
-    // 0 -- 1 -- 2: 1 lane, 1 lane, 3 lanes; 2 is a dead end.
-    const RoadMap map = makeMap({{{0, 0, 0}, {1}, 2}, {{0, 0, 20}, {0, 2}, 1}, {{0, 0, 40}, {1}, 3}});
+    // 0 -- 1 -- 2: 2 lanes, 2 lanes, 3 lanes; 2 is a dead end.
+    const RoadMap map = makeMap({{{0, 0, 0}, {1}, 2}, {{0, 0, 20}, {0, 2}, 2}, {{0, 0, 40}, {1}, 3}});
     engine::Random random(11);
     std::set<int> grown, turned;
     for (int i = 0; i < 200; ++i) {
@@ -157,14 +157,16 @@ TEST(NextSegment, WhereTheLanesGrowOrAtADeadEndDrawsALaneOfTheNewSegment) {
         RoadLanes::GetNextRoute(map, from, to, lane, random);
         ASSERT_EQ(to, 2);
         grown.insert(lane);
-        // At the dead end the mover turns round onto the reverse segment.
+        // At the dead end the mover turns round onto the reverse segment, on
+        // a lane drawn anew among the 2 of point 1, not the lane 1 it came on.
+        from = 1, to = 2, lane = 1;
         RoadLanes::GetNextRoute(map, from, to, lane, random);
         EXPECT_EQ(from, 2);
         EXPECT_EQ(to, 1);
         turned.insert(lane);
     }
     EXPECT_EQ(grown, (std::set<int>{1, 2, 3}));
-    EXPECT_EQ(turned, (std::set<int>{1}));
+    EXPECT_EQ(turned, (std::set<int>{1, 2}));
 }
 
 TEST(NextSegment, APointWithoutLinksLeavesTheRouteAsItIs) {
