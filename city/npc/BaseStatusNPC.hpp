@@ -85,8 +85,9 @@ class BaseStatusNPC : public HitEntity, public GlobalComponent::IInitable, publi
     virtual void OnCollisionSpecific(const engine::Contact* collision);
     // The death step, the pickups, and the NPC goes back to its pool.
     void OnDie() override;
-    // Drops the pickups of a death at this NPC's place through the pickup
-    // service; returns what it dropped.
+    // Chooses the pickups of a death at this NPC's place by the player's
+    // stats and health. The pickup service cannot make pickups yet, so the
+    // choice is only returned.
     std::vector<Drop> DropPickup();
     // What a death drops given the two rolls in [0, 1], the player's stats
     // and health, and the game kind (see the rules beside the code).

@@ -71,6 +71,9 @@ void PedestrianHumanoidController::RecalcMovePoint() {
     MovePoint =
         SidewalkRoute::CalcTargetSidewalkPoint(*m_Map, currentFromPoint, currentToPoint, currentLine, laneWidth()).end;
     stayingTime = 0.0f;
+    // At once, so that the walk step before the next frame does not take
+    // the new segment for one already walked.
+    UpdateIsMoving();
 }
 
 void PedestrianHumanoidController::WalkStep() {

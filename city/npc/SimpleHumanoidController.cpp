@@ -57,16 +57,21 @@ void SimpleHumanoidController::DeInit() {
 
 void SimpleHumanoidController::onUpdate() {
     if (!IsInited()) return;
-    BaseNPC* npc = CurrentControlledNpc.get();
-    if (!npc) return;
-    const DummyNPCSensor* sensor = ObstacleSensor.get();
-    const float distance = (MovePoint - npc->transform().position()).magnitude();
-    isMoving = distance > StoppingDistance && (!sensor || sensor->CanMove());
+    if (!CurrentControlledNpc) return;
+    UpdateIsMoving();
     LerpLookToPoint(MovePoint);
     if (isMoving)
         MoveToPoint(MovePoint);
     else
         StayOnPosition();
+}
+
+void SimpleHumanoidController::UpdateIsMoving() {
+    const BaseNPC* npc = CurrentControlledNpc.get();
+    if (!npc) return;
+    const DummyNPCSensor* sensor = ObstacleSensor.get();
+    const float distance = (MovePoint - npc->transform().position()).magnitude();
+    isMoving = distance > StoppingDistance && (!sensor || sensor->CanMove());
 }
 
 void SimpleHumanoidController::MoveToPoint(engine::Vec3 point) {

@@ -47,6 +47,9 @@ protected:
     // angle left.
     void LerpLookToPoint(engine::Vec3 point);
 
+    // isMoving from the distance to the move point and the sensor.
+    void UpdateIsMoving();
+
     bool isMoving = false;
 
 private:

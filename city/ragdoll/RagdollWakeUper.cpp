@@ -69,6 +69,7 @@ void RagdollWakeUper::remapReferences(const engine::CloneMap& map) {
     mainHuman = map.map(mainHuman);
     humanoidNPC = map.map(humanoidNPC);
     rdStatus = map.map(rdStatus);
+    for (auto& b : ragdollBodies) b = map.map(b);
 }
 
 void RagdollWakeUper::onWake() {
@@ -86,10 +87,9 @@ engine::Transform* RagdollWakeUper::hipsBone() const {
 }
 
 void RagdollWakeUper::setBodiesKinematic(bool kinematic) const {
-    const engine::Transform* root = rootTransform.get();
-    if (!root) return;
-    for (engine::Rigidbody* body : root->gameObject().getAllInChildren<engine::Rigidbody>(true)) {
-        if (body->isKinematic() == kinematic) continue;
+    for (const engine::Ref<engine::Rigidbody>& ref : ragdollBodies) {
+        engine::Rigidbody* body = ref.get();
+        if (!body || body->isKinematic() == kinematic) continue;
         if (!kinematic) body->setIsKinematic(false);
         else {
             body->setVelocity(engine::Vec3::zero());
@@ -125,8 +125,10 @@ void RagdollWakeUper::Init(engine::GameObject& body, float maxHealth, float curr
     ragDollDestroyTime = human ? human->DestroyTime : npc ? npc->RagdollDestroyTime : 0.0f;
 
     CurrentState = RagdollState::Ragdolled;
-    setBodiesKinematic(false);
     engine::GameObject& root = rootTransform->gameObject();
+    ragdollBodies.clear();
+    for (engine::Rigidbody* body : root.getAllInChildren<engine::Rigidbody>(true)) ragdollBodies.emplace_back(body);
+    setBodiesKinematic(false);
     rdStatus = engine::Ref<RagdollStatus>(gameObject().get<RagdollStatus>());
     if (RagdollStatus* status = rdStatus.get()) {
         status->Init(maxHealth, currentHealth, defence, root, faction);

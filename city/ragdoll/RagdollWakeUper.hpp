@@ -14,6 +14,7 @@
 namespace engine {
 class Animator;
 class GameObject;
+class Rigidbody;
 class Transform;
 }  // namespace engine
 
@@ -159,6 +160,10 @@ private:
     // of this ragdoll; -1000 when there is none.
     float groundHeightBelow(engine::Vec3 from) const;
     void handBodyBack(bool mainObjectDead, bool callOnDieEvent);
+
+    // The ragdoll's bodies, gathered at Init, so that getting up and
+    // falling back look nothing up.
+    std::vector<engine::Ref<engine::Rigidbody>> ragdollBodies;
 };
 
 }  // namespace Game

@@ -71,6 +71,11 @@ Game::DummyNPCSensor& obstacleSensor(GameObject& root) {
     box.setIsTrigger(true);
     box.setSize({0.6f, 1.0f, 0.6f});
     box.setCenter({0.0f, 1.1f, kCapsuleRadius + 0.35f});
+    // A body of its own that follows the NPC, so that the trigger meets
+    // static obstacles too and does not join the NPC's body.
+    engine::Rigidbody& body = o.addComponent<engine::Rigidbody>();
+    body.setIsKinematic(true);
+    body.setUseGravity(false);
     return o.addComponent<Game::DummyNPCSensor>();
 }
 

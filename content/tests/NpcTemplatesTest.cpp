@@ -17,6 +17,7 @@
 #include "city/npc/SpecificNPCLinks.hpp"
 #include "city/npc/TalkingObject.hpp"
 #include "city/ragdoll/RagdollDamageReciever.hpp"
+#include "city/ragdoll/RagdollDrowning.hpp"
 #include "city/ragdoll/RagdollMark.hpp"
 #include "city/ragdoll/RagdollStatus.hpp"
 #include "city/ragdoll/RagdollWakeUper.hpp"
@@ -209,14 +210,17 @@ TEST_F(NpcTemplates, AnNpcKilledInTheFrameItIsTakenDiesOnceAndLeavesTheBooksRigh
     EXPECT_EQ(near.front(), &status(c));
     EXPECT_EQ(registry.Find({4.0f, 0.0f, 0.0f}, 50.0f, "Player"), &status(c));
 
-    // The killed one taken again is alive and registered once more.
-    GameObject& again = take(npc::kSoldier);
-    ASSERT_TRUE(&again == &a || &again == &b);
-    EXPECT_TRUE(registry.IsRegistered(status(a)) || &again == &b);
+    // Both taken again: alive, registered once each, the killed one no longer killed.
+    GameObject& first = take(npc::kSoldier);
+    GameObject& second = take(npc::kSoldier);
+    EXPECT_TRUE((&first == &a && &second == &b) || (&first == &b && &second == &a));
+    EXPECT_TRUE(registry.IsRegistered(status(a)));
+    EXPECT_FALSE(registry.EntityWasKilled(status(a)));
+    EXPECT_FALSE(status(a).Dead);
     int soldiers = 0;
     for (const auto& e : registry.enemies())
         if (e && e->gameObject().name().find(npc::kSoldier) == 0) ++soldiers;
-    EXPECT_EQ(soldiers, &again == &a ? 3 : 2) << "each registered once";
+    EXPECT_EQ(soldiers, 3) << "each registered once";
 }
 
 TEST_F(NpcTemplates, AKnockedOverNpcGetsUpFromItsBackOrChestWithTheHealthLeft) {
@@ -322,6 +326,113 @@ TEST_F(NpcTemplates, AnNpcWhoseSmartControllerPoolIsSpentStaysWithoutOneAndSaysS
     status(o).OnHit(DamageType::Bullet, nullptr, 10.0f, Vec3::zero(), {0, 0, 1}, 0.0f);
     EXPECT_FLOAT_EQ(status(o).Health.Current, 140.0f);
     EXPECT_NE(root(o).ChangeController(Type::Simple), nullptr);
+}
+
+TEST_F(NpcTemplates, AnNpcKilledWhileItsRagdollLiesDiesOnceAsThatRagdoll) {
+    struct Row {
+        const char* what;
+        bool throughTheRagdoll;
+    };
+    for (const Row r : {Row{"the body killed", false}, Row{"the ragdoll shot", true}}) {
+        SCOPED_TRACE(r.what);
+        GameObject& o = take(npc::kGangMember, {0.0f, 0.0f, 3.0f});
+        frame();
+        Game::HumanoidStatusNPC& s = status(o);
+        int deaths = 0;
+        s.DiedEvent.add([&] { ++deaths; });
+        s.ReplaceOnRagdoll(true);
+        GameObject* ragdoll = s.currentRagdoll.get();
+        Game::RagdollStatus* lying = s.currentWakeUper->rdStatus.get();
+        ASSERT_NE(lying, nullptr);
+        if (r.throughTheRagdoll)
+            lying->OnHit(DamageType::Bullet, nullptr, 500.0f, Vec3::zero(), {0, 0, 1}, 0.0f);
+        else
+            s.Die();
+        EXPECT_EQ(deaths, 1);
+        EXPECT_TRUE(s.Dead);
+        EXPECT_EQ(inUse(npc::kNpcRagdoll), 1) << "no second ragdoll";
+        EXPECT_TRUE(ragdoll->activeSelf());
+        EXPECT_NE(ragdoll->findPath("metarig/hips")->get<Game::RagdollMark>(), nullptr);
+        EXPECT_TRUE(Game::EntityManager::Instance().livingRagdolls().empty());
+        EXPECT_EQ(inUse(npc::kGangMember), 0);
+        run(3.0f);
+        EXPECT_FALSE(o.activeSelf()) << "a dead NPC does not get up";
+        run(npc::kRagdollDestroyTime);
+        EXPECT_EQ(inUse(npc::kNpcRagdoll), 0);
+    }
+}
+
+TEST_F(NpcTemplates, AnNpcThatFallsInWaterFloatsAsItsRagdollAtTheSurface) {
+    GameObject& o = take(npc::kPedestrianMale, {0.0f, 0.0f, 3.0f});
+    frame();
+    Game::HumanoidStatusNPC& s = status(o);
+    // The water sensor's drowning step: the surface 1.5 m up.
+    s.Drowning(1.5f, 1.0f);
+    EXPECT_TRUE(s.IsInWater);
+    EXPECT_FLOAT_EQ(s.Health.Current, 100.0f - Game::HumanoidStatusNPC::DeductedHpForDrowning);
+    EXPECT_EQ(s.LastDamageType, DamageType::Water);
+    s.ReplaceOnRagdoll(true);
+    GameObject* ragdoll = s.currentRagdoll.get();
+    ASSERT_NE(ragdoll, nullptr);
+    Game::RagdollDrowning* floating = ragdoll->get<Game::RagdollDrowning>();
+    ASSERT_NE(floating, nullptr);
+    engine::Rigidbody* hips = s.GetRagdollHips()->gameObject().get<engine::Rigidbody>();
+    hips->setVelocity({3.0f, 0.0f, 0.0f});
+    run(3.0f);
+    // On dry ground the hips would lie 0.1 m up; the pull to the surface
+    // holds the body up against its weight.
+    EXPECT_GT(hips->position().y, 0.8f) << "afloat";
+    // Clamped before each step; the step itself may add a little.
+    EXPECT_LT(std::abs(hips->velocity().x), Game::RagdollDrowning::ClampVelocity + 0.1f) << "it does not drift";
+    EXPECT_TRUE(s.currentWakeUper->CurrentState == RagdollState::Ragdolled) << "a floating body does not get up";
+    pools->ReturnToPool(engine::Ref<GameObject>(ragdoll));
+    frame();
+    EXPECT_EQ(ragdoll->get<Game::RagdollDrowning>(), nullptr) << "a ragdoll comes back from its pool dry";
+}
+
+TEST_F(NpcTemplates, ThePlayersDeathSweepTakesTheNearNpcsAndEndsTheFarRagdolls) {
+    Game::EntityManager& registry = Game::EntityManager::Instance();
+    GameObject& nearStanding = take(npc::kGangMember, {5.0f, 0.0f, 0.0f});
+    GameObject& farStanding = take(npc::kGangMember, {0.0f, 0.0f, 80.0f});
+    GameObject& nearLying = take(npc::kSoldier, {-5.0f, 0.0f, 0.0f});
+    GameObject& farLying = take(npc::kSoldier, {0.0f, 0.0f, -80.0f});
+    frame();
+    status(nearLying).ReplaceOnRagdoll(true);
+    status(farLying).ReplaceOnRagdoll(true);
+    ASSERT_EQ(registry.livingRagdolls().size(), 2u);
+
+    EXPECT_EQ(registry.ReturnToPoolAllEnemiesAroundPoint(Vec3::zero(), 50.0f), 1);
+    EXPECT_FALSE(nearStanding.activeSelf()) << "the near NPC went back to its pool";
+    EXPECT_TRUE(farStanding.activeSelf());
+    EXPECT_EQ(inUse(npc::kGangMember), 1);
+    // The ragdolls beyond the radius end as dead a moment later; the near one lies on.
+    EXPECT_EQ(registry.livingRagdolls().size(), 2u);
+    run(0.3f);
+    ASSERT_EQ(registry.livingRagdolls().size(), 1u);
+    EXPECT_EQ(registry.livingRagdolls().front().get(), status(nearLying).currentWakeUper->rdStatus.get());
+    EXPECT_TRUE(status(farLying).Dead);
+    EXPECT_TRUE(registry.EntityWasKilled(status(farLying)));
+    EXPECT_FALSE(status(nearLying).Dead);
+}
+
+TEST_F(NpcTemplates, ALyingNpcThatReachesWaterDrownsAndItsBodiesStop) {
+    GameObject& o = take(npc::kPoliceOfficer, {0.0f, 0.0f, 3.0f});
+    frame();
+    Game::HumanoidStatusNPC& s = status(o);
+    s.ReplaceOnRagdoll(true);
+    GameObject* ragdoll = s.currentRagdoll.get();
+    Game::RagdollStatus* lying = s.currentWakeUper->rdStatus.get();
+    ASSERT_NE(lying, nullptr);
+    for (engine::Rigidbody* b : ragdoll->getAllInChildren<engine::Rigidbody>()) b->setVelocity({0.0f, -3.0f, 1.0f});
+    lying->Drowning(0.5f, 1.0f);
+    EXPECT_TRUE(lying->Dead);
+    EXPECT_TRUE(s.Dead) << "the NPC drowned with its ragdoll";
+    EXPECT_TRUE(Game::EntityManager::Instance().EntityWasKilled(s));
+    for (engine::Rigidbody* b : ragdoll->getAllInChildren<engine::Rigidbody>())
+        EXPECT_EQ(b->velocity(), Vec3::zero()) << b->gameObject().name();
+    EXPECT_TRUE(ragdoll->activeSelf()) << "the drowned body lies on as a corpse";
+    lying->Drowning(0.5f, 1.0f);
+    EXPECT_EQ(inUse(npc::kNpcRagdoll), 1) << "a second drowning step changes nothing";
 }
 
 }  // namespace
