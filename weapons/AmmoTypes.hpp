@@ -1,4 +1,5 @@
 #pragma once
+#include "foundation/common/EnumDescription.hpp"
 
 namespace Game {
 
@@ -16,5 +17,22 @@ enum class AmmoTypes : int {
     Battery = 8,
     HVBattery = 9,
 };
+
+constexpr auto DescribeEnum(AmmoTypes) {
+    using A = AmmoTypes;
+    return GlobalComponent::EnumDescription<A, 11>{"Game.AmmoTypes",
+                                                   false,
+                                                   {{{"None", A::None},
+                                                     {"mm9", A::mm9},
+                                                     {"Magnum357", A::Magnum357},
+                                                     {"NATO556mm", A::NATO556mm},
+                                                     {"mm762", A::mm762},
+                                                     {"cal12", A::cal12},
+                                                     {"Rocket", A::Rocket},
+                                                     {"HomingRocket", A::HomingRocket},
+                                                     {"Grenade", A::Grenade},
+                                                     {"Battery", A::Battery},
+                                                     {"HVBattery", A::HVBattery}}}};
+}
 
 }  // namespace Game

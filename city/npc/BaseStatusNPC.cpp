@@ -17,6 +17,9 @@
 #include "vehicles/Transformer.hpp"
 #include "vehicles/VehicleStatus.hpp"
 #include "city/DriverStatus.hpp"
+#include "engine/core/Error.hpp"
+#include "engine/core/Log.hpp"
+#include "world/pickups/PickUpManager.hpp"
 
 namespace Game {
 
@@ -141,10 +144,25 @@ std::vector<BaseStatusNPC::Drop> BaseStatusNPC::DropPickup() {
     const float roll1 = random.value();
     const float roll2 = random.value();
     const engine::Transform& t = transform();
-    // The pickup service has no way to make pickups yet; the choice stands
-    // ready for it.
-    return ChooseDrops(t.position(), t.forward(), t.right(), roll1, roll2, healthChance, armorChance, healthy,
-                       game && game->IsTransformersGame, isTransformer);
+    std::vector<Drop> drops = ChooseDrops(t.position(), t.forward(), t.right(), roll1, roll2, healthChance,
+                                          armorChance, healthy, game && game->IsTransformersGame, isTransformer);
+    PickUpManager& pickups = PickUpManager::Instance();
+    for (const Drop& drop : drops) {
+        // A scene without the template of a kind loses that drop, never the death.
+        try {
+            switch (drop.kind) {
+                case DropKind::HealthPack:
+                    pickups.GenerateHealthPackOnPoint(drop.position, PickUpManager::HealthPackType::Random);
+                    break;
+                case DropKind::BodyArmor: pickups.GenerateBodyArmorOnPoint(drop.position); break;
+                case DropKind::Money: pickups.GenerateMoneyOnPoint(drop.position); break;
+                case DropKind::Energy: pickups.GenerateEnergyOnPoint(drop.position); break;
+            }
+        } catch (const engine::Error& error) {
+            engine::log::error(error.what());
+        }
+    }
+    return drops;
 }
 
 }  // namespace Game

@@ -86,8 +86,8 @@ class BaseStatusNPC : public HitEntity, public GlobalComponent::IInitable, publi
     // The death step, the pickups, and the NPC goes back to its pool.
     void OnDie() override;
     // Chooses the pickups of a death at this NPC's place by the player's
-    // stats and health. The pickup service cannot make pickups yet, so the
-    // choice is only returned.
+    // stats and health, places them through the pickup manager and returns
+    // the choice. A kind whose template the scene lacks is logged and skipped.
     std::vector<Drop> DropPickup();
     // What a death drops given the two rolls in [0, 1], the player's stats
     // and health, and the game kind (see the rules beside the code).

@@ -5,6 +5,7 @@
 #include "content/city/DistrictBuilder.hpp"
 #include "content/hero/HeroTemplate.hpp"
 #include "content/items/GameItems.hpp"
+#include "content/pickups/PickupTemplates.hpp"
 #include "content/scenes/DrawFirearmOnStart.hpp"
 #include "content/scenes/GameCameraRig.hpp"
 #include "content/scenes/GameControls.hpp"
@@ -110,6 +111,7 @@ void buildGame(engine::Scene& scene) {
     addAiming(scene, ui);
     engine::GameObject& itemsRoot = items::buildGameItems(scene, *ui.findPath(kGroundControlsPath));
     items::giveNewGameKit(itemsRoot);
+    pickups::addPickUpManager(scene, itemsRoot);
     // After the player manager, so that the hero is set up when the shop
     // equips him.
     engine::GameObject& shop = scene.createObject("Shop");

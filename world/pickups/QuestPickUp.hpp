@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/Behaviour.hpp"
+#include "world/pickups/PickUp.hpp"
 #include "world/pickups/QwestPickupType.hpp"
 
 namespace Game {
@@ -9,12 +9,9 @@ class BaseTask;
 }
 
 // A quest item lying in the city: a pooled pickup that a collecting task
-// scatters where a target was killed.
-//
-// Here: its kind, the task it belongs to and its drop height; the task forgets
-// it when it goes back to its pool. Taking it (the log line and the event to
-// the quest hub) comes with the pickups it shares its base with.
-class QuestPickUp : public engine::Behaviour {
+// scatters where a target was killed. Taking it writes its kind to the log and
+// tells the quest hub which item of which task was picked up where.
+class QuestPickUp : public PickUp {
 public:
     // Items are placed this far above the point where they were dropped.
     static constexpr float QuestItemSpawnY = 1.0f;
@@ -22,8 +19,14 @@ public:
     GlobalComponent::Qwest::QwestPickupType type = GlobalComponent::Qwest::QwestPickupType::Phone;
     GlobalComponent::Qwest::BaseTask* RelatedTask = nullptr;
 
+    QuestPickUp() = default;
+    QuestPickUp(const QuestPickUp&) = default;
+
     // Clears RelatedTask (the item went back to its pool).
     void DeInit() { RelatedTask = nullptr; }
+
+protected:
+    void TakePickUp() override;
 };
 
 }  // namespace Game

@@ -1,0 +1,89 @@
+// Respawners holding a pickup at their place: a taken pickup comes back after
+// the delay at the next enable, one retired unlost comes back at once.
+#include <gtest/gtest.h>
+
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
+#include "engine/testing/EngineFixture.hpp"
+#include "foundation/pools/PoolManager.hpp"
+#include "world/pickups/MoneyPickup.hpp"
+#include "world/pickups/PickUpManager.hpp"
+#include "world/props/ObjectRespawner.hpp"
+
+using namespace engine;
+
+namespace {
+
+class Respawners : public testkit::EngineTest {
+protected:
+    void SetUp() override {
+        pools = &object("Pools").addComponent<Game::GlobalComponent::PoolManager>();
+        manager = &object("PickUps").addComponent<Game::PickUpManager>();
+        money = &object("Money");
+        money->addComponent<Game::MoneyPickup>();
+        money->setActive(false);
+        place = &object("Place");
+        place->transform().setPosition({3.0f, 0.0f, 4.0f});
+        place->setActive(false);
+        respawner = &place->addComponent<Game::ObjectRespawner>();
+        respawner->ObjectPrefab = Ref<GameObject>(money);
+        respawner->RespawnTime = 10.0f;
+        place->setActive(true);
+    }
+
+    GameObject* held() const { return respawner->controlledObject.get(); }
+    // The sector stash switching the place off and on again.
+    void toggle() {
+        place->setActive(false);
+        place->setActive(true);
+    }
+    void seconds(float s) { frames(static_cast<int>(s / 0.1f + 0.5f), 0.1f); }
+
+    Game::GlobalComponent::PoolManager* pools = nullptr;
+    Game::PickUpManager* manager = nullptr;
+    GameObject* money = nullptr;
+    GameObject* place = nullptr;
+    Game::ObjectRespawner* respawner = nullptr;
+};
+
+TEST_F(Respawners, APickupIsHeldAtThePlaceFromTheFirstEnable) {
+    ASSERT_NE(held(), nullptr);
+    EXPECT_TRUE(held()->activeSelf());
+    EXPECT_EQ(held()->transform().position(), Vec3(3.0f, 0.0f, 4.0f));
+    const GameObject* first = held();
+    toggle();
+    EXPECT_EQ(held(), first) << "an enable while holding spawns nothing new";
+}
+
+TEST_F(Respawners, ATakenPickupComesBackAfterTheDelayAtTheNextEnable) {
+    Game::PickUp& pickup = *held()->get<Game::PickUp>();
+    manager->OnTakedPickup(pickup);
+    pools->ReturnToPool(Ref<GameObject>(&pickup.gameObject()));
+    EXPECT_EQ(held(), nullptr);
+
+    seconds(5.0f);
+    toggle();
+    EXPECT_EQ(held(), nullptr) << "still within the delay";
+    seconds(5.5f);
+    EXPECT_EQ(held(), nullptr) << "the delay alone spawns nothing";
+    toggle();
+    EXPECT_NE(held(), nullptr);
+}
+
+TEST_F(Respawners, APickupRetiredWithoutBeingTakenComesBackAtTheNextEnable) {
+    pools->ReturnToPool(Ref<GameObject>(held()));
+    EXPECT_EQ(held(), nullptr);
+    toggle();
+    EXPECT_NE(held(), nullptr);
+}
+
+TEST_F(Respawners, ARespawnerWithoutTemplateDoesNothing) {
+    GameObject& empty = object("Empty");
+    empty.setActive(false);
+    Game::ObjectRespawner& r = empty.addComponent<Game::ObjectRespawner>();
+    empty.setActive(true);
+    EXPECT_EQ(r.controlledObject.get(), nullptr);
+    EXPECT_TRUE(r.awaked);
+}
+
+}  // namespace
