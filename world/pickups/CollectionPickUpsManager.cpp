@@ -69,7 +69,7 @@ void CollectionPickUpsManager::Initialize() {
         auto spawned = respawnerPickUpDict.find(respawner);
         if (spawned == respawnerPickUpDict.end() || !spawned->second.alive()) continue;
         if (GlobalComponent::PoolManager* pools = GlobalComponent::PoolManager::InstanceOrNull())
-            pools->ReturnToPool(spawned->second);
+            pools->ReturnToPool(engine::Ref<engine::GameObject>(spawned->second));
     }
 
     RefreshAmmount();

@@ -87,3 +87,32 @@ TEST_F(Respawners, ARespawnerWithoutTemplateDoesNothing) {
 }
 
 }  // namespace
+
+#include "world/props/ControlableObjectRespawner.hpp"
+
+namespace {
+
+TEST_F(Respawners, ASwappedTemplateWithInstantReturnReplacesTheHeldObjectAtOnce) {
+    GameObject& place2 = object("Garage");
+    place2.setActive(false);
+    auto& garage = place2.addComponent<Game::ControlableObjectRespawner>();
+    garage.ObjectPrefab = Ref<GameObject>(money);
+    place2.setActive(true);
+    GameObject* first = garage.GetControlledObject();
+    ASSERT_NE(first, nullptr);
+    // Lost just now: a plain enable would wait the whole delay.
+    manager->OnTakedPickup(*first->get<Game::PickUp>());
+
+    GameObject& other = object("Other");
+    other.addComponent<Game::MoneyPickup>();
+    other.setActive(false);
+    garage.SetNewObject(&other, Game::RespawnedObjectType::None, true);
+    EXPECT_FALSE(first->activeSelf()) << "the old object went back";
+    ASSERT_NE(garage.GetControlledObject(), nullptr);
+    EXPECT_EQ(garage.GetControlledObject()->name().find("Other"), 0u);
+    EXPECT_EQ(garage.ObjectType, Game::RespawnedObjectType::Pickup) << "None keeps the type";
+    garage.SetNewObject(nullptr, Game::RespawnedObjectType::Entity, true);
+    EXPECT_EQ(garage.ObjectType, Game::RespawnedObjectType::Pickup) << "an empty template changes nothing";
+}
+
+}  // namespace
