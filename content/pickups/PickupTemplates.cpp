@@ -1,8 +1,11 @@
 #include "content/pickups/PickupTemplates.hpp"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <memory>
 
+#include "content/city/DistrictLayout.hpp"
 #include "content/items/GameItems.hpp"
 #include "economy/GameItem.hpp"
 #include "economy/ItemsTypes.hpp"
@@ -21,6 +24,7 @@
 #include "world/pickups/MoneyPickup.hpp"
 #include "world/pickups/QuestPickUp.hpp"
 #include "world/pickups/WeaponPickup.hpp"
+#include "world/props/ObjectRespawner.hpp"
 
 namespace content::pickups {
 
@@ -136,6 +140,29 @@ Game::PickUpManager& addPickUpManager(engine::Scene& scene, GameObject& items) {
     manager.BodyArmorGameItem =
         engine::Ref<Game::GameItem>(&stockItem<Game::GameItemBodyArmor>(items, "BodyArmor", kBodyArmorItemId, Game::ItemsTypes::BodyArmor));
     root.setActive(true);
+    return manager;
+}
+
+Game::CollectionPickUpsManager& addCollections(engine::Scene& scene, const city::DistrictLayout& layout) {
+    GameObject& container = scene.createObject("CollectionItems");
+    container.setActive(false);
+    engine::World& world = container.world();
+    const std::size_t sets = std::size(Game::CollectionPickUpsManager::AllTypes);
+    const std::size_t count = std::min(layout.blocks.size(), sets * kItemsPerCollection);
+    for (std::size_t i = 0; i < count; ++i) {
+        const CollectionTypes set = Game::CollectionPickUpsManager::AllTypes[i % sets];
+        const city::Plan& plan = layout.blocks[i].plan;
+        GameObject& place = container.createChild(CollectionPickupName(set) + "_" + std::to_string(i));
+        place.transform().setPosition({plan.minX + 1.0f, 0.0f, plan.minZ + 1.0f});
+        Game::ObjectRespawner& respawner = place.addComponent<Game::ObjectRespawner>();
+        respawner.ObjectPrefab = engine::Ref<GameObject>(world.templateObject(CollectionPickupName(set)));
+    }
+    container.setActive(true);
+    GameObject& holder = scene.createObject("Collections");
+    holder.setActive(false);
+    Game::CollectionPickUpsManager& manager = holder.addComponent<Game::CollectionPickUpsManager>();
+    manager.collectionsContainer = engine::Ref<GameObject>(&container);
+    holder.setActive(true);
     return manager;
 }
 

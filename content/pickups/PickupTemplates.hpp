@@ -21,6 +21,10 @@ class GameObject;
 class Scene;
 }  // namespace engine
 
+namespace content::city {
+struct DistrictLayout;
+}
+
 namespace content::pickups {
 
 inline constexpr float kPickupRadius = 0.6f;
@@ -46,5 +50,13 @@ std::string QuestItemName(Game::GlobalComponent::Qwest::QwestPickupType kind);
 // the quest items (the quest hub scatters those), stand-in pickup clips and
 // the health-kit and body-armour items under `items` (the item registry).
 Game::PickUpManager& addPickUpManager(engine::Scene& scene, engine::GameObject& items);
+
+// The items of each collection per set, one on a sidewalk corner of a block each.
+inline constexpr int kItemsPerCollection = 3;
+
+// The collections of the game scene: the container "CollectionItems" with a
+// respawner per item (the sets in turn, block by block) and the manager
+// "Collections" that keeps their flags. Needs the scene's pools.
+Game::CollectionPickUpsManager& addCollections(engine::Scene& scene, const city::DistrictLayout& layout);
 
 }  // namespace content::pickups

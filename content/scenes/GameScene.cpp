@@ -112,6 +112,7 @@ void buildGame(engine::Scene& scene) {
     engine::GameObject& itemsRoot = items::buildGameItems(scene, *ui.findPath(kGroundControlsPath));
     items::giveNewGameKit(itemsRoot);
     pickups::addPickUpManager(scene, itemsRoot);
+    pickups::addCollections(scene, layout);
     // After the player manager, so that the hero is set up when the shop
     // equips him.
     engine::GameObject& shop = scene.createObject("Shop");
