@@ -15,7 +15,8 @@ void PerformanceDetectingManager::remapReferences(const engine::CloneMap& map) {
 }
 
 void PerformanceDetectingManager::onStart() {
-    const bool detected = BaseProfile::ResolveValueWitoutDefault<bool>("PerformanceDetected").value_or(false);
+    const bool detected = BaseProfile::HasKey("PerformanceDetected") &&
+                          BaseProfile::ResolveValueWitoutDefault<bool>("PerformanceDetected").value_or(false);
     if (detected) {
         if (engine::GameObject* loading = loadingResource.get()) loading->setActive(true);
         return;
