@@ -88,8 +88,11 @@ bool EntityManager::OverallAlarm(HitEntity* disturber, HitEntity* victim, engine
         if (c.disturber.key() == key) caller = &c;
     if (!caller) {
         // Forget callers whose objects are gone before recording a new one.
+        // A disturber's first alarm is raised at once (a time set 2 s back
+        // would not do: now - 2 + 2 may round above now).
         std::erase_if(overallCallers_, [](const AlarmCaller& c) { return !c.disturber; });
-        caller = &overallCallers_.emplace_back(AlarmCaller{engine::Ref<HitEntity>(disturber), now - 2.0f});
+        overallCallers_.push_back(AlarmCaller{engine::Ref<HitEntity>(disturber), now});
+        return true;
     }
     if (now < caller->time + 2.0f) return false;
     caller->time = now;

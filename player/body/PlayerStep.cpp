@@ -49,8 +49,8 @@ engine::Time& gameTime() { return engine::Engine::current().time(); }
 
 // Seconds between two switches of the base state.
 constexpr float kMoveStateSwitchDelay = 0.3f;
-// Share of the maximum stamina below which the hero pants.
-constexpr float kLowStaminaShare = 0.15f;
+// Percentage of the maximum stamina below which the hero pants.
+constexpr float kLowStaminaPercent = 15.0f;
 
 engine::Vec3 flat(engine::Vec3 v) { return {v.x, 0.0f, v.z}; }
 
@@ -261,7 +261,9 @@ void Player::ProceedStamina() {
     if (inputs.sprint) inputs.moveInput.y = 1.0f;
 
     engine::AudioSource* panting = StaminaAduioSource.get();
-    if (stamina.Current < stamina.Max * kLowStaminaShare) {
+    // Compared as whole percentages: Max x 0.15 rounds a little above 15 % of
+    // a maximum of 100, which would keep exactly 15 % panting.
+    if (stamina.Current * 100.0f < stamina.Max * kLowStaminaPercent) {
         const bool playing = panting && panting->isPlaying();
         if (!IsSprinting() || playing) timerForStaminaSound = TimeForStaminaSound;
         else timerForStaminaSound -= dt;
