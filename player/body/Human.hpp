@@ -34,9 +34,11 @@ class Weapon;
 
 // The damageable body of a humanoid driven by the locomotion driver: the hero
 // and every body switched in for him. On top of the damage core it swaps the
-// standing body for a ragdoll (one that can get up again, or a corpse),
-// knocks the body down on hard collisions and at sudden speed, drowns it,
-// plays its footsteps and splashes and swims it.
+// standing body for a ragdoll (one that can get up again, or a corpse; the
+// player's camera follows it), knocks the body down on hard collisions and at
+// sudden speed, raises the alarm when hit, drowns it, plays its footsteps and
+// splashes, swims it, leaves pickups when it dies and tells what weapon it
+// holds.
 //
 // Standing -> ragdoll that can wake up (collision, speed, rope drag) ->
 // standing again through the wake-up component; standing -> corpse ragdoll at
