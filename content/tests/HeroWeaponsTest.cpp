@@ -156,10 +156,22 @@ TEST_F(HeroWeapons, TheBodyTellsTheKindOfWeaponInHandAndWhetherItHasRoundsLeft) 
     ASSERT_EQ(pistol.AmmoCount(), 0) << "an empty reserve";
     EXPECT_FALSE(player->CheckWeaponAmmoExist()) << "an empty firearm";
 
+    // Asked for a kind of weapon, the body takes the first listed one of it that can serve.
+    holder->ActivateFists();
+    holder->AddWeaponInList(holder->CurrentWeapon());
+    holder->AddWeaponInList(&pistol);
+    EXPECT_FALSE(player->ChangeTypeOfWeapon(Game::WeaponArchetype::Ranged)) << "the only firearm is empty";
+    EXPECT_EQ(holder->CurrentWeapon()->Name, "Fists");
+    pistol.SetAmmoInCartridgeCount(2);
+    EXPECT_TRUE(player->ChangeTypeOfWeapon(Game::WeaponArchetype::Ranged));
+    EXPECT_EQ(holder->CurrentWeapon(), &pistol);
+    EXPECT_FALSE(player->ChangeTypeOfWeapon(Game::WeaponArchetype::Grenade)) << "no grenade in the set";
+
     // A body with no weapon holder counts as bare-handed.
     Game::Human& bare = object("Bare").addComponent<Game::Human>();
     EXPECT_EQ(bare.GetWeaponType(), Game::WeaponArchetype::Melee);
     EXPECT_TRUE(bare.CheckWeaponAmmoExist());
+    EXPECT_FALSE(bare.ChangeTypeOfWeapon(Game::WeaponArchetype::Melee));
 }
 
 TEST_F(HeroWeapons, SwimmingPutsTheFistsInHand) {

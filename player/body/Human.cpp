@@ -199,6 +199,30 @@ Weapon* Human::weaponInHand() const {
     return holder ? holder->CurrentWeapon() : nullptr;
 }
 
+void Human::Attack() {
+    if (WeaponController* holder = gameObject().get<WeaponController>()) holder->Attack();
+}
+
+void Human::Attack(HitEntity* target) {
+    if (WeaponController* holder = gameObject().get<WeaponController>()) holder->Attack(target);
+}
+
+void Human::Attack(engine::Vec3 direction) {
+    if (WeaponController* holder = gameObject().get<WeaponController>()) holder->Attack(direction);
+}
+
+void Human::Aim(bool status) {
+    WeaponController* holder = gameObject().get<WeaponController>();
+    if (!holder) return;
+    if (status) holder->Aim();
+    else holder->Hold();
+}
+
+bool Human::ChangeTypeOfWeapon(WeaponArchetype weapArchetype) {
+    WeaponController* holder = gameObject().get<WeaponController>();
+    return holder && holder->ActivateWeaponByType(weapArchetype);
+}
+
 WeaponArchetype Human::GetWeaponType() const {
     const Weapon* weapon = weaponInHand();
     return weapon ? weapon->Archetype : WeaponArchetype::Melee;
@@ -518,8 +542,9 @@ void Human::onContactBegin(const engine::Contact& contact) {
     const bool fromBehind = engine::dot(transform().forward(), contact.relativeVelocity.normalized()) > 0.2f;
     const float damage = fromBehind ? OnBackCollisionRelativeForceCouter * d : d;
     if (std::fabs(damage) < OnCollisionKnockingTreshold) return;
-    // The driver of a vehicle that hit the body is named with the vehicles'
-    // damageable status; until then the hit has no owner.
+    // Naming the driver of a vehicle that hit the body (the driver its
+    // vehicle status knows) comes with the vehicles' status; until then the
+    // hit has no owner.
     OnHit(DamageType::Collision, nullptr, damage, first.point, first.normal.normalized(), 0.0f);
     OnCollisionSpecific(contact);
 }

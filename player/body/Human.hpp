@@ -168,6 +168,16 @@ class Human : public HitEntity, public GlobalComponent::IInitable, public IDragg
     // a melee weapon aims and strikes with its next swing (only aims while on
     // cooldown). Nothing without a weapon.
     const AttackState& UpdateAttackState(bool attack);
+    // The weapon entry points: each forwards to the body's weapon holder
+    // (nothing without one). Attack with the weapon in hand, at a target or
+    // along a direction; Aim(true) aims, Aim(false) holds.
+    void Attack();
+    void Attack(HitEntity* target);
+    void Attack(engine::Vec3 direction);
+    void Aim(bool status);
+    // Puts the first weapon of that archetype in hand (a firearm only with
+    // rounds left); whether one was found. False without a holder.
+    bool ChangeTypeOfWeapon(WeaponArchetype weapArchetype);
     // The archetype of the weapon in hand; Melee without a weapon holder or a weapon.
     WeaponArchetype GetWeaponType() const;
     // The ranged kind of the weapon in hand; None unless it is a firearm.

@@ -140,7 +140,7 @@ void Player::onPhysicsStep() {
     }
 
     AttackState attackState = UpdateAttackState(attack);
-    if (attackState.CanAttack && weapons) weapons->Attack();
+    if (attackState.CanAttack) Attack();
 
     const MoveState previous = state;
     if (inputs.sprint && !inputs.fly && !needToSwitchDefMoveState) {
@@ -179,10 +179,7 @@ void Player::onPhysicsStep() {
     if (state != previous) OnMoveStateChanged(previous, attackState);
 
     attackState.Aim = state == MoveState::Aim || state == MoveState::FlyAim;
-    if (weapons) {
-        if (attackState.Aim) weapons->Aim();
-        else weapons->Hold();
-    }
+    Aim(attackState.Aim);
 
     lookPos = transform().position() + LookVector() * 100.0f;
 
