@@ -47,7 +47,7 @@
 #include "foundation/testscenes/SceneMeasurements.hpp"
 #include "player/body/Player.hpp"
 #include "player/body/PlayerManager.hpp"
-#include "world/SoundManager.hpp"
+#include "world/sound/SoundManager.hpp"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "player/body/PlayerDieManager.hpp"
 #include "player/sensors/SurfaceSensor.hpp"
 #include "vehicles/Transformer.hpp"
-#include "world/HealthPickup.hpp"
-#include "world/MoneyPickup.hpp"
-#include "world/PickUpManager.hpp"
+#include "world/pickups/HealthPickup.hpp"
+#include "world/pickups/MoneyPickup.hpp"
+#include "world/pickups/PickUpManager.hpp"
 
 using engine::Vec3;
 using engine::testkit::nearVec;

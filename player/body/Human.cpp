@@ -32,7 +32,7 @@
 #include "weapons/holder/WeaponController.hpp"
 #include "weapons/melee/MeleeWeapon.hpp"
 #include "weapons/ranged/RangedWeapon.hpp"
-#include "world/PickUpManager.hpp"
+#include "world/pickups/PickUpManager.hpp"
 
 namespace Game {
 

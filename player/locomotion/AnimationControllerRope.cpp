@@ -24,8 +24,8 @@
 #include "player/locomotion/AnimationController.hpp"
 #include "player/rope/Rope.hpp"
 #include "weapons/holder/WeaponController.hpp"
-#include "world/PointSoundManager.hpp"
-#include "world/TypeOfSound.hpp"
+#include "world/sound/PointSoundManager.hpp"
+#include "world/sound/TypeOfSound.hpp"
 
 namespace Game::Character::CharacterController {
 

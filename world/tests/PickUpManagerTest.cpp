@@ -9,10 +9,10 @@
 #include "engine/testing/EngineFixture.hpp"
 #include "engine/testing/MathAssertions.hpp"
 #include "foundation/pools/PoolManager.hpp"
-#include "world/BulletsPickup.hpp"
-#include "world/HealthPickup.hpp"
-#include "world/MoneyPickup.hpp"
-#include "world/PickUpManager.hpp"
+#include "world/pickups/BulletsPickup.hpp"
+#include "world/pickups/HealthPickup.hpp"
+#include "world/pickups/MoneyPickup.hpp"
+#include "world/pickups/PickUpManager.hpp"
 
 using namespace engine;
 using Game::PickUpManager;
