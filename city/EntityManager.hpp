@@ -16,8 +16,9 @@ class HitEntity;
 // on first use; each engine host gets its own.
 //
 // Here: registration, the death bookkeeping, the player-kill event, the
-// nearest enemy to a point and the clearing of the enemies around one. The
-// alarm and the filtered player query are still to come.
+// nearest enemy to a point, the clearing of the enemies around one and the
+// alarm's pace per disturber. The NPCs the alarm reaches and the filtered
+// player query are still to come.
 class EntityManager {
 public:
     using PlayerKill = engine::Event<HitEntity*>;

@@ -176,8 +176,8 @@ bool PlayerManager::OnPlayerSignline(const HitEntity& target, float maxDistance)
 }
 
 void PlayerManager::leaveCurrentBody() {
-    // Still to come with the transformer and the vehicles' exits: a car form
-    // turned back into the robot, and a seated hero put out of his vehicle at once.
+    // A car form turned back into the robot and a seated hero put out of his
+    // vehicle at once are still to come with the transformer and the vehicles' exits.
     if (Game::Player* body = Player.get()) body->ResetRagdoll();
 }
 
