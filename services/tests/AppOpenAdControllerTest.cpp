@@ -143,10 +143,10 @@ TEST_F(AppOpen, AShowWithNothingLoadedOnlyLogsAndLoadFailuresRetryWithoutReset) 
 }
 
 TEST_F(AppOpen, ASecondControllerRemovesItself) {
-    AppOpenAdController& second = object("Copy").addComponent<AppOpenAdController>();
+    const engine::Ref<AppOpenAdController> second(&object("Copy").addComponent<AppOpenAdController>());
     frame();
     EXPECT_EQ(AppOpenAdController::Ins(), controller);
-    EXPECT_FALSE(engine::Ref<AppOpenAdController>(&second).alive());
+    EXPECT_FALSE(second.alive());
 }
 
 }  // namespace

@@ -208,4 +208,46 @@ TEST_F(LevelOne, AClosedAppOpenAdHandsOverToTheSecondNetworkWhenThePolicyWantsTw
     EXPECT_TRUE(controller->isOpenAdsJustOpened) << "the second network's app-open ad followed";
 }
 
+TEST_F(LevelOne, AShowAskedDuringAShowAndABackgroundTripDuringAnAdShowNothingMore) {
+    mediation->showEnd = ShowEnd::StaysOpen;
+    start(0);
+    settle();
+    engine.pause(true);
+    engine.pause(false);  // the first resume after start
+    int steps = 0;
+    AdsManager::ShowInterstitial("p", [&steps] { ++steps; });
+    settle();
+    AdsManager::ShowInterstitial("p", [&steps] { ++steps; });
+    settle();
+    EXPECT_EQ(steps, 2) << "each step runs once";
+    EXPECT_EQ(mediation->shows("fa"), 1) << "the open ad's slot is empty until it reloads";
+    EXPECT_EQ(ads->GetInterstitialCount(), 1);
+
+    engine.pause(true);  // the player leaves the app while the ad is open
+    engine.pause(false);
+    settle();
+    EXPECT_EQ(mediation->shows("oa"), 0) << "no app-open ad over a full-screen ad";
+}
+
+TEST_F(LevelOne, ARemoteConfigurationThatTurnsInterstitialsOffStopsThemAndStillRunsTheStep) {
+    start(0);
+    settle();
+    AdsManager::ShowInterstitial("p");
+    settle();
+    ASSERT_EQ(mediation->shows("fa"), 1);
+    const std::string off = [] {
+        std::string p = services_test::policyText();
+        p.replace(p.find(R"("isEnableInterstitial":true)"), 27, R"("isEnableInterstitial":false)");
+        return p;
+    }();
+    AdsManager::Init(services_test::networkText(0), off);
+    settle();
+    int steps = 0;
+    AdsManager::ShowInterstitial("p", [&steps] { ++steps; });
+    settle();
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(mediation->shows("fa"), 1);
+    EXPECT_EQ(mediation->loads("oa"), 1) << "a second start does not start the formats again";
+}
+
 }  // namespace
