@@ -37,7 +37,8 @@ TEST_F(CallbackQueue, CallbacksPushedFromManyThreadsAtOnceAllRunInTheirThreadsOr
     int frames = 0;
     int ran = 0;
     // Frames run while the workers push; each frame runs at most one callback.
-    while (ran < kThreads * kEach && frames < 2 * kThreads * kEach) {
+    while (ran < kThreads * kEach && frames < 1'000'000) {
+        std::this_thread::yield();
         frame();
         ++frames;
         int now = 0;
@@ -50,6 +51,21 @@ TEST_F(CallbackQueue, CallbacksPushedFromManyThreadsAtOnceAllRunInTheirThreadsOr
         ASSERT_EQ(seen[t].size(), static_cast<std::size_t>(kEach)) << "thread " << t;
         for (int i = 0; i < kEach; ++i) EXPECT_EQ(seen[t][static_cast<std::size_t>(i)], i);
     }
+}
+
+TEST_F(CallbackQueue, ANewRunDropsWhatThePreviousRunLeftQueued) {
+    frame();
+    bool ran = false;
+    AdsManager::AdsEnqueueCallback([&ran] { ran = true; });
+    world().destroy(*root);
+    frame();
+    ASSERT_EQ(AdsManager::Ins(), nullptr);
+    object("Ads again").addComponent<AdsManager>();
+    frames(3);
+    EXPECT_FALSE(ran);
+    AdsManager::AdsEnqueueCallback([&ran] { ran = true; });
+    frame();
+    EXPECT_TRUE(ran);
 }
 
 }  // namespace

@@ -114,11 +114,6 @@ TEST_F(AppOpen, AFailureToShowGivesBackTimeAndHoldsNothingBack) {
 TEST_F(AppOpen, AShowWithNothingLoadedOnlyLogsAndLoadFailuresRetryWithoutReset) {
     network->script("open-unit", {NetworkFill{false}, NetworkFill{false}, NetworkFill{true}, NetworkFill{false}});
     Game::NetConfigsSO::Ins()->useAppOpenAd = false;
-    frame(0.25f);
-    controller->ShowAppOpenAd();
-    EXPECT_FALSE(controller->isOpenAdsJustOpened);
-    EXPECT_EQ(scale(), 1.0f);
-
     // The game time of every load while `seconds` of quarter-second frames run.
     std::vector<float> times;
     auto watch = [&](float seconds) {
@@ -128,6 +123,10 @@ TEST_F(AppOpen, AShowWithNothingLoadedOnlyLogsAndLoadFailuresRetryWithoutReset) 
             if (network->loadedUnits().size() != before) times.push_back(engine.time().now());
         }
     };
+    watch(0.5f);
+    controller->ShowAppOpenAd();
+    EXPECT_FALSE(controller->isOpenAdsJustOpened);
+    EXPECT_EQ(scale(), 1.0f);
     watch(10.0f);
     ASSERT_EQ(times.size(), 3u) << "fail, retry after 2 s, fail, retry after 4 s, fill";
     EXPECT_NEAR(times[1] - times[0], 2.0f, 0.6f);
