@@ -2,8 +2,10 @@
 // claims, and what it does with a command line or a folder it cannot use.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -220,6 +222,33 @@ TEST_F(SavedRun, AReadOnlyDataFolderStopsTheRun) {
     EXPECT_TRUE(contains(r.err, "cannot be written")) << r.err;
 }
 
+// Found out at start, not at the first save after a session of play.
+TEST_F(SavedRun, AStoreThatCannotBeWrittenStopsTheRunAtStart) {
+    ASSERT_EQ(run({"--data", data.string(), "--frames", "5"}).exitCode, 0);
+    const fs::path store = data / "preferences.sqlite";
+    ASSERT_TRUE(fs::exists(store));
+    // Root writes past file modes: the file is made immutable instead.
+    const bool root = ::geteuid() == 0;
+    const auto setImmutable = [&](bool on) {
+        const int fd = ::open(store.c_str(), O_RDONLY);
+        int flags = 0;
+        bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        if (fd >= 0) ::close(fd);
+        return done;
+    };
+    if (root && !setImmutable(true)) GTEST_SKIP() << "no immutable files here";
+    if (!root) fs::permissions(store, fs::perms::owner_read);
+
+    const Outcome r = run({"--data", data.string(), "--frames", "5"});
+    if (root) setImmutable(false);
+    else fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(contains(r.err, "cannot be written")) << r.err;
+    EXPECT_FALSE(contains(r.out, "frames run")) << "it ran anyway";
+}
+
 TEST_F(SavedRun, ABadCommandLineOrSettingsFileIsAnErrorNeverACrash) {
     std::ofstream(root / "broken.json") << "{\"fixedStep\": ";
     {
@@ -240,13 +269,19 @@ TEST_F(SavedRun, ABadCommandLineOrSettingsFileIsAnErrorNeverACrash) {
         {{"--settings", (root / "broken.json").string()}, 1, "is not valid JSON"},
         {{"--settings", (root / "big.json").string()}, 1, "larger than"},
         {{"--settings", root.string()}, 1, "not a regular file"},
-        {{"--settings", ""}, 2, "--settings takes a file"},
-        {{"--data", ""}, 2, "--data takes a folder"},
+        {{"--settings", ""}, 2, "--settings needs a value, not an empty text"},
+        {{"--data", ""}, 2, "--data needs a value, not an empty text"},
+        {{"--input", ""}, 2, "--input needs a value, not an empty text"},
+        {{"--map", ""}, 2, "--map needs a value, not an empty text"},
+        // A forgotten folder does not take the next option as one.
+        {{"--data", "--frames", "300"}, 2, "--data needs a value, not the option '--frames'"},
+        {{"--resources", (root / "none").string()}, 1, "is not a folder"},
         {{"--sound-volume", "2"}, 2, "from 0 to 1"},
         {{"--sound-volume", "nan"}, 2, "from 0 to 1"},
         {{"--frames", "many"}, 2, "--frames"},
         {{"--frames"}, 2, "needs a value"},
         {{"--unknown"}, 2, "unknown option"},
+        {{"--" + std::string(100000, 'x')}, 2, "unknown option '--xxxx"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"--data", d};
@@ -256,6 +291,7 @@ TEST_F(SavedRun, ABadCommandLineOrSettingsFileIsAnErrorNeverACrash) {
         EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
         EXPECT_TRUE(contains(r.err, c.message)) << r.err;
         EXPECT_FALSE(contains(r.out, "frames run")) << "it ran anyway";
+        EXPECT_LT(r.err.find('\n'), 600u) << "the input is echoed cut to a readable length";
     }
 }
 

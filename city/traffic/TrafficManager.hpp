@@ -5,12 +5,15 @@
 
 namespace Game {
 
+struct RoadMap;
+
 // The scene's traffic and pedestrian spawner.
 //
 // Here: the instance, the switch of spawning (interiors turn it off and
 // on) and the clock of the traffic transformers' spawning, which restarts
-// when the player is resurrected. Spawning itself, the caps, the cops and
-// the lanes are still to come.
+// when the player is resurrected. Spawning itself, the caps and the cops
+// are still to come; the lanes it spawns on are the road maps' (the sector
+// index in roads/RoadSectorIndex, the lane lines in roads/RoadLanes).
 class TrafficManager : public engine::Behaviour {
     ENGINE_TYPE(TrafficManager)
 
@@ -22,6 +25,11 @@ public:
     float lastTransformerSpawnTime = 0.0f;
     // Traffic and pedestrians are spawned.
     bool trafficSpawnEnabled = true;
+    // The baked sidewalk graph the pedestrians walk (scene data; none
+    // leaves pedestrians standing).
+    const RoadMap* m_RoadMapPedestrian = nullptr;
+    // Width (m) of a sidewalk lane.
+    float SideWalkLineSize = 0.3f;
 
     TrafficManager() = default;
     TrafficManager(const TrafficManager&) = default;

@@ -55,7 +55,7 @@ struct ItemIds {
 };
 
 // The weapon slot the pistol of the new-game kit goes into (the holder's
-// Additional slot); one stack of 9 mm rounds comes with it.
+// Additional slot), with one stack of 9 mm rounds.
 inline constexpr int kKitPistolSlot = 2;
 
 // Builds the registry object "Items" with its items. `controls` is the
@@ -64,8 +64,9 @@ inline constexpr int kKitPistolSlot = 2;
 engine::GameObject& buildGameItems(engine::Scene& scene, engine::GameObject& controls);
 
 // With no loadout stored (a new game): fills a new loadout with the kit,
-// stores it, and records the kit's items as owned. Does nothing when a
-// loadout is stored. `items` is the registry object built above. Returns
+// stores it, and records the kit's items as owned, all in one save of the
+// store (the stored loadout is what marks the game as begun). Does nothing
+// when a loadout is stored. `items` is the registry object built above. Returns
 // whether the kit was given.
 bool giveNewGameKit(engine::GameObject& items);
 
