@@ -1,5 +1,4 @@
 #pragma once
-#include "foundation/common/EnumDescription.hpp"
 
 namespace Game {
 
@@ -18,21 +17,22 @@ enum class AmmoTypes : int {
     HVBattery = 9,
 };
 
-constexpr auto DescribeEnum(AmmoTypes) {
-    using A = AmmoTypes;
-    return GlobalComponent::EnumDescription<A, 11>{"Game.AmmoTypes",
-                                                   false,
-                                                   {{{"None", A::None},
-                                                     {"mm9", A::mm9},
-                                                     {"Magnum357", A::Magnum357},
-                                                     {"NATO556mm", A::NATO556mm},
-                                                     {"mm762", A::mm762},
-                                                     {"cal12", A::cal12},
-                                                     {"Rocket", A::Rocket},
-                                                     {"HomingRocket", A::HomingRocket},
-                                                     {"Grenade", A::Grenade},
-                                                     {"Battery", A::Battery},
-                                                     {"HVBattery", A::HVBattery}}}};
+// The member's name ("mm9", "HVBattery" ...); "None" for other values.
+constexpr const char* AmmoTypeName(AmmoTypes type) {
+    switch (type) {
+        case AmmoTypes::None: return "None";
+        case AmmoTypes::mm9: return "mm9";
+        case AmmoTypes::Magnum357: return "Magnum357";
+        case AmmoTypes::NATO556mm: return "NATO556mm";
+        case AmmoTypes::mm762: return "mm762";
+        case AmmoTypes::cal12: return "cal12";
+        case AmmoTypes::Rocket: return "Rocket";
+        case AmmoTypes::HomingRocket: return "HomingRocket";
+        case AmmoTypes::Grenade: return "Grenade";
+        case AmmoTypes::Battery: return "Battery";
+        case AmmoTypes::HVBattery: return "HVBattery";
+    }
+    return "None";
 }
 
 }  // namespace Game

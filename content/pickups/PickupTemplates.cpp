@@ -107,7 +107,7 @@ Game::GameItem& stockItem(GameObject& items, const char* name, int id, Game::Ite
 
 }  // namespace
 
-std::string BulletsPickupName(Game::AmmoTypes type) { return "PickupBullets_" + std::string(EnumName(type)); }
+std::string BulletsPickupName(Game::AmmoTypes type) { return "PickupBullets_" + std::string(Game::AmmoTypeName(type)); }
 std::string HealthPickupName(HealthPackType size) { return "PickupHealth_" + std::string(EnumName(size)); }
 std::string WeaponPickupName(int weaponItemId) { return "PickupWeapon_" + std::to_string(weaponItemId); }
 std::string CollectionPickupName(CollectionTypes set) { return "PickupCollection_" + std::string(EnumName(set)); }

@@ -8,7 +8,7 @@ namespace Game {
 
 void BulletsPickup::TakePickUp() {
     if (AmmoManager* ammo = AmmoManager::Instance()) ammo->AddAmmo(BulletType);
-    WriteLog(MessageType::Bullets, GlobalComponent::EnumName(BulletType));
+    WriteLog(MessageType::Bullets, AmmoTypeName(BulletType));
     PickUp::TakePickUp();
 }
 

@@ -137,7 +137,7 @@ void PickUpManager::GenerateBulletsOnPoint(engine::Vec3 position, AmmoTypes bull
             PlaceOnPoint(*entry.prefab.get(), position);
             return;
         }
-    throw engine::Error("Pickup bullets for weapon " + std::string(GlobalComponent::EnumName(bulletsType)) +
+    throw engine::Error("Pickup bullets for weapon " + std::string(AmmoTypeName(bulletsType)) +
                         " not assigned!");
 }
 
