@@ -542,11 +542,11 @@ TEST_F(HeroBody, ADyingBodyLeavesMoneyBehindAndAHealthPackForAWeakHero) {
         dying.Health.Setup(100.0f, 100.0f);
         dying.Die();
         ASSERT_EQ(pickups.dropedPickup.size(), r.healthPack ? 2u : 1u) << "a bare-handed body leaves no rounds";
-        const engine::GameObject& money = pickups.dropedPickup.front()->gameObject();
+        const engine::GameObject& money = pickups.dropedPickup.front().pickup->gameObject();
         EXPECT_NE(money.get<Game::MoneyPickup>(), nullptr);
         EXPECT_TRUE(nearVec(money.transform().position(), {9, 0, 0}, 1e-4f)) << "a metre behind";
         if (r.healthPack) {
-            const engine::GameObject& pack = pickups.dropedPickup.back()->gameObject();
+            const engine::GameObject& pack = pickups.dropedPickup.back().pickup->gameObject();
             EXPECT_NE(pack.get<Game::HealthPickup>(), nullptr);
             EXPECT_TRUE(nearVec(pack.transform().position(), {11, 0, 0}, 1e-4f)) << "a metre in front";
         }
