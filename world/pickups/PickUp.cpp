@@ -23,8 +23,6 @@ void PickUp::onWake() {
     slowUpdateProc = std::make_unique<GlobalComponent::SlowUpdateProc>([this] { CheckSector(); }, SectorCheckInterval);
 }
 
-void PickUp::onEnable() { ++useCount; }
-
 void PickUp::onUpdate() {
     if (engine::Transform* center = RotateCenter.get()) center->rotate(engine::Vec3::up(), 1.0f);
 }

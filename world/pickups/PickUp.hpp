@@ -5,6 +5,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/physics/ContactListener.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "foundation/pools/IInitable.hpp"
 #include "foundation/update/SlowUpdateProc.hpp"
 #include "ui/log/MessageType.hpp"
 
@@ -24,7 +25,7 @@ namespace Game {
 // pool owns it). Every 2 seconds of physics steps the pickup checks that it
 // still lies in an active sector and goes back to its pool when not, without
 // telling the manager.
-class PickUp : public engine::Behaviour, public engine::ContactListener {
+class PickUp : public engine::Behaviour, public engine::ContactListener, public GlobalComponent::IInitable {
 public:
     // Seconds between two checks of the pickup's sector.
     static constexpr float SectorCheckInterval = 2.0f;
@@ -36,13 +37,16 @@ public:
     // A copy starts without a timer: it makes its own when it wakes.
     PickUp(const PickUp& other);
 
-    // The number of times this object went into use (enabled); the manager
+    // The number of times this object was taken from its pool; the manager
     // tells one use of a pooled object from the next by it.
     int UseCount() const { return useCount; }
 
+    // Pool take: a new use begins. Pool return: nothing.
+    void Init() override { ++useCount; }
+    void DeInit() override {}
+
     void remapReferences(const engine::CloneMap& map) override;
     void onWake() override;
-    void onEnable() override;
     void onUpdate() override;
     void onPhysicsStep() override;
     void onTriggerBegin(engine::Collider& other) override;

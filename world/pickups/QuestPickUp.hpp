@@ -23,7 +23,7 @@ public:
     QuestPickUp(const QuestPickUp&) = default;
 
     // Clears RelatedTask (the item went back to its pool).
-    void DeInit() { RelatedTask = nullptr; }
+    void DeInit() override { RelatedTask = nullptr; }
 
 protected:
     void TakePickUp() override;
