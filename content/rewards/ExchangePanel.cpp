@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/screens/ScreenWidgets.hpp"
+#include "content/rewards/RewardWidgets.hpp"
 #include "economy/offers/ExchangeRateView.hpp"
 #include "economy/offers/ExchangeViewController.hpp"
 #include "economy/offers/ExtendedExchangeController.hpp"
@@ -19,17 +19,7 @@ using screens::label;
 using screens::rectOf;
 
 namespace {
-
-engine::Button& button(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Vec2 at,
-                       const char* caption) {
-    engine::GameObject& o = box(parent, name, size, at);
-    engine::Image& face = o.addComponent<engine::Image>();
-    engine::Button& b = o.addComponent<engine::Button>();
-    b.targetGraphic = &face;
-    label(o, "Label", size).text = caption;
-    return b;
-}
-
+constexpr auto& button = captionButton;
 }  // namespace
 
 Game::ExchangeViewController& buildExchangePanel(engine::Scene& scene, bool extended, bool active,
