@@ -31,9 +31,9 @@ protected:
         backEnd->reward = Reward::Granted;
         frame();
     }
-    // Taps the widget's object (when shown) and lets the frame run.
+    // Taps the widget's object (a hidden one cannot be tapped) and lets the frame run.
     void tap(const engine::GameObject& widget) {
-        engine::uitest::tap(engine, widget);
+        if (widget.activeInHierarchy()) engine::uitest::tap(engine, widget);
         frame();
     }
     void tap(const engine::Ref<engine::GameObject>& widget) { tap(*widget); }
