@@ -59,7 +59,8 @@ Game::DailyBonusesManager& buildDailyBonusPanel(engine::Scene& scene, std::vecto
         manager.listDailyReward.push_back(&button);
     }
     engine::Ref<engine::Component> target(&manager);
-    captionButton(view, "ClaimButton", {300.0f, 90.0f}, {-170.0f, -200.0f}, "CLAIM").onClick.addStored(target, "ClickClaim");
+    captionButton(view, "ClaimButton", {300.0f, 90.0f}, {-170.0f, -200.0f}, "CLAIM")
+        .onClick.addStored(target, "ClickClaim");
     captionButton(view, "ClaimX2Button", {300.0f, 90.0f}, {170.0f, -200.0f}, "CLAIM X2")
         .onClick.addStored(target, "ClickClaimx2");
     root.setActive(true);

@@ -64,14 +64,16 @@ Game::ExchangeViewController& buildExchangePanel(engine::Scene& scene, bool exte
     controller->m_GetGemButton =
         &button(panel, "GetGemsButton", {300.0f, 90.0f}, {0.0f, -280.0f}, "GET GEMS").gameObject();
 
-    auto& rate = box(panel, "Rate", {400.0f, 60.0f}, {0.0f, 230.0f}).addComponent<Game::Exchange::UI::ExchangeRateView>();
+    auto& rate =
+        box(panel, "Rate", {400.0f, 60.0f}, {0.0f, 230.0f}).addComponent<Game::Exchange::UI::ExchangeRateView>();
     rate.m_Config = config;
     rate.m_GemIconId = "<gem>";
     rate.m_MoneyIconId = "<money>";
     rate.m_Label = &label(rate.gameObject(), "Label", {400.0f, 60.0f});
 
     if (extendedController) {
-        engine::Button& buy = button(panel, "ExchangeAndBuyButton", {300.0f, 90.0f}, {170.0f, -150.0f}, "EXCHANGE & BUY");
+        engine::Button& buy =
+            button(panel, "ExchangeAndBuyButton", {300.0f, 90.0f}, {170.0f, -150.0f}, "EXCHANGE & BUY");
         buy.onClick.addStored(target, "ExchangeAndRunEvent");
         buy.gameObject().setActive(false);
         extendedController->m_ExtendedButton = &buy;

@@ -28,7 +28,8 @@ Game::RewardStoreController& buildRewardStore(engine::Scene& scene,
     Game::RewardStoreController& store = root.addComponent<Game::RewardStoreController>();
     store.infors = offers.empty() ? rewardStoreOffers() : std::move(offers);
     for (int i = 0; i < Game::RewardStoreController::OfferCount; ++i) {
-        engine::GameObject& offer = box(list, "Offer", {180.0f, 280.0f}, {-400.0f + 200.0f * static_cast<float>(i), 0.0f});
+        engine::GameObject& offer =
+            box(list, "Offer", {180.0f, 280.0f}, {-400.0f + 200.0f * static_cast<float>(i), 0.0f});
         Game::RewardStoreView& view = offer.addComponent<Game::RewardStoreView>();
         view.valueText = &label(offer, "Value", {180.0f, 60.0f}, {0.0f, 80.0f});
         view.adsText = &label(offer, "Progress", {180.0f, 60.0f}, {0.0f, 0.0f});

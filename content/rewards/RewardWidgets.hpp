@@ -7,8 +7,8 @@
 namespace content::rewards {
 
 // A button with a face and a caption.
-inline engine::Button& captionButton(engine::GameObject& parent, const char* name, engine::Vec2 size,
-                                     engine::Vec2 at, const char* caption) {
+inline engine::Button& captionButton(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Vec2 at,
+                                     const char* caption) {
     engine::GameObject& o = screens::box(parent, name, size, at);
     engine::Image& face = o.addComponent<engine::Image>();
     engine::Button& b = o.addComponent<engine::Button>();

@@ -37,10 +37,8 @@ protected:
         frame();
         return *panel;
     }
-    Game::ExtendedExchangeController& openExtended(int gems, int missingMoney,
-                                                   std::function<void()> purchase) {
-        Game::ExtendedExchangeController& shop =
-            static_cast<Game::ExtendedExchangeController&>(open(gems, 0, true));
+    Game::ExtendedExchangeController& openExtended(int gems, int missingMoney, std::function<void()> purchase) {
+        Game::ExtendedExchangeController& shop = static_cast<Game::ExtendedExchangeController&>(open(gems, 0, true));
         engine::GameObject& root = *world().find(std::string(content::rewards::kExchangePanel));
         root.setActive(false);
         shop.SetTargetCost(missingMoney);

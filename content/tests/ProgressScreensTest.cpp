@@ -66,7 +66,9 @@ protected:
         engine::uitest::tap(engine, screen.m_UpgradeButton->gameObject());
         frame();
     }
-    static bool afterNextShown(Game::ProgressViewController& s) { return s.m_AfterNextVipView->gameObject().activeSelf(); }
+    static bool afterNextShown(Game::ProgressViewController& s) {
+        return s.m_AfterNextVipView->gameObject().activeSelf();
+    }
 
     Game::LevelManager* levels = nullptr;
     std::vector<engine::Ref<Game::GameItem>> vipItems;
@@ -81,7 +83,8 @@ TEST_F(ProgressScreensTest, TheLevelScreenShowsTheNextLevelsUpToTheTop) {
         bool afterNext;
         const char* afterNextLabel;
     };
-    const std::vector<Row> rows = {{1, false, true, "3"}, {48, false, true, "50"}, {49, false, false, ""}, {50, true, false, ""}};
+    const std::vector<Row> rows = {
+        {1, false, true, "3"}, {48, false, true, "50"}, {49, false, false, ""}, {50, true, false, ""}};
     Game::LevelViewController& screen = levelScreen();
     for (const Row& r : rows) {
         SCOPED_TRACE(r.lvl);

@@ -59,8 +59,8 @@ protected:
         DataMaster::Url.clear();
         DataMaster::AuthToken.clear();
     }
-    static Game::GameItemProperty& property(engine::GameObject& parent, int id, const char* name,
-                                            const char* period, int income, bool gems) {
+    static Game::GameItemProperty& property(engine::GameObject& parent, int id, const char* name, const char* period,
+                                            int income, bool gems) {
         engine::GameObject& o = parent.createChild(name, true);
         Game::GameItemProperty& p = o.addComponent<Game::GameItemProperty>();
         p.ID = id;
@@ -96,9 +96,7 @@ protected:
         if (widget.activeInHierarchy()) engine::uitest::tap(engine, widget);
         frame(0.0f);
     }
-    engine::GameObject& button(const char* path) {
-        return panel->transform().find(path)->gameObject();
-    }
+    engine::GameObject& button(const char* path) { return panel->transform().find(path)->gameObject(); }
     bool collectShown() { return panel->CheckedButton->activeSelf(); }
     std::string remaining() { return panel->Remaining->text; }
 

@@ -71,9 +71,9 @@ TEST_F(SalesAndOffersTest, TheFirstStartDrawsTwoSalesAmongTheEligibleItemsAndSto
     item(1, 100);  // first in the registry: never drawn
     item(2, 100);
     item(3, 100);
-    item(4, 0);                                     // free
-    item(5, 100).ShopVariables.HideInShop = true;   // hidden
-    item(6, 100).ShopVariables.isDivision = true;   // a divider
+    item(4, 0);                                    // free
+    item(5, 100).ShopVariables.HideInShop = true;  // hidden
+    item(6, 100).ShopVariables.isDivision = true;  // a divider
     Game::GameItem& owned = item(7, 100);
     object("Equipment").addComponent<Game::StuffManager>();
     object("Shop").addComponent<ShopManager>();

@@ -42,7 +42,7 @@ TEST_F(SpinPanelTest, ThePrizeTableOfTheSectors) {
         int sector, gems, money, coins;
     };
     const std::vector<Row> table = {
-        {0, 0, 0, 0}, {1, 0, 0, 0}, {2, 5, 0, 1}, {3, 0, 100, 0}, {4, 25, 0, 1},
+        {0, 0, 0, 0},   {1, 0, 0, 0}, {2, 5, 0, 1},  {3, 0, 100, 0}, {4, 25, 0, 1},
         {5, 0, 100, 0}, {6, 5, 0, 1}, {7, 0, 50, 0}, {8, 0, 0, 0},
     };
     for (const Row& r : table) {
@@ -70,8 +70,8 @@ TEST_F(SpinPanelTest, TheFreeSpinStopsExactlyOnTheDrawnSectorAndOffersTheDoubleC
     ASSERT_EQ(spin->spinState, State::down);
     ASSERT_GE(spin->reward, 2);
     ASSERT_LE(spin->reward, 7);
-    const float expectedTarget =
-        std::floor((3.0f * 720.0f * 0.5f + spin->lastAngle) / 360.0f) * 360.0f + static_cast<float>(spin->reward) * 45.0f;
+    const float expectedTarget = std::floor((3.0f * 720.0f * 0.5f + spin->lastAngle) / 360.0f) * 360.0f +
+                                 static_cast<float>(spin->reward) * 45.0f;
     EXPECT_FLOAT_EQ(spin->targetAngle, expectedTarget);
     EXPECT_FLOAT_EQ(spin->realTimeDecrease, (expectedTarget - spin->lastAngle) * 2.0f / 720.0f);
 

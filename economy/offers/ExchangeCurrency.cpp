@@ -14,9 +14,7 @@ int clampToInt(std::int64_t v) {
 }
 }  // namespace
 
-int ExchangeCurrency::GetCurrency() const {
-    return clampToInt(std::int64_t{m_InnerCurrency} * m_Config.currencyCount);
-}
+int ExchangeCurrency::GetCurrency() const { return clampToInt(std::int64_t{m_InnerCurrency} * m_Config.currencyCount); }
 
 void ExchangeCurrency::SetCurrency(int value) {
     if (value < 0 || m_Config.currencyCount == 0) m_InnerCurrency = 0;

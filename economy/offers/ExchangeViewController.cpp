@@ -5,6 +5,8 @@
 
 #include "economy/PlayerInfoManager.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/host/Engine.hpp"
+#include "engine/io/Preferences.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Slider.hpp"
@@ -83,8 +85,7 @@ void ExchangeViewController::CalculateCurrency() {
 void ExchangeViewController::UpdateViews() {
     if (m_ExchangeButton) m_ExchangeButton->setInteractable(m_OutCurrency > 0);
     if (m_BalanceInCurrencyLabel) m_BalanceInCurrencyLabel->text = StringsUtility::FormatNumber(m_CurrentInCurrency);
-    if (m_BalanceOutCurrencyLabel)
-        m_BalanceOutCurrencyLabel->text = StringsUtility::FormatNumber(m_CurrentOutCurrency);
+    if (m_BalanceOutCurrencyLabel) m_BalanceOutCurrencyLabel->text = StringsUtility::FormatNumber(m_CurrentOutCurrency);
     if (m_InCurrencyLabel) m_InCurrencyLabel->text = StringsUtility::FormatNumber(m_InCurrency);
     if (m_OutCurrencyLabel) m_OutCurrencyLabel->text = StringsUtility::FormatNumber(m_OutCurrency);
     if (m_GetGemButton) m_GetGemButton->setActive(m_CurrentInCurrency <= 0);
@@ -112,11 +113,13 @@ void ExchangeViewController::OnSliderValueChanged(float value) {
 }
 
 void ExchangeViewController::Increase() {
-    if (m_ExchangeSlider && m_StepCurrency > 0) m_ExchangeSlider->setValue(m_ExchangeSlider->value() + static_cast<float>(m_StepCurrency));
+    if (m_ExchangeSlider && m_StepCurrency > 0)
+        m_ExchangeSlider->setValue(m_ExchangeSlider->value() + static_cast<float>(m_StepCurrency));
 }
 
 void ExchangeViewController::Decrease() {
-    if (m_ExchangeSlider && m_StepCurrency > 0) m_ExchangeSlider->setValue(m_ExchangeSlider->value() - static_cast<float>(m_StepCurrency));
+    if (m_ExchangeSlider && m_StepCurrency > 0)
+        m_ExchangeSlider->setValue(m_ExchangeSlider->value() - static_cast<float>(m_StepCurrency));
 }
 
 bool ExchangeViewController::CanIncrease() const { return m_CurrentInCurrency >= m_InCurrency + m_StepCurrency; }
@@ -135,6 +138,7 @@ void ExchangeViewController::Exchange() {
     }
     const int paid = m_InCurrency;
     const int received = m_OutCurrency;
+    engine::Preferences::Batch together(engine::Engine::current().prefs());
     counters->ChangeInfoValue(m_InCurrencyType, -paid, false);
     counters->ChangeInfoValue(m_OutCurrencyType, received, true);
     if (m_InCurrencyType == PlayerInfoType::Gems) counters->AddExchangedGems(-paid);

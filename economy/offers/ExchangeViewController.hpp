@@ -36,12 +36,12 @@ class ExchangeViewController : public engine::Behaviour {
     engine::Ref<engine::Button> m_MinusButton;
     engine::Ref<engine::GameObject> m_GetGemButton;  // shown while the player has no gems
 
-    int m_CurrentInCurrency = 0;      // balance of the paid currency
-    int m_CurrentOutCurrency = 0;     // balance of the received currency
-    int m_InCurrency = 0;             // to pay
-    int m_OutCurrency = 0;            // to receive, before the VIP bonus
-    int m_OutBonusCurrency = 0;       // the VIP bonus on it
-    int m_RemainingInCurrency = 0;    // balances after the exchange, bonus left out
+    int m_CurrentInCurrency = 0;    // balance of the paid currency
+    int m_CurrentOutCurrency = 0;   // balance of the received currency
+    int m_InCurrency = 0;           // to pay
+    int m_OutCurrency = 0;          // to receive, before the VIP bonus
+    int m_OutBonusCurrency = 0;     // the VIP bonus on it
+    int m_RemainingInCurrency = 0;  // balances after the exchange, bonus left out
     int m_RemainingOutCurrency = 0;
     int m_StepCurrency = 1;
 

@@ -7,6 +7,8 @@
 #include "economy/PlayerInfoManager.hpp"
 #include "economy/ShopManager.hpp"
 #include "economy/offers/VipLevelView.hpp"
+#include "engine/host/Engine.hpp"
+#include "engine/io/Preferences.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "player/stats/LevelManager.hpp"
@@ -83,6 +85,7 @@ void LevelViewController::Upgrade() {
     const int exp = levels.ExpForNextLevel;
     const int cost = GetUpgradeCost(exp);
     if (level >= counters.GetMaxValue(PlayerInfoType::LvL) || !CanBuyUpgarde(cost)) return;
+    engine::Preferences::Batch together(engine::Engine::current().prefs());
     if (m_InGemCost) {
         counters.ChangeInfoValue(PlayerInfoType::Gems, -cost, false);
         counters.AddSpendGems(-cost);
@@ -98,9 +101,7 @@ void LevelViewController::Upgrade() {
 
 // ---- VIP screen -------------------------------------------------------------
 
-bool VipViewController::IsInitialized() const {
-    return PlayerInfoManager::Instance() && Shop::ShopManager::Instance();
-}
+bool VipViewController::IsInitialized() const { return PlayerInfoManager::Instance() && Shop::ShopManager::Instance(); }
 
 GameItem* VipViewController::ItemForLevel(int vipLevel) const {
     if (vipLevel < 0 || static_cast<std::size_t>(vipLevel) >= m_VipsGameItems.size()) return nullptr;
@@ -147,6 +148,7 @@ void VipViewController::Upgrade() {
     const int max = counters.GetMaxValue(PlayerInfoType::VipLvL);
     GameItem* item = ItemForLevel(vip < max ? vip + 1 : vip);
     if (!item || vip >= max || !Shop::ShopManager::EnoughMoneyToBuyItem(*item)) return;
+    engine::Preferences::Batch together(engine::Engine::current().prefs());
     Shop::ShopManager::Instance()->Buy(item, 0);
     counters.SaveAllInfoValues();
     SetupViews();

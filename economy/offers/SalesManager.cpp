@@ -5,6 +5,8 @@
 #include "economy/ShopManager.hpp"
 #include "economy/rewards/LocalDay.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/host/Engine.hpp"
+#include "engine/io/Preferences.hpp"
 #include "engine/math/Random.hpp"
 #include "foundation/profile/BaseProfile.hpp"
 #include "foundation/time/TimeManager.hpp"
@@ -53,18 +55,18 @@ void SalesManager::Draw() {
     const int n = registry ? static_cast<int>(registry->Items().size()) : 0;
     engine::Random& random = engine::Random::global();
     // The registry's first item is never drawn; with one item or none nothing can be.
-    for (int draws = 0; n > 1 && !SalesValues.empty() && static_cast<int>(sales.size()) < SalesCount &&
-                        draws < MaxDraws;
-         ++draws) {
+    for (int draws = 0;
+         n > 1 && !SalesValues.empty() && static_cast<int>(sales.size()) < SalesCount && draws < MaxDraws; ++draws) {
         const int index = random.range(1, n);
         const GameItem* item = (registry->Items().begin() + index)->second.get();
         if (!item || ShopManager::BoughtAlredy(*item)) continue;
         const ShopVariables& shop = item->ShopVariables;
         if (shop.isDivision || shop.HideInShop || shop.price == 0 || sales.Find(item->ID)) continue;
-        sales.InsertOrAssign(item->ID, SalesValues[static_cast<std::size_t>(
-                                           random.range(0, static_cast<int>(SalesValues.size())))]);
+        sales.InsertOrAssign(
+            item->ID, SalesValues[static_cast<std::size_t>(random.range(0, static_cast<int>(SalesValues.size())))]);
     }
     currentSales() = std::move(sales);
+    engine::Preferences::Batch together(engine::Engine::current().prefs());
     BaseProfile::StoreValue(currentSales(), std::string(currentSalesKey));
     lastSalesUpdateTime = TodayLocalMidnightFileTime();
     BaseProfile::StoreValue(lastSalesUpdateTime, std::string(lastSalesUpdateKey));

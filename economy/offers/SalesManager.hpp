@@ -44,7 +44,6 @@ class SalesManager : public engine::Behaviour {
     // The percentage and its badge text (empty for no sale or an unknown percentage).
     int GetSale(int itemID, std::string& saleText) const;
 
-
 private:
     void Draw();
     static inline SceneInstance<SalesManager> instance{"SalesManager"};

@@ -10,6 +10,7 @@
 #include "economy/rewards/LocalDay.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
+#include "engine/io/Preferences.hpp"
 #include "engine/routine/RoutineScheduler.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
@@ -126,6 +127,7 @@ void DailyBonusesManager::Claim(bool isX2) {
     if (!Claimable()) return;
     const DailyBonus& bonus = *GetTodayBonus();
     claimed = true;
+    engine::Preferences::Batch together(engine::Engine::current().prefs());
     currentBonusIndex = todayBonusIndex + 1;
     if (currentBonusIndex >= static_cast<int>(Bonuses.size())) currentBonusIndex = 0;
     bonusReceivingTime = TodayLocalMidnightFileTime();

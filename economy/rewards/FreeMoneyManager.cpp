@@ -11,8 +11,8 @@ ENGINE_REGISTER_TYPE(Game::GlobalComponent::FreeMoneyManager, "Game.GlobalCompon
     t.method("ClickAddGem", &Game::GlobalComponent::FreeMoneyManager::ClickAddGem);
     t.method("ButtonClick", &Game::GlobalComponent::FreeMoneyManager::ButtonClick);
 }
-ENGINE_REGISTER_TYPE(Game::GlobalComponent::FreeMoneyManagerImproved,
-                     "Game.GlobalComponent.FreeMoneyManagerImproved", Game::GlobalComponent::FreeMoneyManager) {}
+ENGINE_REGISTER_TYPE(Game::GlobalComponent::FreeMoneyManagerImproved, "Game.GlobalComponent.FreeMoneyManagerImproved",
+                     Game::GlobalComponent::FreeMoneyManager) {}
 
 namespace Game::GlobalComponent {
 

@@ -9,6 +9,7 @@
 #include "economy/items/GameItemProperty.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/host/Engine.hpp"
+#include "engine/io/Preferences.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/time/Time.hpp"
@@ -171,15 +172,16 @@ void InteractivePanelContainer::SetMoney() {
     GameItemProperty* item = lastProperty.get();
     if (!item || CollectPending() || CheckInternet()) return;
     DateMaster* clock = DateMaster::Instance();
-    const std::optional<TimeSpan> balance = clock ? clock->GetBalance(item->ShopVariables.Name, item->Period) : std::nullopt;
+    const std::optional<TimeSpan> balance =
+        clock ? clock->GetBalance(item->ShopVariables.Name, item->Period) : std::nullopt;
     // Only a finished period pays, whatever shows the button.
     if (!balance || balance->count() != 0) return;
     DataMaster* store = DataMaster::Instance();
     if (!store) return;
     _collectStatus = true;
     show(CheckedButton, false);
-    pendingCollect_ = PendingCollect{item->ShopVariables.Name, DataMaster::LoadRecordedTime(item->ShopVariables.Name), item->Income,
-                                     item->ShopVariables.gemPrice, 0.0f};
+    pendingCollect_ = PendingCollect{item->ShopVariables.Name, DataMaster::LoadRecordedTime(item->ShopVariables.Name),
+                                     item->Income, item->ShopVariables.gemPrice, 0.0f};
     store->SavePurchaseTime(item->ShopVariables.Name);
     FinishPendingCollect();
 }
@@ -198,6 +200,7 @@ void InteractivePanelContainer::FinishPendingCollect() {
     // The new period has started: pay the one that ended.
     const PendingCollect done = *pendingCollect_;
     pendingCollect_.reset();
+    engine::Preferences::Batch together(engine::Engine::current().prefs());
     if (PlayerInfoManager* counters = PlayerInfoManager::Instance()) {
         counters->ChangeInfoValue(done.gems ? PlayerInfoType::Gems : PlayerInfoType::Money, done.income, false);
         counters->SaveAllInfoValues();

@@ -83,7 +83,7 @@ private:
     bool TeleportAllowed() const;
 
     std::optional<PendingCollect> pendingCollect_;
-    std::string purchaseTimeRequested_;  // the property whose missing start was asked for
+    std::string purchaseTimeRequested_;     // the property whose missing start was asked for
     float purchaseTimeRequestedAt_ = 0.0f;  // real time of that request
 };
 

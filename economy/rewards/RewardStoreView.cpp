@@ -4,6 +4,8 @@
 
 #include "economy/PlayerInfoManager.hpp"
 #include "economy/ReceiveResourcePanel.hpp"
+#include "engine/host/Engine.hpp"
+#include "engine/io/Preferences.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/Text.hpp"
 #include "services/ads/AdsManager.hpp"
@@ -33,6 +35,7 @@ void RewardStoreView::Callback_ClickAds() {
 }
 
 void RewardStoreView::OnVideoWatched() {
+    engine::Preferences::Batch together(engine::Engine::current().prefs());
     watched += 1;
     const bool pays = watched >= sample;
     if (pays) watched = 0;

@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "economy/PlayerInfoManager.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/core/Log.hpp"
+#include "engine/io/Preferences.hpp"
 #include "engine/math/Random.hpp"
 #include "engine/routine/RoutineScheduler.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -154,6 +155,7 @@ void SpinUIControl::Claim(bool doubled) {
     const bool paid = prize.gems > 0 || prize.money > 0;
     if (paid) {
         const int factor = doubled ? 2 : 1;
+        engine::Preferences::Batch together(engine::Engine::current().prefs());
         if (PlayerInfoManager* counters = PlayerInfoManager::Instance()) {
             if (prize.gems > 0) counters->ChangeInfoValue(PlayerInfoType::Gems, prize.gems * factor, false);
             if (prize.money > 0) counters->ChangeInfoValue(PlayerInfoType::Money, prize.money * factor, false);

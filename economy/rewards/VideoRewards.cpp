@@ -3,6 +3,8 @@
 #include "economy/PlayerInfoManager.hpp"
 #include "economy/ReceiveResourcePanel.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/host/Engine.hpp"
+#include "engine/io/Preferences.hpp"
 #include "services/ads/AdsManager.hpp"
 
 namespace Game {
@@ -21,6 +23,7 @@ void VideoRewards::Pay(PlayerInfoType type, int amount) {
         engine::log::error("VideoRewards: PlayerInfoManager is not initialized; the reward is not paid");
         return;
     }
+    engine::Preferences::Batch together(engine::Engine::current().prefs());
     counters->ChangeInfoValue(type, amount, false);
     counters->SaveAllInfoValues();
     if (ReceiveResourcePanel* popup = ReceiveResourcePanel::Ins())
