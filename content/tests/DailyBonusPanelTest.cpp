@@ -7,6 +7,7 @@
 #include "content/rewards/DailyBonusPanel.hpp"
 #include "content/rewards/RewardPopup.hpp"
 #include "economy/ReceiveResourcePanel.hpp"
+#include "economy/rewards/BonusInfoPanelManager.hpp"
 #include "economy/rewards/DailyBonusUIButton.hpp"
 #include "economy/rewards/DailyBonusesManager.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -190,6 +191,18 @@ TEST_F(DailyBonusPanelTest, TappingADaySelectsIt) {
     EXPECT_EQ(manager->currentSelected.get(), &second);
     EXPECT_FLOAT_EQ(second.transform().localScale().x, 1.1f);
     EXPECT_FLOAT_EQ(first.transform().localScale().x, 1.0f);
+}
+
+TEST_F(DailyBonusPanelTest, TheQuestRewardRowsAreClearedWhenShown) {
+    engine::GameObject& rows = object("Rows");
+    rows.createChild("Row", true);
+    rows.createChild("Row", true);
+    Game::BonusInfoPanelManager& info = object("BonusInfo").addComponent<Game::BonusInfoPanelManager>();
+    info.ContentContainer = &rows;
+    ASSERT_EQ(Game::BonusInfoPanelManager::Instance(), &info) << "found in the scene";
+    info.ShowInfo({}, true);
+    frame();
+    EXPECT_EQ(rows.transform().childCount(), 0u);
 }
 
 }  // namespace
