@@ -96,7 +96,7 @@ protected:
     std::vector<bool> getInOut;
 };
 
-TEST_F(HeroVehicle, GettingInSeatsTheBodyAndAPooledDriverSeatWhoseHitsReachTheVehicle) {
+TEST_F(HeroVehicle, GettingInSeatsTheBodyOnAPooledDriverSeatThatShieldsHimInAnArmouredVehicle) {
     ASSERT_TRUE(interactions->IsAbleToInteractWithVehicle());
     interactions->InteractionWithVehicle();
     EXPECT_TRUE(interactions->inVehicle);
@@ -115,19 +115,22 @@ TEST_F(HeroVehicle, GettingInSeatsTheBodyAndAPooledDriverSeatWhoseHitsReachTheVe
     EXPECT_TRUE(engine::testkit::nearVec(seat->transform().localPosition(), {-0.4f, 0.8f, 0.2f}, 1e-4f));
     EXPECT_EQ(seat->Driver.get(), body);
 
+    EXPECT_TRUE(seat->IsPlayer);
+    EXPECT_FLOAT_EQ(seat->Health.Current, player->Health.Current) << "the seat copies the driver's health";
     const float health = player->Health.Current;
     shootSeat(50.0f);
-    EXPECT_FLOAT_EQ(carBody->Health.Current, 950.0f) << "the seat's damage reaches the vehicle";
-    EXPECT_FLOAT_EQ(player->Health.Current, health) << "an armoured seat keeps the driver safe";
+    EXPECT_FLOAT_EQ(player->Health.Current, health) << "an armoured seat keeps the driver safe from bullets";
+    seat->OnHit(Game::DamageType::Instant, nullptr, 10.0f, seat->transform().position(), Vec3::up(), 0.0f);
+    EXPECT_LT(player->Health.Current, health) << "instant damage passes the armour";
 }
 
-TEST_F(HeroVehicle, AVulnerableSeatPassesTheHitToTheDriver) {
+TEST_F(HeroVehicle, AVulnerableSeatPassesTheHitToTheDriversOwnBody) {
     vehicle->DriverIsVulnerable = true;
     interactions->InteractionWithVehicle();
     const float health = player->Health.Current;
     shootSeat(30.0f);
     EXPECT_LT(player->Health.Current, health);
-    EXPECT_FLOAT_EQ(carBody->Health.Current, 970.0f);
+    EXPECT_FLOAT_EQ(vehicle->CurrentDriver->Health.Current, health) << "the player's hit is on his body, not the seat";
 }
 
 TEST_F(HeroVehicle, GettingOutGivesTheSeatBackUnhookedAndPutsHimBesideTheDoor) {
