@@ -94,6 +94,7 @@ TEST_F(DrivableCarTest, TheTransformersCarHurtsOnlyItsPlayerDriverBelowFourteenM
         SCOPED_TRACE(r.height);
         GameObject& body = object("Driver");
         Game::Player* hero = r.player ? &body.addComponent<Game::Player>() : nullptr;
+        if (hero) hero->Health.Setup(100.0f, 100.0f);
         Game::DriverStatus& driver = object("Seat").addComponent<Game::DriverStatus>();
         driver.Init(body, true);
         // The player takes a driver's hits on his own body, a seated NPC driver on the seat.
