@@ -74,6 +74,12 @@ protected:
         seat->OnHit(Game::DamageType::Bullet, nullptr, damage, seat->transform().position(), Vec3::up(), 0.0f);
     }
 
+    // The get-out button, once the move onto the entry point has ended.
+    void leaveVehicle() {
+        frame();
+        interactions->GetOutFromVehicle(false);
+    }
+
     // Out of the car the way a car without an exit animation lets him out.
     void forceOut() {
         vehicle->ExitAnimation = false;
@@ -139,7 +145,7 @@ TEST_F(HeroVehicle, GettingOutGivesTheSeatBackUnhookedAndPutsHimBesideTheDoor) {
     ASSERT_TRUE(seat.alive());
     run(0.2f);
 
-    interactions->InteractionWithVehicle();
+    leaveVehicle();
     EXPECT_FALSE(interactions->inVehicle);
     EXPECT_EQ(getInOut, (std::vector<bool>{true, false}));
     EXPECT_TRUE(player->enabled());
@@ -170,7 +176,7 @@ TEST_F(HeroVehicle, ABlockedDoorAlwaysForcesHimOutOverTheRoof) {
     wall.addComponent<engine::BoxCollider>().setSize({0.6f, 2.0f, 4.0f});
     frame();
 
-    interactions->InteractionWithVehicle();
+    leaveVehicle();
     EXPECT_TRUE(player->enabled());
     EXPECT_EQ(player->transform().parent(), nullptr);
     EXPECT_EQ(vehicle->CurrentDriver.get(), nullptr);
@@ -224,7 +230,7 @@ TEST_F(HeroVehicle, TheAntiTunnellingRestsWhileHeRidesAndWakesWhenHeLeaves) {
     player->dontGoThroughThings = engine::Ref<Game::DontGoThroughThings>(&guard);
     interactions->InteractionWithVehicle();
     EXPECT_FALSE(guard.enabled());
-    interactions->InteractionWithVehicle();
+    leaveVehicle();
     EXPECT_TRUE(guard.enabled());
 }
 
@@ -243,7 +249,7 @@ TEST_F(HeroVehicle, TheVehicleButtonsSwitchFiveSecondsAfterGettingInAndOut) {
     EXPECT_FALSE(getIn.activeSelf());
     EXPECT_TRUE(getOut.activeSelf());
 
-    interactions->InteractionWithVehicle();
+    leaveVehicle();
     EXPECT_TRUE(interactions->outFromCar);
     // Just out of the car, even an immediate switch waits, and the get-in
     // button takes the latest state asked for.
@@ -301,7 +307,7 @@ TEST_F(HeroVehicle, NoEntryStartsDuringAKickButLeavingIsNotHeldUp) {
 
     Game::SuperKick::SetIsInKickState(true);
     EXPECT_TRUE(interactions->IsAbleToInteractWithVehicle());
-    interactions->InteractionWithVehicle();
+    leaveVehicle();
     EXPECT_FALSE(interactions->inVehicle);
     Game::SuperKick::SetIsInKickState(false);
 }
