@@ -30,6 +30,9 @@ void buildDriverStatus(GameObject& root) {
     status.MainCollider = Ref<engine::Collider>(&box);
 }
 
+// The hero's driver seat: the status alone (it sits in the vehicle's own box).
+void buildPlayerDriverStatus(GameObject& root) { root.addComponent<Game::DriverStatus>(); }
+
 void buildDummyDriver(GameObject& root) {
     engine::World& world = engine::Engine::current().world();
     Game::DummyDriver& driver = root.addComponent<Game::DummyDriver>();
@@ -42,6 +45,7 @@ const bool registered = [] {
     engine::Templates::add(std::string(kDriverModelTemplate), buildDriverModel);
     engine::Templates::add(std::string(kNpcDriverStatusTemplate), buildDriverStatus);
     engine::Templates::add(std::string(kDummyDriverTemplate), buildDummyDriver);
+    engine::Templates::add(std::string(kPlayerDriverStatusTemplate), buildPlayerDriverStatus);
     return true;
 }();
 

@@ -40,4 +40,6 @@ namespace content::vehicles {
 inline constexpr std::string_view kDummyDriverTemplate = "DummyDriver";
 inline constexpr std::string_view kDriverModelTemplate = "DriverModel";
 inline constexpr std::string_view kNpcDriverStatusTemplate = "NpcDriverStatus";
+// The hero's driver seat, which his template takes.
+inline constexpr std::string_view kPlayerDriverStatusTemplate = "PlayerDriverStatus";
 }  // namespace content::vehicles
