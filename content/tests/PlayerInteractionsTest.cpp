@@ -175,6 +175,27 @@ TEST_F(PlayerInteractions, TakingACarFromALiveDriverThrowsHimOutAndADeadOneIsNot
     }
 }
 
+TEST_F(PlayerInteractions, LeavingACarAtFifteenMetresASecondIsAJumpThatEndsAsARagdoll) {
+    for (const auto& [speed, jumps] : {std::pair{15.0f, true}, std::pair{14.9f, false}}) {
+        SCOPED_TRACE(speed);
+        Game::DrivableCar& car = carAt({speed > 14.95f ? 0.0f : 40.0f, 0.3f, 5.0f});
+        run(0.3f);
+        interactions->InstantEnterVehicle(car, false);
+        ASSERT_TRUE(interactions->inVehicle);
+        run(0.2f);
+        car.GetMainRigidbody()->setVelocity(car.transform().forward() * speed);
+        interactions->GetOutFromVehicle(false);
+        EXPECT_FALSE(interactions->inVehicle);
+        run(1.5f);
+        EXPECT_EQ(player->CurrentRagdoll() != nullptr, jumps);
+        if (jumps) {
+            player->ClearCurrentRagdoll();
+            body->setActive(true);
+        }
+        run(5.5f);
+    }
+}
+
 TEST_F(PlayerInteractions, DyingInTheCarLeavesItAndTheBlastResetLeavesTheButtons) {
     Game::DrivableCar& car = carAt({0.0f, 0.3f, 5.0f});
     run(0.3f);
