@@ -59,6 +59,7 @@ struct BulletReferenceScene::Impl {
 };
 
 BulletReferenceScene::BulletReferenceScene(const ReferenceSceneLayout& layout) : impl_(std::make_unique<Impl>()) {
+    (void)detail::bulletHeapInstalled();  // the same heap as the layer's worlds
     Impl& s = *impl_;
     s.world.setGravity(toBt<btVector3>(layout.gravity));
     // Static objects sleep and are not re-bounded every step, so they settle
@@ -99,6 +100,8 @@ BulletReferenceScene::BulletReferenceScene(const ReferenceSceneLayout& layout) :
         s.characters.push_back(body);
     }
 }
+
+void BulletReferenceScene::optimizeBroadphase() { impl_->broadphase.optimize(); }
 
 BulletReferenceScene::~BulletReferenceScene() {
     for (auto& object : impl_->objects) impl_->world.removeCollisionObject(object.get());

@@ -55,6 +55,9 @@ public:
     int castDownRays(std::span<const Vec3> origins, float length) const;
     // Wheel rays and suspension forces, then one Bullet step of dt.
     void step(float dt);
+    // Rebuilds both broadphase trees top-down (btDbvtBroadphase::optimize),
+    // the one tuning a bare Bullet program would add after placing its statics.
+    void optimizeBroadphase();
     Vec3 carPosition(std::size_t i) const;
     Vec3 characterPosition(std::size_t i) const;
 

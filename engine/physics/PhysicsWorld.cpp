@@ -21,24 +21,6 @@
 
 namespace engine {
 
-// --- Bullet's heap use ----------------------------------------------------------------
-//
-// Bullet allocates through its own hooks (not operator new); counting them
-// lets benchmarks check that steady steps allocate nothing. Memory taken
-// before the hook was installed is freed by the same free().
-
-namespace {
-std::atomic<std::uint64_t> g_bulletAllocations{0};
-void* countingAlloc(size_t size) {
-    g_bulletAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size);
-}
-void countingFree(void* memory) { std::free(memory); }
-[[maybe_unused]] const bool g_countingInstalled = (btAlignedAllocSetCustom(countingAlloc, countingFree), true);
-}  // namespace
-
-std::uint64_t PhysicsWorld::bulletAllocationCount() { return g_bulletAllocations.load(std::memory_order_relaxed); }
-
 namespace detail {
 
 PhysicsWorld* findPhysicsWorld(const Object* context) {
@@ -127,6 +109,7 @@ private:
 // --- the world -------------------------------------------------------------------------
 
 PhysicsImpl::PhysicsImpl(PhysicsWorld& world_, const ProjectSettings& settings) : owner(world_) {
+    if (!bulletHeapInstalled()) log::warning("Bullet allocates straight from the heap.");
     configuration = new btDefaultCollisionConfiguration();
     dispatcher = new btCollisionDispatcher(configuration);
     broadphase = new btDbvtBroadphase();
@@ -414,9 +397,27 @@ void PhysicsImpl::step(float dt) {
     for (BodyRecord* b : bodies) integrate(*b, dt);
     refreshMaterials();
     world->stepSimulation(dt, 0, dt);
+    keepFixedTreeBalanced();
     writeBack();
     tracker->gather(*this);
     tracker->dispatch();
+}
+
+// Bullet's broadphase moves what stays put into its tree of fixed objects one
+// insertion at a time, which leaves that tree lopsided for the rays and
+// sweeps that walk it (and its own few rotations a step do not mend that).
+// Once the fixed set has settled at a new size, the same for a number of
+// steps, it is rebuilt top-down, once; steady steps do nothing here.
+void PhysicsImpl::keepFixedTreeBalanced() {
+    btDbvt& fixed = broadphase->m_sets[1];
+    if (fixed.m_leaves != fixedTree.leaves) {
+        fixedTree.leaves = fixed.m_leaves;
+        fixedTree.steadySteps = 0;
+        return;
+    }
+    if (fixed.m_leaves == fixedTree.balancedLeaves || ++fixedTree.steadySteps < FixedTree::kSettleSteps) return;
+    fixed.optimizeTopDown();
+    fixedTree.balancedLeaves = fixed.m_leaves;
 }
 
 }  // namespace detail
