@@ -204,16 +204,18 @@ void BM_PhysicsStepThroughTheLayer(benchmark::State& state) {
 }
 
 // `tuned`: with one top-down rebuild of the broadphase trees once the statics
-// are placed, as a bare program tuned by hand would have it.
+// have settled in the tree of fixed objects, as a bare program tuned by hand
+// would have it.
 void stepInBareBullet(benchmark::State& state, bool tuned) {
     const int blocks = static_cast<int>(state.range(0));
     const engine::ReferenceSceneLayout layout = streetLayout(blocks);
     engine::BulletReferenceScene scene(layout);
-    if (tuned) scene.optimizeBroadphase();
     const auto origins = rayOrigins(blocks);
     const std::size_t characters = layout.characters.size();
     std::uint64_t n = 0;
     for (; n < kWarmUpSteps; ++n) streetStepInBareBullet(scene, characters, n, origins);
+    // Tuned: once the statics have settled in the tree of fixed objects.
+    if (tuned) scene.optimizeBroadphase();
 
     bench::AllocationMeter meter;
     std::uint64_t hits = 0;

@@ -218,7 +218,13 @@ void BM_WeaponsFireFight20Shooters10Launchers100Targets(benchmark::State& state)
     state.counters["rockets_in_flight"] = frames ? static_cast<double>(inFlight) / static_cast<double>(frames) : 0.0;
     state.counters["rockets_per_s"] = benchmark::Counter(static_cast<double>(fight.rocketsFired - firedBefore) /
                                                          (static_cast<double>(frames) * bench::kFrameDelta));
-    if (meter.allocated()) state.SkipWithError("a steady frame of the fire fight allocated");
+    if (meter.allocated()) {
+        const std::string message = "a steady frame of the fire fight allocated (" +
+                                    std::to_string(meter.total().allocations) + " of ours, " +
+                                    std::to_string(meter.total().bulletBlocks) + " of the physics library's, in " +
+                                    std::to_string(frames) + " frames)";
+        state.SkipWithError(message.c_str());
+    }
 }
 
 }  // namespace

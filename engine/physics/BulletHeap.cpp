@@ -9,6 +9,7 @@
 // Larger blocks (Bullet's arrays, which grow and then keep their size) go
 // straight to the heap. Only blocks taken from the heap are counted, so that
 // benchmarks can check that steady steps take none.
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
@@ -16,6 +17,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <mutex>
+#include <vector>
 
 #include "engine/physics/PhysicsInternals.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
@@ -30,6 +32,9 @@ constexpr std::size_t kHeader = 16;
 constexpr std::size_t kClassStep = 16;
 constexpr std::size_t kClasses = 64;  // recycled: up to 1 KiB
 constexpr std::size_t kUnpooled = kClasses;
+// Reserved at start: this many blocks of each class up to 256 bytes.
+constexpr std::size_t kSmallClasses = 16;
+constexpr std::size_t kSmallReserve = 32;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -86,6 +91,28 @@ const bool g_installed = (btAlignedAllocSetCustom(allocate, release), true);
 }  // namespace
 
 bool detail::bulletHeapInstalled() { return g_installed; }
+
+void detail::reserveBulletBlocks(std::size_t entries) {
+    static std::once_flag once;
+    std::call_once(once, [entries] {
+        // Made and freed the way Bullet makes them, so they wait on the free
+        // lists of the sizes it asks for: a proxy and up to two tree nodes per
+        // broadphase entry, and some of every small size for the short-lived
+        // arrays of queries and new pairs.
+        std::vector<void*> entryBlocks, smallBlocks;
+        entryBlocks.reserve(3 * entries);
+        smallBlocks.reserve(kSmallReserve * kSmallClasses);
+        for (std::size_t i = 0; i < entries; ++i) {
+            entryBlocks.push_back(btAlignedAlloc(sizeof(btDbvtProxy), 16));
+            entryBlocks.push_back(btAlignedAlloc(sizeof(btDbvtNode), 16));
+            entryBlocks.push_back(btAlignedAlloc(sizeof(btDbvtNode), 16));
+        }
+        for (std::size_t cls = 0; cls < kSmallClasses; ++cls)
+            for (std::size_t i = 0; i < kSmallReserve; ++i) smallBlocks.push_back(allocate((cls + 1) * kClassStep));
+        for (void* b : entryBlocks) btAlignedFree(b);
+        for (void* b : smallBlocks) release(b);
+    });
+}
 
 std::uint64_t PhysicsWorld::bulletAllocationCount() { return heap().taken.load(std::memory_order_relaxed); }
 

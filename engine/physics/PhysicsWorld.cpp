@@ -110,6 +110,8 @@ private:
 
 PhysicsImpl::PhysicsImpl(PhysicsWorld& world_, const ProjectSettings& settings) : owner(world_) {
     if (!bulletHeapInstalled()) log::warning("Bullet allocates straight from the heap.");
+    // Twice the collider and body records reserved below.
+    reserveBulletBlocks(1280);
     configuration = new btDefaultCollisionConfiguration();
     dispatcher = new btCollisionDispatcher(configuration);
     broadphase = new btDbvtBroadphase();
