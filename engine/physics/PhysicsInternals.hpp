@@ -250,7 +250,6 @@ struct PhysicsImpl {
 
     // --- the step ---
     void step(float dt);
-    void keepFixedTreeBalanced();
     // Reads moved transforms, layer changes and re-parenting; builds pending joints.
     void syncIn(float dt, bool inStep);
     void integrate(BodyRecord& body, float dt);
@@ -327,14 +326,6 @@ struct PhysicsImpl {
     // Scratch of the broadphase walks of rays and sweeps: the nodes still to
     // visit (its size is the room; doubled when a walk needs more).
     mutable std::vector<const btDbvtNode*> walkStack;
-    // The broadphase's tree of fixed objects: its size now, how many steps it
-    // has kept it, and its size when it was last rebuilt top-down.
-    struct FixedTree {
-        static constexpr int kSettleSteps = 10;
-        int leaves = 0;
-        int steadySteps = 0;
-        int balancedLeaves = 0;
-    } fixedTree;
     // The records live in pools sized for a city scene with a few ragdolls.
     RecordPool<ColliderRecord> colliderPool{512, 128};
     RecordPool<BodyRecord> bodyPool{128, 64};

@@ -399,27 +399,9 @@ void PhysicsImpl::step(float dt) {
     for (BodyRecord* b : bodies) integrate(*b, dt);
     refreshMaterials();
     world->stepSimulation(dt, 0, dt);
-    keepFixedTreeBalanced();
     writeBack();
     tracker->gather(*this);
     tracker->dispatch();
-}
-
-// Bullet's broadphase moves what stays put into its tree of fixed objects one
-// insertion at a time, which leaves that tree lopsided for the rays and
-// sweeps that walk it (and its own few rotations a step do not mend that).
-// Once the fixed set has settled at a new size, the same for a number of
-// steps, it is rebuilt top-down, once; steady steps do nothing here.
-void PhysicsImpl::keepFixedTreeBalanced() {
-    btDbvt& fixed = broadphase->m_sets[1];
-    if (fixed.m_leaves != fixedTree.leaves) {
-        fixedTree.leaves = fixed.m_leaves;
-        fixedTree.steadySteps = 0;
-        return;
-    }
-    if (fixed.m_leaves == fixedTree.balancedLeaves || ++fixedTree.steadySteps < FixedTree::kSettleSteps) return;
-    fixed.optimizeTopDown();
-    fixedTree.balancedLeaves = fixed.m_leaves;
 }
 
 }  // namespace detail
