@@ -12,6 +12,7 @@
 #include "player/locomotion/AnimationController.hpp"
 #include "weapons/Weapon.hpp"
 #include "weapons/holder/WeaponController.hpp"
+#include "weapons/ranged/RangedWeapon.hpp"
 
 namespace app {
 namespace {
@@ -23,6 +24,7 @@ using Game::Character::CharacterController::Enums::AnimState;
 // vertical one; a body without a driver stands.
 MovementState movementOf(const Game::Player& hero) {
     if (hero.IsDead()) return MovementState::Dead;
+    if (hero.currentRagdoll) return MovementState::Ragdoll;
     const AnimationController* driver = hero.gameObject().get<AnimationController>();
     if (!driver) return MovementState::Stand;
     if (driver->IsRopeFlying()) return MovementState::Rope;
@@ -49,9 +51,12 @@ MovementState movementOf(const Game::Player& hero) {
     return MovementState::Stand;
 }
 
-std::string_view weaponOf(const Game::Player& hero) {
+const Game::Weapon* weaponInHand(const Game::Player& hero) {
     const Game::WeaponController* holder = hero.gameObject().getInChildren<Game::WeaponController>(true);
-    const Game::Weapon* weapon = holder ? holder->CurrentWeapon() : nullptr;
+    return holder ? holder->CurrentWeapon() : nullptr;
+}
+
+std::string_view weaponOf(const Game::Weapon* weapon) {
     if (!weapon) return "none";
     if (!weapon->Name.empty()) return weapon->Name;
     return weapon->gameObject().name();
@@ -74,6 +79,7 @@ std::string_view movementStateName(MovementState state) {
         case MovementState::Climb: return "Climb";
         case MovementState::Fly: return "Fly";
         case MovementState::Rope: return "Rope";
+        case MovementState::Ragdoll: return "Ragdoll";
         case MovementState::Vehicle: return "Vehicle";
         case MovementState::Dead: return "Dead";
     }
@@ -94,8 +100,19 @@ HeroState readHero(const Game::Player& hero) {
     s.health = hero.Health.Current;
     s.maxHealth = hero.Health.Max;
     s.movement = movementOf(hero);
-    s.weapon = weaponOf(hero);
+    const Game::Weapon* weapon = weaponInHand(hero);
+    s.weapon = weaponOf(weapon);
+    if (const auto* ranged = dynamic_cast<const Game::RangedWeapon*>(weapon)) {
+        s.ammoInMagazine = ranged->AmmoInCartridgeCount();
+        s.ammoInReserve = ranged->IsFiniteAmmo ? ranged->ReserveCount() : -1;
+    }
     return s;
+}
+
+std::string ammoText(const HeroState& state) {
+    if (state.ammoInMagazine < 0) return "ammo -";
+    if (state.ammoInReserve < 0) return "ammo " + std::to_string(state.ammoInMagazine) + "/endless";
+    return "ammo " + std::to_string(state.ammoInMagazine) + "/" + std::to_string(state.ammoInReserve);
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/math/Vec3.hpp"
@@ -16,7 +17,8 @@ namespace app {
 
 // What the hero is doing, as a run reports it: the locomotion driver's state,
 // told apart further by what the body does in it (standing, walking or
-// running on foot; rising, falling or gliding in the air; hanging on the rope).
+// running on foot; rising, falling or gliding in the air; hanging on the rope;
+// knocked down, his body swapped for a ragdoll).
 enum class MovementState : std::uint8_t {
     Stand,
     Walk,
@@ -31,6 +33,7 @@ enum class MovementState : std::uint8_t {
     Climb,
     Fly,
     Rope,
+    Ragdoll,
     Vehicle,
     Dead,
 };
@@ -53,7 +56,15 @@ struct HeroState {
     float maxHealth = 0.0f;
     MovementState movement = MovementState::Stand;
     std::string_view weapon = "none";
+    // The ammunition of a ranged weapon in hand: rounds in the magazine and
+    // in reserve; -1 for a weapon without ammunition (or none), a reserve of
+    // -1 for endless ammunition.
+    int ammoInMagazine = -1;
+    int ammoInReserve = -1;
 };
+
+// "ammo 7/21", "ammo 7/endless", or "ammo -" without a ranged weapon in hand.
+std::string ammoText(const HeroState& state);
 
 // The hero's body in the active world: the player manager's current one, else
 // the first player found; null when there is none.

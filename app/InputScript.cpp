@@ -1,5 +1,7 @@
 #include "app/InputScript.hpp"
 
+#include "app/EchoedText.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -158,7 +160,7 @@ public:
         if (!it->is_number()) return fail(member, "must be a number of seconds, not " + typeOf(*it));
         const double v = it->get<double>();
         if (!std::isfinite(v) || v < 0.0 || v > 1.0e6)
-            return fail(member, "must be a number of seconds from 0 to 1000000, not " + it->dump());
+            return fail(member, "must be a number of seconds from 0 to 1000000, not " + echoed(it->dump()));
         out = static_cast<float>(v);
         return true;
     }
@@ -222,10 +224,11 @@ bool readEvent(Checker& check, const Json& json, const std::string& path, InputS
         const std::string member = Checker::join(path, "drag");
         if (event.kind != InputScriptEvent::Kind::Touch) return check.fail(member, "applies to touches only");
         if (!drag->is_array() || drag->size() != 2 || !(*drag)[0].is_number() || !(*drag)[1].is_number())
-            return check.fail(member, "must be a list of two numbers [x, y] of pixels, not " + drag->dump());
+            return check.fail(member, "must be a list of two numbers [x, y] of pixels, not " + echoed(drag->dump()));
         const double x = (*drag)[0].get<double>(), y = (*drag)[1].get<double>();
         if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > 1.0e5 || std::abs(y) > 1.0e5)
-            return check.fail(member, "must be pixels within 100000 of the widget's centre, not " + drag->dump());
+            return check.fail(member,
+                              "must be pixels within 100000 of the widget's centre, not " + echoed(drag->dump()));
         event.drag = engine::Vec2(static_cast<float>(x), static_cast<float>(y));
     }
 
@@ -235,7 +238,8 @@ bool readEvent(Checker& check, const Json& json, const std::string& path, InputS
         if (value == json.end()) return check.fail(valueMember, "is missing: an axis event sets a value", event.line);
         if (!value->is_number()) return check.fail(valueMember, "must be a number, not " + Checker::typeOf(*value));
         const double v = value->get<double>();
-        if (!(v >= -1.0 && v <= 1.0)) return check.fail(valueMember, "must be from -1 to 1, not " + value->dump());
+        if (!(v >= -1.0 && v <= 1.0))
+            return check.fail(valueMember, "must be from -1 to 1, not " + echoed(value->dump()));
         event.value = static_cast<float>(v);
     } else if (value != json.end()) {
         return check.fail(valueMember, "applies to axis events only");
@@ -247,7 +251,7 @@ bool readEvent(Checker& check, const Json& json, const std::string& path, InputS
 
 std::string InputScriptFault::text() const {
     std::string out = "line " + std::to_string(line);
-    if (!member.empty()) out += ", member '" + member + "'";
+    if (!member.empty()) out += ", member '" + echoed(member) + "'";
     return out + ": " + problem;
 }
 

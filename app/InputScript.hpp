@@ -30,6 +30,9 @@ namespace app {
 // returns to 0 (default: it keeps it). "drag" (touch only) moves the finger,
 // in the frame after it went down, by [x, y] pixels from the widget's centre;
 // "value" (axis only, required) is in [-1, 1]. Nothing else is accepted.
+// A "button" that is no registered virtual button presses the key of that
+// name, as the engine spells keys ("L", "Escape", "Alpha1"), "Back" being the
+// device's back key: { "at": 9, "button": "L" } leaves the game for the menu.
 struct InputScriptEvent {
     enum class Kind { Touch, Axis, Button };
     Kind kind = Kind::Touch;

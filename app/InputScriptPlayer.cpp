@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <string_view>
+
+#include "app/EchoedText.hpp"
 
 #include "engine/host/Engine.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/input/KeyCode.hpp"
 #include "engine/input/ScriptedInput.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/RectTransform.hpp"
@@ -43,6 +48,43 @@ engine::GameObject* findWidget(engine::Engine& game, const std::string& name) {
     }
     if (found && !dynamic_cast<const engine::RectTransform*>(&found->transform())) return nullptr;
     return found;
+}
+
+// The names of the active interface objects of the active scene and of the
+// objects kept across scenes, each once, in the order of the search above;
+// cut after a readable number.
+std::string widgetNames(engine::Engine& game) {
+    constexpr std::size_t kMaxNames = 40;
+    std::vector<std::string> names;
+    std::size_t more = 0;
+    auto collect = [&](const engine::Scene* scene) {
+        if (!scene) return;
+        for (const auto& root : scene->roots())
+            root->forEachInTree([&](engine::GameObject& o) {
+                if (!o.activeInHierarchy() || !dynamic_cast<const engine::RectTransform*>(&o.transform())) return;
+                const std::string name(o.name());
+                if (std::find(names.begin(), names.end(), name) != names.end()) return;
+                if (names.size() < kMaxNames) names.push_back(name);
+                else ++more;
+            });
+    };
+    collect(game.scenes().activeScene());
+    collect(&game.world().persistentScene());
+    if (names.empty()) return "it has none";
+    std::string out = "it has ";
+    for (std::size_t i = 0; i < names.size(); ++i) out += (i ? ", " : "") + echoed(names[i]);
+    if (more > 0) out += " and " + std::to_string(more) + " more";
+    return out;
+}
+
+// The key a button event names when no virtual button has that name: a key
+// spelt as the engine spells it ("L", "Escape", "Alpha1"), or "Back" for the
+// device's back key.
+std::optional<engine::KeyCode> keyNamed(std::string_view name) {
+    if (name == "Back") return engine::kBackKey;
+    const std::optional<engine::KeyCode> key = engine::keyFromName(name);
+    if (key && engine::isKey(*key)) return key;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -107,25 +149,33 @@ bool InputScriptPlayer::apply(engine::Engine& game, const InputScriptEvent& e, I
         case InputScriptEvent::Kind::Touch: {
             engine::GameObject* widget = findWidget(game, e.name);
             if (!widget)
-                return refuse("no active interface object named '" + e.name + "' in the scene " + script_.scene);
+                return refuse("no active interface object named '" + echoed(e.name) + "' in the scene " +
+                              script_.scene + " (" + widgetNames(game) + ")");
             held.centre = engine::uitest::screenCenter(game, *widget);
             if (!engine::uitest::hits(game, *widget, held.centre))
                 std::fprintf(stderr, "game: input script line %d: the touch on '%s' lands on something else\n", e.line,
-                             e.name.c_str());
+                             echoed(e.name).c_str());
             held.touchId = freeTouchId();
             held.dragPending = e.drag.has_value();
             game.device().touchBegin(held.touchId, held.centre);
             break;
         }
         case InputScriptEvent::Kind::Axis:
-            if (!game.input().axisExists(e.name)) return refuse("no virtual axis named '" + e.name + "' is registered");
+            if (!game.input().axisExists(e.name))
+                return refuse("no virtual axis named '" + echoed(e.name) + "' is registered");
             game.input().setAxis(e.name, e.value);
             if (!e.hold) return true;  // the value stays
             break;
         case InputScriptEvent::Kind::Button:
-            if (!game.input().buttonExists(e.name))
-                return refuse("no virtual button named '" + e.name + "' is registered");
-            game.input().pressButton(e.name);
+            if (game.input().buttonExists(e.name)) {
+                game.input().pressButton(e.name);
+            } else if (const std::optional<engine::KeyCode> key = keyNamed(e.name)) {
+                held.key = *key;
+                game.device().keyDown(*key);
+            } else {
+                return refuse("no virtual button is registered and no key is named '" + echoed(e.name) +
+                              "' (keys are spelt A, Alpha1, Escape, F1, ...; \"Back\" is the back key)");
+            }
             break;
     }
     held_.push_back(held);
@@ -137,7 +187,10 @@ void InputScriptPlayer::release(engine::Engine& game, Held& held) {
     switch (e.kind) {
         case InputScriptEvent::Kind::Touch: game.device().touchEnd(held.touchId); break;
         case InputScriptEvent::Kind::Axis: game.input().setAxis(e.name, 0.0f); break;
-        case InputScriptEvent::Kind::Button: game.input().releaseButton(e.name); break;
+        case InputScriptEvent::Kind::Button:
+            if (held.key) game.device().keyUp(*held.key);
+            else game.input().releaseButton(e.name);
+            break;
     }
 }
 

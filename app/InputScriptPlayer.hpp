@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/InputScript.hpp"
+#include "engine/input/KeyCode.hpp"
 #include "engine/math/Vec2.hpp"
 
 namespace engine {
@@ -31,7 +32,9 @@ public:
 
     // False, with the fault (the event's line and member), when an event
     // cannot be played: its widget is not an active interface object of the
-    // scene, or its axis or button is not registered. Nothing more is played then.
+    // scene (the fault lists those it has), its axis is not registered, or its
+    // button is neither a registered virtual button nor a key the game reads.
+    // Nothing more is played then.
     bool afterFrame(engine::Engine& game, InputScriptFault& fault);
 
     // The script's scene became active at some point.
@@ -52,6 +55,7 @@ private:
         engine::Vec2 centre;
         bool dragPending = false;
         int framesDown = 0;
+        std::optional<engine::KeyCode> key;  // a button event that presses a key
     };
 
     bool apply(engine::Engine& game, const InputScriptEvent& event, InputScriptFault& fault);

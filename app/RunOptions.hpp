@@ -15,8 +15,8 @@ struct RunOptions {
     bool play = false;        // in the menu, tap its play button
     bool backToMenu = false;  // in the game, press L (the scene loader's sample goes back to the menu)
     std::uint64_t seed = 1;
-    std::string settingsFile = "resources/ProjectSettings.json";
-    bool settingsGiven = false;        // --settings named the file: it must be usable
+    std::string resourcesFolder;       // "" = the resources found from the executable's place
+    std::string settingsFile;          // "" = ProjectSettings.json of the resources
     std::string dataFolder;            // "" = the player's data folder (userDataFolder)
     std::optional<float> soundVolume;  // set the effects volume, as the settings slider does
     bool devPayout = false;            // add the developer payout to the first scene
@@ -27,7 +27,8 @@ struct RunOptions {
 };
 
 // Parses the arguments after the program name. nullopt with `error` set when
-// an option is unknown or its value is missing or malformed.
+// an option is unknown or its value is missing, empty, another option or
+// malformed; the error quotes what was given cut to a readable length.
 std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, std::string& error);
 
 std::string usage();

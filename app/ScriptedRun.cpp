@@ -1,5 +1,7 @@
 #include "app/ScriptedRun.hpp"
 
+#include "app/EchoedText.hpp"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -24,7 +26,7 @@ bool ScriptedRun::start(const RunOptions& options, const engine::Engine& game) {
     const std::vector<std::string>& scenes = game.scenes().buildList();
     if (std::find(scenes.begin(), scenes.end(), script->scene) == scenes.end()) {
         const InputScriptFault unknown{script->sceneLine, "scene",
-                                       "there is no scene '" + script->scene + "' in the build list"};
+                                       "there is no scene '" + echoed(script->scene) + "' in the build list"};
         std::fprintf(stderr, "game: input script %s: %s\n", inputFile_.c_str(), unknown.text().c_str());
         return false;
     }

@@ -28,6 +28,8 @@ public:
     bool afterFrame(engine::Engine& game);
     // The script's "end" has passed: the run stops.
     bool done() const { return player_ && player_->ended(); }
+    // There is no script, or it has ended or played every event to the end.
+    bool played() const { return !player_ || player_->ended() || player_->finished(); }
     // After the last frame: a script whose scene never came is a failure; the
     // map is written. False on failure.
     bool finish(const engine::Engine& game);

@@ -6,7 +6,8 @@
 //
 // A run can play a little: --play taps the menu's play button through the
 // interface (a press and a release at its centre, hit-tested and dispatched as
-// a player's finger would be), --back-to-menu presses L in the game.
+// a player's finger would be), --back-to-menu presses L in the game once it
+// has run a second and the input script, if any, has been played.
 //
 // The player's progress lives in their data folder (--data, else the per-user
 // one), which a run claims for itself: a second copy of the game, a folder that
@@ -24,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "app/EchoedText.hpp"
+#include "app/ResourceFolder.hpp"
 #include "app/RunOptions.hpp"
 #include "app/ScriptedRun.hpp"
 #include "economy/CheatCoin.hpp"
@@ -47,7 +50,7 @@
 #include "foundation/testscenes/SceneMeasurements.hpp"
 #include "player/body/Player.hpp"
 #include "player/body/PlayerManager.hpp"
-#include "world/SoundManager.hpp"
+#include "world/sound/SoundManager.hpp"
 
 namespace {
 
@@ -73,17 +76,26 @@ std::string activeName(const engine::Engine& game) {
     return active ? std::string(active->name()) : std::string();
 }
 
+// How long the game scene runs before --back-to-menu presses L: the hero and
+// the scene loader are set up by then, as a player would find them.
+constexpr float kBackToMenuAfter = 1.0f;
+
 // The presses a run was asked to make, each made once, when its scene is active.
 struct Presses {
     bool play = false;        // still to tap the menu's play button
     bool backToMenu = false;  // still to press L in the game
+    float gameSince = -1.0f;  // real time at which the game scene became active, < 0 before
 
     bool pending() const { return play || backToMenu; }
 
-    // Makes the press due in the active scene, if any. False when a press
-    // could not be made at all (its widget is missing).
-    bool makeDue(engine::Engine& game, float dt) {
+    // Makes the press due in the active scene, if any. L is pressed once the
+    // game scene has run kBackToMenuAfter seconds and the input script, if
+    // any, has been played (`scriptPlayed`). False when a press could not be
+    // made at all (its widget is missing).
+    bool makeDue(engine::Engine& game, float dt, bool scriptPlayed) {
         const std::string scene = activeName(game);
+        if (scene != "Game") gameSince = -1.0f;
+        else if (gameSince < 0.0f) gameSince = game.time().real();
         if (play && scene == "Menu") {
             play = false;
             engine::GameObject* button = game.world().find(kPlayButtonPath);
@@ -93,7 +105,8 @@ struct Presses {
             }
             if (!engine::uitest::tap(game, *button, 0, dt))
                 std::fprintf(stderr, "game: the tap on the play button did not hit it\n");
-        } else if (backToMenu && !play && scene == "Game") {
+        } else if (backToMenu && !play && scene == "Game" && scriptPlayed &&
+                   game.time().real() - gameSince >= kBackToMenuAfter) {
             backToMenu = false;
             game.device().tapKey(engine::KeyCode::L);
         }
@@ -101,18 +114,14 @@ struct Presses {
     }
 };
 
-// The project settings: a file the user named must be usable; the default one
-// may be missing (a run from another folder), which runs on the defaults.
-std::optional<engine::ProjectSettings> settingsFor(const app::RunOptions& options) {
+// The project settings: the file the user named, else the one of the
+// resources; either must be usable.
+std::optional<engine::ProjectSettings> settingsFor(const app::RunOptions& options,
+                                                   const std::filesystem::path& resources) {
+    const std::filesystem::path file =
+        options.settingsFile.empty() ? resources / app::kResourcesMarker : std::filesystem::path(options.settingsFile);
     std::string error;
-    if (!options.settingsGiven) {
-        std::error_code ec;
-        if (!std::filesystem::exists(options.settingsFile, ec)) {
-            std::fprintf(stderr, "game: no settings file %s; running on the defaults\n", options.settingsFile.c_str());
-            return engine::ProjectSettings{};
-        }
-    }
-    std::optional<engine::ProjectSettings> settings = engine::ProjectSettings::tryLoad(options.settingsFile, error);
+    std::optional<engine::ProjectSettings> settings = engine::ProjectSettings::tryLoad(file, error);
     if (!settings) std::fprintf(stderr, "game: the settings file cannot be used: %s\n", error.c_str());
     return settings;
 }
@@ -164,7 +173,13 @@ int run(int argc, char** argv) {
         return 0;
     }
 
-    std::optional<engine::ProjectSettings> settings = settingsFor(*options);
+    const std::optional<std::filesystem::path> resources =
+        app::findResourceFolder(options->resourcesFolder, app::executablePath(), error);
+    if (!resources) {
+        std::fprintf(stderr, "game: %s\n", error.c_str());
+        return kFailed;
+    }
+    std::optional<engine::ProjectSettings> settings = settingsFor(*options, *resources);
     if (!settings) return kFailed;
     const std::optional<std::filesystem::path> dataFolder = dataFolderFor(*options);
     if (!dataFolder) return kFailed;
@@ -177,6 +192,7 @@ int run(int argc, char** argv) {
 
     engine::EngineOptions engineOptions;
     engineOptions.settings = std::move(*settings);
+    engineOptions.resourcesFolder = *resources;
     engineOptions.seed = options->seed;
     engineOptions.dataFolder = *dataFolder;
     engineOptions.prefsFile = *dataFolder / kPreferencesFile;
@@ -203,8 +219,8 @@ int run(int argc, char** argv) {
     if (!options->scene.empty() && game.scenes().buildIndexOf(options->scene) < 0) {
         std::string names;
         for (const std::string& n : buildList) names += (names.empty() ? "" : ", ") + n;
-        std::fprintf(stderr, "game: there is no scene '%s' in the build list (%s)\n", options->scene.c_str(),
-                     names.c_str());
+        std::fprintf(stderr, "game: there is no scene '%s' in the build list (%s)\n",
+                     app::echoed(options->scene).c_str(), names.c_str());
         return kBadCommandLine;
     }
     game.scenes().load(options->scene.empty() ? buildList.front() : options->scene);
@@ -227,8 +243,8 @@ int run(int argc, char** argv) {
             failed = true;
             break;
         }
-        if (reachedTarget() || scripted.done()) break;
-        if (!presses.makeDue(game, options->dt)) {
+        if (reachedTarget() || (scripted.done() && !presses.backToMenu)) break;
+        if (!presses.makeDue(game, options->dt, scripted.played())) {
             failed = true;
             break;
         }
@@ -271,8 +287,8 @@ int run(int argc, char** argv) {
     if (presses.play) std::fprintf(stderr, "game: the menu was never reached, so play was not pressed\n");
     if (presses.backToMenu) std::fprintf(stderr, "game: the game was never reached, so L was not pressed\n");
     if (!options->untilScene.empty() && !reachedTarget()) {
-        std::fprintf(stderr, "game: the scene %s did not become active within %d frames\n", options->untilScene.c_str(),
-                     options->frames);
+        std::fprintf(stderr, "game: the scene %s did not become active within %d frames\n",
+                     app::echoed(options->untilScene).c_str(), options->frames);
         return kFailed;
     }
     return 0;

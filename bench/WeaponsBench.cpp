@@ -29,7 +29,7 @@
 #include "weapons/projectiles/Projectile.hpp"
 #include "weapons/projectiles/RangeWeaponProjectile.hpp"
 #include "weapons/ranged/RangedWeapon.hpp"
-#include "world/PointSoundManager.hpp"
+#include "world/sound/PointSoundManager.hpp"
 
 namespace {
 

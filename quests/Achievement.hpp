@@ -10,7 +10,7 @@
 #include "player/damage/Faction.hpp"
 #include "quests/DethType.hpp"
 #include "quests/rewards/UniversalReward.hpp"
-#include "world/QwestPickupType.hpp"
+#include "world/pickups/QwestPickupType.hpp"
 
 namespace Game {
 

@@ -24,8 +24,8 @@
 #include "ui/log/InGameLogManager.hpp"
 #include "ui/minimap/MarkForMiniMap.hpp"
 #include "vehicles/DrivableVehicle.hpp"
-#include "world/CollectionPickUpsManager.hpp"
-#include "world/PointSoundManager.hpp"
+#include "world/pickups/CollectionPickUpsManager.hpp"
+#include "world/sound/PointSoundManager.hpp"
 #include "world/music/BackgroundMusic.hpp"
 
 namespace Game {

@@ -18,7 +18,7 @@
 #include "quests/spying/SpyingSlider.hpp"
 #include "ui/minimap/MarkForMiniMap.hpp"
 #include "ui/phone/PhonePanel.hpp"
-#include "world/QuestPickUp.hpp"
+#include "world/pickups/QuestPickUp.hpp"
 
 namespace Game {
 

@@ -4,7 +4,7 @@
 #include "engine/math/Vec3.hpp"
 #include "player/damage/Faction.hpp"
 #include "quests/DethType.hpp"
-#include "world/QwestPickupType.hpp"
+#include "world/pickups/QwestPickupType.hpp"
 
 namespace Game {
 

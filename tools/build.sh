@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds the project into build/ (set-up first).
+#   tools/build.sh                   builds everything: the game, the tools, every test and benchmark
+#   tools/build.sh game              builds only the named targets and what they need
 #   GAME_SANITIZE=1 tools/build.sh   builds with address + undefined-behaviour sanitizers into build-asan/
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,4 +10,6 @@ dir=build
 flags=()
 if [ "${GAME_SANITIZE:-0}" = 1 ]; then dir=build-asan; flags+=(-DGAME_SANITIZE=ON -DGAME_BENCH=OFF); fi
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
-cmake --build "$dir"
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build "$dir" "${targets[@]}"

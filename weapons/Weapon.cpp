@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/time/Time.hpp"
 #include "player/damage/HitEntity.hpp"
-#include "world/PointSoundManager.hpp"
+#include "world/sound/PointSoundManager.hpp"
 
 namespace Game {
 

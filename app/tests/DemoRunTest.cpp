@@ -1,6 +1,6 @@
-// The shipped demo, played by the game executable as `tools/run.sh` plays it:
-// splash, menu, the play button, then the demo script through the on-screen
-// controls, with the trace and the run's summary.
+// The shipped demos, played by the game executable as `tools/run.sh` plays
+// them: splash, menu, the play button, then the demo script through the
+// on-screen controls, with the trace and the run's summary.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -30,22 +30,29 @@ struct DemoOutput {
     std::string output;
 };
 
-// One run of the demo for every test here: it takes a while.
+// One run of `script` with the trace.
+DemoOutput playDemo(const std::string& script) {
+    DemoOutput r;
+    const fs::path data = fs::temp_directory_path() / ("demo-run-data-" + std::to_string(::getpid()));
+    const std::string command = std::string(GAME_EXECUTABLE) + " --data " + data.string() +
+                                " --play --frames 20000 --input " + script + " --trace 2>&1";
+    if (std::FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe)) r.output += buffer;
+        const int status = pclose(pipe);
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    fs::remove_all(data);
+    return r;
+}
+
+// One run of each demo for every test here: they take a while.
 const DemoOutput& demoRun() {
-    static const DemoOutput run = [] {
-        DemoOutput r;
-        const fs::path data = fs::temp_directory_path() / ("demo-run-data-" + std::to_string(::getpid()));
-        const std::string command = std::string(GAME_EXECUTABLE) + " --data " + data.string() +
-                                    " --play --frames 20000 --input resources/Demo/HeroDemo.json --trace 2>&1";
-        if (std::FILE* pipe = popen(command.c_str(), "r")) {
-            char buffer[512];
-            while (std::fgets(buffer, sizeof buffer, pipe)) r.output += buffer;
-            const int status = pclose(pipe);
-            r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        fs::remove_all(data);
-        return r;
-    }();
+    static const DemoOutput run = playDemo("resources/Demo/HeroDemo.json");
+    return run;
+}
+const DemoOutput& flightRun() {
+    static const DemoOutput run = playDemo("resources/Demo/FlightDemo.json");
     return run;
 }
 
@@ -158,6 +165,52 @@ TEST(DemoRun, TheHeroClimbsAndStandsOnTheRoofOfTheBuilding) {
     float highest = 0.0f;
     ASSERT_EQ(std::sscanf(lineAfter(run.output, "highest point:").c_str(), "%f", &highest), 1) << run.output;
     EXPECT_GE(highest, building.roofHeight - 0.5f);
+}
+
+// The flight demo takes off by the spawn, looks up and flies at the face of
+// the tall building south-west of it: the face turns the climb into a slide
+// up the wall and over the edge, where he lands on the roof. From there he
+// takes off again, flies north across the block to the street and along it.
+TEST(DemoRun, TheHeroFliesUpToARoofLandsAndFliesAlongAStreet) {
+    const DemoOutput& run = flightRun();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("game: "), std::string::npos) << "no complaint of the game:\n" << run.output;
+    const content::city::DistrictLayout district = shippedDistrict();
+    const std::vector<TracePoint> trace = gameTrace(run.output);
+
+    const content::city::Building* landedOn = nullptr;
+    for (const TracePoint& p : trace)
+        for (const content::city::Building& b : district.buildings) {
+            const content::city::Plan& roof = b.footprint;
+            const bool above = p.x > roof.minX && p.x < roof.maxX && p.z > roof.minZ && p.z < roof.maxZ;
+            if (above && p.state == "Stand" && b.roofHeight > 10.0f && std::abs(p.y - b.roofHeight) < 0.5f)
+                landedOn = &b;
+        }
+    EXPECT_NE(landedOn, nullptr) << "he stands on a roof more than 10 m up:\n" << run.output;
+
+    // Along a street: flying over one street's roadway for 30 m or more.
+    float longest = 0.0f;
+    for (const content::city::Street& street : district.streets) {
+        const bool alongX = street.from.z == street.to.z;
+        float from = 0.0f, to = 0.0f;
+        bool on = false;
+        for (const TracePoint& p : trace) {
+            const float across = alongX ? p.z - street.from.z : p.x - street.from.x;
+            const float along = alongX ? p.x : p.z;
+            if (p.state == "Fly" && std::abs(across) < street.width * 0.5f && p.y > 5.0f) {
+                if (!on) from = along;
+                to = along;
+                on = true;
+                longest = std::max(longest, std::abs(to - from));
+            } else {
+                on = false;
+            }
+        }
+    }
+    EXPECT_GE(longest, 30.0f) << "he flies along a street, clear of the traffic:\n" << run.output;
+    EXPECT_NE(run.output.find("hero health:     100.0 / 100.0"), std::string::npos)
+        << "no crash into a wall on the way:\n"
+        << run.output;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/render/ImageCodec.hpp"
 
@@ -26,11 +27,13 @@ const fs::path& dataFolder() {
     return folder;
 }
 
-// Runs the game from the repository's root (where the tests run) with `args`.
-GameProcess runGame(const std::string& args) {
+// Runs `executable` (the game by default) from `workingFolder` (the
+// repository's root, where the tests run, by default) with `args`.
+GameProcess runGame(const std::string& args, const fs::path& workingFolder = {},
+                    const std::string& executable = GAME_EXECUTABLE) {
     GameProcess run;
-    const std::string command =
-        std::string(GAME_EXECUTABLE) + " --data " + dataFolder().string() + " " + args + " 2>&1";
+    const std::string command = (workingFolder.empty() ? "" : "cd " + workingFolder.string() + " && ") + executable +
+                                " --data " + dataFolder().string() + " " + args + " 2>&1";
     std::FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     char buffer[512];
@@ -38,6 +41,29 @@ GameProcess runGame(const std::string& args) {
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+struct SceneVisit {
+    unsigned frame = 0;
+    std::string name;
+};
+
+// The "scenes passed" of a run's summary, in order.
+std::vector<SceneVisit> scenesPassed(const std::string& output) {
+    std::vector<SceneVisit> visits;
+    std::size_t at = output.find("scenes passed:\n");
+    if (at == std::string::npos) return visits;
+    at = output.find('\n', at) + 1;
+    for (;;) {
+        const std::size_t end = output.find('\n', at);
+        const std::string line = output.substr(at, end - at);
+        unsigned frame = 0;
+        char name[64] = {};
+        if (std::sscanf(line.c_str(), "  frame %u %63s", &frame, name) != 2) break;
+        visits.push_back({frame, name});
+        at = end + 1;
+    }
+    return visits;
 }
 
 class GameRun : public ::testing::Test {
@@ -91,6 +117,78 @@ TEST_F(GameRun, AnEventThatCannotBePlayedEndsTheRunWithAFailure) {
     EXPECT_NE(run.output.find("line 2, member 'events[0].touch': no active interface object named 'NoSuchWidget'"),
               std::string::npos)
         << run.output;
+}
+
+TEST_F(GameRun, AnUnknownWidgetIsNamedCutShortBesideTheWidgetsTheSceneHas) {
+    const std::string name(3u << 20, 'W');
+    const std::string script =
+        write("huge.json", "{\"scene\": \"Game\", \"events\": [{\"at\": 0, \"touch\": \"" + name + "\"}]}");
+    const GameProcess run = runGame("--play --frames 1200 --input " + script);
+    EXPECT_EQ(run.exitCode, 1);
+    const std::size_t at = run.output.find("no active interface object named 'WWW");
+    ASSERT_NE(at, std::string::npos) << run.output.substr(0, 2000);
+    const std::string line = run.output.substr(at, run.output.find('\n', at) - at);
+    EXPECT_LT(line.size(), 1000u) << "the name is cut to a readable length";
+    EXPECT_NE(line.find("(3145728 bytes)"), std::string::npos) << line;
+    EXPECT_NE(line.find("MoveStick"), std::string::npos) << "the error lists the widgets of the scene: " << line;
+    EXPECT_NE(line.find("JumpButton"), std::string::npos) << line;
+}
+
+TEST_F(GameRun, AScriptPressesTheKeysTheGameReadsAndTheBackKeyLeavesForTheMenu) {
+    const std::string script =
+        write("back.json", "{\"scene\": \"Game\", \"events\": [{\"at\": 1, \"button\": \"L\"}]}");
+    const GameProcess run = runGame("--play --frames 1200 --input " + script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<SceneVisit> scripted = scenesPassed(run.output);
+    ASSERT_EQ(scripted.size(), 4u) << run.output;
+    EXPECT_EQ(scripted[3].name, "Menu") << "the script's L took him back to the menu";
+
+    // Without a script, --back-to-menu waits for the game's first second.
+    const GameProcess back = runGame("--play --frames 1200 --until-scene Menu --back-to-menu");
+    ASSERT_EQ(back.exitCode, 0) << back.output;
+    const std::vector<SceneVisit> visits = scenesPassed(back.output);
+    ASSERT_EQ(visits.size(), 4u) << back.output;
+    EXPECT_EQ(visits[2].name, "Game");
+    EXPECT_EQ(visits[3].name, "Menu");
+    EXPECT_GE(visits[3].frame, visits[2].frame + 60) << back.output;
+}
+
+TEST_F(GameRun, TheGameFindsItsResourcesFromAnyFolderAndRefusesToRunWithoutThem) {
+    const GameProcess elsewhere = runGame("--play --frames 1200 --until-scene Game", folder);
+    ASSERT_EQ(elsewhere.exitCode, 0) << elsewhere.output;
+    EXPECT_NE(elsewhere.output.find("  Splash\n"), std::string::npos) << elsewhere.output;
+    EXPECT_NE(elsewhere.output.find("hero health:     100.0 / 100.0"), std::string::npos) << elsewhere.output;
+
+    // A copy of the executable with no resources around it.
+    const fs::path alone = folder / "game";
+    fs::copy_file(GAME_EXECUTABLE, alone);
+    const GameProcess lost = runGame("--frames 10", folder, alone.string());
+    EXPECT_EQ(lost.exitCode, 1) << lost.output;
+    EXPECT_NE(lost.output.find("the game's resources were not found"), std::string::npos) << lost.output;
+    EXPECT_EQ(lost.output.find("frames run"), std::string::npos) << "nothing was played on defaults";
+
+    const GameProcess given =
+        runGame("--frames 10 --resources " + fs::current_path().string() + "/resources", folder, alone.string());
+    EXPECT_EQ(given.exitCode, 0) << given.output;
+}
+
+TEST_F(GameRun, TheTraceSaysWhyAWalkOrARopeShotDidNothing) {
+    // Straight at the low obstacle east of the spawn, without a jump.
+    const std::string walk = write(
+        "walk.json",
+        R"({"scene": "Game", "end": 5, "events": [{"at": 0.5, "touch": "MoveStick", "drag": [0, 100], "hold": 4}]})");
+    const GameProcess walked = runGame("--play --frames 1200 --trace --input " + walk);
+    ASSERT_EQ(walked.exitCode, 0) << walked.output;
+    EXPECT_NE(walked.output.find("hero Run -> Stand"), std::string::npos) << walked.output;
+    EXPECT_NE(walked.output.find("hero held up for 1.0 s with the stick pushed: 'Obstacle Low"), std::string::npos)
+        << walked.output;
+    EXPECT_NE(walked.output.find("is a low obstacle; obstacle climbing is locked"), std::string::npos) << walked.output;
+
+    const std::string rope =
+        write("rope.json", R"({"scene": "Game", "end": 4, "events": [{"at": 2.6, "touch": "RopeButton"}]})");
+    const GameProcess roped = runGame("--play --frames 1200 --trace --input " + rope);
+    ASSERT_EQ(roped.exitCode, 0) << roped.output;
+    EXPECT_NE(roped.output.find("log info: Rope: the shot missed: "), std::string::npos) << roped.output;
 }
 
 TEST_F(GameRun, AScriptedRunIntoTheGameTracesEverySecondAndDrawsTheMap) {

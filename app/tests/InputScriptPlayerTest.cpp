@@ -9,6 +9,7 @@
 #include "app/InputScriptPlayer.hpp"
 #include "camera/controls/Joystick.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/input/KeyCode.hpp"
 #include "engine/scene/RectTransform.hpp"
 #include "engine/testing/EngineFixture.hpp"
 #include "engine/ui/Button.hpp"
@@ -163,6 +164,26 @@ TEST_F(ScriptPlay, APressLandsAsOneDownEdgeInTheNextFrame) {
     EXPECT_EQ(downs, (std::vector<bool>{false, true, false, false}));
 }
 
+TEST_F(ScriptPlay, AButtonThatIsNoVirtualButtonPressesTheKeyOfThatName) {
+    InputScriptPlayer player(script(R"({"scene": "Test", "events": [
+        {"at": 0.1, "button": "L", "hold": 0.1},
+        {"at": 0.3, "button": "Back"}]})"));
+    Span l;
+    int lDowns = 0, backDowns = 0;
+    ASSERT_TRUE(play(player, 30, [&](float t) {
+        l.see(engine.input().getKey(engine::KeyCode::L), t);
+        lDowns += engine.input().getKeyDown(engine::KeyCode::L);
+        backDowns += engine.input().getKeyDown(engine::kBackKey);
+    })) << fault.text();
+    ASSERT_TRUE(l.from && l.to);
+    // A key reaches the game through the device, in the input phase of the frame after.
+    EXPECT_NEAR(*l.from, 0.1f + kDt, kDt * 0.5f);
+    EXPECT_NEAR(*l.to, 0.2f + kDt, kDt * 1.5f) << "held for its hold, then let go";
+    EXPECT_EQ(lDowns, 1);
+    EXPECT_EQ(backDowns, 1) << "\"Back\" is the device's back key";
+    EXPECT_TRUE(player.finished());
+}
+
 struct PlayFault {
     const char* what;
     const char* events;
@@ -191,12 +212,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PlayFault{"NoSuchWidget", R"({"at": 0, "touch": "Panel"},
 {"at": 0.05, "touch": "FireButton"}, {"at": 0.1, "button": "Jump", "hold": 5})",
-                  3, "events[1].touch", "no active interface object named 'FireButton'"},
+                  3, "events[1].touch",
+                  "no active interface object named 'FireButton' in the scene Test (it has Canvas, Panel"},
         PlayFault{"NotAnInterfaceObject",
                   R"({"at": 0, "touch": "NotAWidget"}, {"at": 0.1, "button": "Jump", "hold": 5})", 2, "events[0].touch",
                   "no active interface object"},
         PlayFault{"NoSuchButton", R"({"at": 0, "button": "Jupm"}, {"at": 0.1, "button": "Jump", "hold": 5})", 2,
-                  "events[0].button", "no virtual button named 'Jupm'"},
+                  "events[0].button", "no virtual button is registered and no key is named 'Jupm'"},
         PlayFault{"NoSuchAxis",
                   R"({"at": 0, "axis": "Sideways", "value": 1}, {"at": 0.1, "button": "Jump", "hold": 5})", 2,
                   "events[0].axis", "no virtual axis named 'Sideways'"}),

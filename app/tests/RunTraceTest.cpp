@@ -5,13 +5,16 @@
 
 #include "app/HeroState.hpp"
 #include "app/RunTrace.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/testing/EngineFixture.hpp"
 #include "player/body/Player.hpp"
+#include "player/damage/DamageType.hpp"
 #include "player/locomotion/AnimationController.hpp"
 #include "weapons/Weapon.hpp"
 #include "weapons/holder/WeaponController.hpp"
+#include "weapons/ranged/RangedWeapon.hpp"
 
 namespace {
 
@@ -103,7 +106,77 @@ TEST_F(Trace, TheWeaponIsTheHoldersCurrentOneByItsName) {
     EXPECT_EQ(app::readHero(hero).weapon, "GunObject") << "an unnamed weapon goes by its object";
     weapon.Name = "Pistol";
     EXPECT_EQ(app::readHero(hero).weapon, "Pistol");
-    EXPECT_NE(app::traceLine(engine).find("weapon Pistol"), std::string::npos) << app::traceLine(engine);
+    EXPECT_NE(app::traceLine(engine).find("weapon Pistol ammo -"), std::string::npos)
+        << "a weapon without ammunition: " << app::traceLine(engine);
+}
+
+TEST_F(Trace, TheLineShowsTheAmmunitionOfTheRangedWeaponInHand) {
+    engine::GameObject& body = object("Hero");
+    body.addComponent<Game::Player>();
+    engine::GameObject& hand = body.createChild("Hand");
+    auto& holder = hand.addComponent<Game::WeaponController>();
+    auto& gun = hand.createChild("Gun").addComponent<Game::RangedWeapon>();
+    gun.Name = "Pistol";
+    gun.SetAmmoInCartridgeCount(7);
+    gun.AmmoOutOfCartridgeCount = 21;
+    holder.currentWeapon = engine::Ref<Game::Weapon>(&gun);
+    EXPECT_NE(app::traceLine(engine).find("weapon Pistol ammo 7/21"), std::string::npos) << app::traceLine(engine);
+    gun.IsFiniteAmmo = false;
+    EXPECT_NE(app::traceLine(engine).find("weapon Pistol ammo 7/endless"), std::string::npos) << app::traceLine(engine);
+}
+
+TEST_F(Trace, ChangesOfStateDeathsAndLogLinesAreWrittenInTheFrameTheyHappen) {
+    using Game::Character::CharacterController::Enums::AnimState;
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    engine::GameObject& body = object("Hero");
+    auto& hero = body.addComponent<Game::Player>();
+    body.addComponent<engine::Rigidbody>().setUseGravity(false);
+    auto& driver = body.addComponent<Game::Character::CharacterController::AnimationController>();
+    driver.AnimOnGround = true;
+    {
+        app::RunTrace trace(out);
+        auto step = [&] {
+            frame();
+            trace.afterFrame(engine);
+        };
+        step();
+        driver.animState = AnimState::Jump;
+        driver.AnimOnGround = false;
+        step();
+        step();  // no change, no line
+        hero.LastDamageType = Game::DamageType::Collision;
+        hero.LastDamage = 42.0f;
+        hero.Dead = true;
+        step();
+        hero.Dead = false;
+        driver.animState = AnimState::Move;
+        driver.AnimOnGround = true;
+        hero.Health.Current = 100.0f;
+        step();
+        engine::log::warning("Rope: the shot missed");
+        step();
+    }
+    engine::log::info("after the trace");  // back to the sink before it, not into the file
+    const std::string text = contents(out);
+    std::fclose(out);
+    const char* expected[] = {
+        "frame      1  hero appears at (0.00, 0.00, 0.00) Stand",
+        "frame      2  hero Stand -> Jump",
+        "frame      4  hero died at (0.00, 0.00, 0.00), last hit Collision of 42.0",
+        "frame      4  hero Jump -> Dead",
+        "frame      5  hero came back to life at (0.00, 0.00, 0.00), health 100.0",
+        "frame      5  hero Dead -> Stand",
+        "frame      6  log warning: Rope: the shot missed",
+    };
+    std::size_t at = 0;
+    for (const char* line : expected) {
+        const std::size_t found = text.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << text;
+        at = found;
+    }
+    EXPECT_EQ(text.find("frame      3"), std::string::npos) << text;
+    EXPECT_EQ(text.find("after the trace"), std::string::npos) << text;
 }
 
 TEST_F(Trace, OneLineIsWrittenForEverySimulatedSecond) {

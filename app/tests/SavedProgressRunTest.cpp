@@ -240,13 +240,19 @@ TEST_F(SavedRun, ABadCommandLineOrSettingsFileIsAnErrorNeverACrash) {
         {{"--settings", (root / "broken.json").string()}, 1, "is not valid JSON"},
         {{"--settings", (root / "big.json").string()}, 1, "larger than"},
         {{"--settings", root.string()}, 1, "not a regular file"},
-        {{"--settings", ""}, 2, "--settings takes a file"},
-        {{"--data", ""}, 2, "--data takes a folder"},
+        {{"--settings", ""}, 2, "--settings needs a value, not an empty text"},
+        {{"--data", ""}, 2, "--data needs a value, not an empty text"},
+        {{"--input", ""}, 2, "--input needs a value, not an empty text"},
+        {{"--map", ""}, 2, "--map needs a value, not an empty text"},
+        // A forgotten folder does not take the next option as one.
+        {{"--data", "--frames", "300"}, 2, "--data needs a value, not the option '--frames'"},
+        {{"--resources", (root / "none").string()}, 1, "is not a folder"},
         {{"--sound-volume", "2"}, 2, "from 0 to 1"},
         {{"--sound-volume", "nan"}, 2, "from 0 to 1"},
         {{"--frames", "many"}, 2, "--frames"},
         {{"--frames"}, 2, "needs a value"},
         {{"--unknown"}, 2, "unknown option"},
+        {{"--" + std::string(100000, 'x')}, 2, "unknown option '--xxxx"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"--data", d};
@@ -256,6 +262,7 @@ TEST_F(SavedRun, ABadCommandLineOrSettingsFileIsAnErrorNeverACrash) {
         EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
         EXPECT_TRUE(contains(r.err, c.message)) << r.err;
         EXPECT_FALSE(contains(r.out, "frames run")) << "it ran anyway";
+        EXPECT_LT(r.err.find('\n'), 600u) << "the input is echoed cut to a readable length";
     }
 }
 

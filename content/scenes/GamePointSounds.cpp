@@ -7,8 +7,8 @@
 #include "engine/core/Ref.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
-#include "world/PointSoundManager.hpp"
-#include "world/TypeOfSound.hpp"
+#include "world/sound/PointSoundManager.hpp"
+#include "world/sound/TypeOfSound.hpp"
 
 namespace content {
 namespace {

@@ -40,7 +40,7 @@
 #include "vehicles/DrivableVehicle.hpp"
 #include "vehicles/PlayerInteractionsManager.hpp"
 #include "vehicles/Transformer.hpp"
-#include "world/LocationsManager.hpp"
+#include "world/locations/LocationsManager.hpp"
 
 using engine::Vec3;
 using Game::DamageType;

@@ -44,7 +44,7 @@
 #include "player/locomotion/AnimationController.hpp"
 #include "ui/game/DangerIndicator.hpp"
 #include "vehicles/PlayerInteractionsManager.hpp"
-#include "world/SoundManager.hpp"
+#include "world/sound/SoundManager.hpp"
 
 namespace {
 

@@ -28,8 +28,8 @@
 #include "vehicles/DrivableVehicle.hpp"
 #include "vehicles/Transformer.hpp"
 #include "vehicles/VehicleStatus.hpp"
-#include "world/PointSoundManager.hpp"
-#include "world/PseudoDynamicObject.hpp"
+#include "world/sound/PointSoundManager.hpp"
+#include "world/props/PseudoDynamicObject.hpp"
 
 namespace Game {
 

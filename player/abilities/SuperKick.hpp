@@ -6,7 +6,7 @@
 #include "engine/physics/ContactListener.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "player/damage/ForceMultipliers.hpp"
-#include "world/TypeOfSound.hpp"
+#include "world/sound/TypeOfSound.hpp"
 
 namespace engine {
 class Collider;

@@ -26,7 +26,7 @@
 #include "ui/localization/LocalizationManager.hpp"
 #include "ui/log/InGameLogManager.hpp"
 #include "vehicles/PlayerInteractionsManager.hpp"
-#include "world/LocationsManager.hpp"
+#include "world/locations/LocationsManager.hpp"
 
 namespace Game {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "player/damage/BodyArmorManager.hpp"
-#include "world/PickUpManager.hpp"
+#include "world/pickups/PickUpManager.hpp"
 
 namespace Game {
 

@@ -34,7 +34,7 @@
 #include "weapons/holder/WeaponController.hpp"
 #include "weapons/ranged/EnergyAmmoRangedWeapon.hpp"
 #include "weapons/ranged/RangedWeapon.hpp"
-#include "world/SoundManager.hpp"
+#include "world/sound/SoundManager.hpp"
 
 namespace Game {
 

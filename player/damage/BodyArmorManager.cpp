@@ -13,7 +13,7 @@
 #include "player/body/Player.hpp"
 #include "player/body/PlayerEquipmentItemDisplay.hpp"
 #include "vehicles/PlayerInteractionsManager.hpp"
-#include "world/PickUpManager.hpp"
+#include "world/pickups/PickUpManager.hpp"
 
 namespace Game {
 namespace {

@@ -18,7 +18,7 @@
 #include "vehicles/PlayerInteractionsManager.hpp"
 #include "weapons/BloodHitEffect.hpp"
 #include "weapons/SparksHitEffect.hpp"
-#include "world/PickUpManager.hpp"
+#include "world/pickups/PickUpManager.hpp"
 
 namespace Game {
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <span>
 
+#include <fmt/format.h>
+
 #include "camera/manager/CameraManager.hpp"
 #include "camera/modes/CameraMode.hpp"
 #include "engine/animation/Animator.hpp"
@@ -24,8 +26,8 @@
 #include "player/locomotion/AnimationController.hpp"
 #include "player/rope/Rope.hpp"
 #include "weapons/holder/WeaponController.hpp"
-#include "world/PointSoundManager.hpp"
-#include "world/TypeOfSound.hpp"
+#include "world/sound/PointSoundManager.hpp"
+#include "world/sound/TypeOfSound.hpp"
 
 namespace Game::Character::CharacterController {
 
@@ -188,13 +190,20 @@ void AnimationController::ShootRope() {
             rb->transform().setRotation(rb->rotation());
         }
 
+    // Why a shot that hits something still misses, for the log line below.
+    const engine::GameObject* stoppedBy = nullptr;
+    const engine::GameObject* unusable = nullptr;
     for (int i = 0; i < count; ++i) {
         const engine::RaycastHit& hit = hits[static_cast<std::size_t>(i)];
         const engine::Collider* collider = hit.collider.get();
         if (!collider) continue;
         const engine::GameObject& object = collider->gameObject();
-        if (DoNotShootThroughThisLayerMask.contains(object.layer())) break;
+        if (DoNotShootThroughThisLayerMask.contains(object.layer())) {
+            stoppedBy = &object;
+            break;
+        }
         if (object.compareTag("Player") || !(hit.distance > kLeastHitDistance)) continue;
+        if (!unusable) unusable = &object;
         target = hit;
         if (!IsSuperFlying && WallsLayerMask.contains(object.layer()) && IsClimbAngle(hit.normal) && EnableClimbWalls) {
             target.point = hit.point - targetOffset;
@@ -215,7 +224,23 @@ void AnimationController::ShootRope() {
         }
     }
 
-    // A miss.
+    // A miss: the shot did nothing, and the log says why.
+    if (stoppedBy)
+        engine::log::info(fmt::format("Rope: the shot missed: '{}' stops it (it does not shoot through that layer)",
+                                      stoppedBy->name()),
+                          this);
+    else if (unusable)
+        engine::log::info(
+            fmt::format("Rope: the shot missed: nothing it hit can be held ('{}' first: a wall holds it only with wall "
+                        "climbing, outside super flight and on a face near vertical; a draggable object only off "
+                        "the wall and not gliding)",
+                        unusable->name()),
+            this);
+    else
+        engine::log::info(fmt::format("Rope: the shot missed: nothing to hold within its reach of {:.0f} m "
+                                      "horizontally",
+                                      maxRopeXZDistance),
+                          this);
     playRopeShotSound();
     if (Game::Rope* r = rope.get())
         r->ShootFail(dir, canReach ? reach : maxRopeXZDistance, ropeExpandTime, ropeStraighteningTime);

@@ -22,7 +22,7 @@
 #include "player/visual/TriggerableVFX.hpp"
 #include "player/visual/VFXTriggerableOnFly.hpp"
 #include "vehicles/PlayerInteractionsManager.hpp"
-#include "world/PointSoundManager.hpp"
+#include "world/sound/PointSoundManager.hpp"
 
 using namespace engine;
 using Game::Character::CharacterController::AnimationController;

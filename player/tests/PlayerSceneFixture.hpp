@@ -16,7 +16,7 @@
 #include "player/damage/BodyArmorManager.hpp"
 #include "player/stats/CharacterStatDisplay.hpp"
 #include "vehicles/PlayerInteractionsManager.hpp"
-#include "world/PickUpManager.hpp"
+#include "world/pickups/PickUpManager.hpp"
 
 namespace playertest {
 

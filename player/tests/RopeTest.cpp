@@ -18,8 +18,8 @@
 #include "player/aiming/TargetManager.hpp"
 #include "player/tests/LocomotionStageFixture.hpp"
 #include "vehicles/DrivableVehicle.hpp"
-#include "world/PointSoundManager.hpp"
-#include "world/TypeOfSound.hpp"
+#include "world/sound/PointSoundManager.hpp"
+#include "world/sound/TypeOfSound.hpp"
 
 using namespace engine;
 using Game::Character::CharacterController::Enums::AnimState;

@@ -37,8 +37,8 @@
 #include "vehicles/DrivableVehicle.hpp"
 #include "vehicles/Transformer.hpp"
 #include "vehicles/VehicleStatus.hpp"
-#include "world/PointSoundManager.hpp"
-#include "world/PseudoDynamicObject.hpp"
+#include "world/sound/PointSoundManager.hpp"
+#include "world/props/PseudoDynamicObject.hpp"
 
 using namespace engine;
 using Game::HitEntity;

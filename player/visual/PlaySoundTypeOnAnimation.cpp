@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.hpp"
 #include "engine/scene/Transform.hpp"
-#include "world/PointSoundManager.hpp"
+#include "world/sound/PointSoundManager.hpp"
 
 namespace Game {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/animation/StateMachineBehaviour.hpp"
-#include "world/TypeOfSound.hpp"
+#include "world/sound/TypeOfSound.hpp"
 
 namespace Game {
 

@@ -10,7 +10,7 @@
 #include "engine/scene/Transform.hpp"
 #include "player/damage/Faction.hpp"
 #include "quests/DethType.hpp"
-#include "world/QwestPickupType.hpp"
+#include "world/pickups/QwestPickupType.hpp"
 
 namespace Game {
 class DrivableVehicle;

@@ -9,7 +9,7 @@
 #include "foundation/profile/BrelmTypes.hpp"
 #include "quests/Achievement.hpp"
 #include "ui/game/UIGame.hpp"
-#include "world/CollectionPickUpsManager.hpp"
+#include "world/pickups/CollectionPickUpsManager.hpp"
 
 using namespace questtest;
 

@@ -6,7 +6,7 @@
 #include "engine/scene/Transform.hpp"
 #include "quests/quest/QwestProfile.hpp"
 #include "quests/quest/QwestStart.hpp"
-#include "world/PointSoundManager.hpp"
+#include "world/sound/PointSoundManager.hpp"
 #include "world/music/BackgroundMusic.hpp"
 
 using namespace questtest;

@@ -1,18 +1,23 @@
 // Bakes the first district's navigation mesh when the game is built.
 //
-//   district_tool [--resources DIR] [--check]
+//   district_tool [--resources DIR] [--stamp FILE] [--check]
 //
 // Builds the district of DIR/City/District.json (the game's own generator and
 // scene builder, with the project settings of DIR/ProjectSettings.json) in a
 // headless engine, then writes its navigation mesh to
 // DIR/NavMeshes/District.bytes, where the game loads it at start-up while the
-// district's source hash matches. A bake that is already current is only
-// rewritten (so the build sees it fresh), not baked again. --check bakes
-// nothing: exit 0 when the saved bake is current, 1 when it is missing or
-// stale. Prints how long generating, building and baking took.
+// district's source hash matches. The file is written only when its bytes
+// change, and atomically (a temporary file beside it, then a rename), so the
+// normal and the sanitizer builds can bake into the same source tree at
+// once; a bake that is already current is neither baked nor written again.
+// --stamp FILE touches FILE after a successful run (the build's record that
+// the bake is up to date). --check bakes nothing: exit 0 when the saved bake
+// is current, 1 when it is missing or stale. Prints how long generating,
+// building and baking took.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,7 +41,7 @@ double millisecondsSince(Clock::time_point start) {
 }
 
 int usage(const char* error) {
-    std::fprintf(stderr, "district_tool: %s\nUsage: district_tool [--resources DIR] [--check]\n", error);
+    std::fprintf(stderr, "district_tool: %s\nUsage: district_tool [--resources DIR] [--stamp FILE] [--check]\n", error);
     return 2;
 }
 
@@ -44,11 +49,14 @@ int usage(const char* error) {
 
 int main(int argc, char** argv) {
     std::filesystem::path resources = "resources";
+    std::filesystem::path stamp;
     bool check = false;
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--resources" && i + 1 < args.size()) {
             resources = args[++i];
+        } else if (args[i] == "--stamp" && i + 1 < args.size()) {
+            stamp = args[++i];
         } else if (args[i] == "--check") {
             check = true;
         } else {
@@ -94,24 +102,34 @@ int main(int argc, char** argv) {
         return current ? 0 : 1;
     }
 
-    std::optional<engine::NavMeshData> data;
     if (current) {
-        data = std::move(saved);
-        std::printf("district: the saved bake is current; rewriting it unchanged\n");
+        std::printf("district: the saved bake is current; nothing to write\n");
     } else {
         const auto bakeStart = Clock::now();
-        data = engine::bakeNavMesh(sources, build);
+        const std::optional<engine::NavMeshData> data = engine::bakeNavMesh(sources, build);
         if (!data) {
             std::fprintf(stderr, "district_tool: the bake failed\n");
             return 1;
         }
         std::printf("district: baked in %.3f s\n", millisecondsSince(bakeStart) / 1000.0);
+        // Files writes a temporary file and renames it over the old one.
+        engine::Files out(std::filesystem::absolute(resources), std::filesystem::absolute(resources));
+        if (!engine::saveNavMesh(out, path, *data)) {
+            std::fprintf(stderr, "district_tool: could not write %s/%s.bytes\n", resources.string().c_str(),
+                         path.c_str());
+            return 1;
+        }
+        std::printf("district: wrote %s/%s.bytes\n", resources.string().c_str(), path.c_str());
     }
-    engine::Files out(std::filesystem::absolute(resources), std::filesystem::absolute(resources));
-    if (!engine::saveNavMesh(out, path, *data)) {
-        std::fprintf(stderr, "district_tool: could not write %s/%s.bytes\n", resources.string().c_str(), path.c_str());
-        return 1;
+    if (!stamp.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(stamp.parent_path(), ec);
+        std::ofstream touched(stamp, std::ios::trunc);
+        touched << hash << "\n";
+        if (!touched) {
+            std::fprintf(stderr, "district_tool: could not write the stamp %s\n", stamp.string().c_str());
+            return 1;
+        }
     }
-    std::printf("district: wrote %s/%s.bytes\n", resources.string().c_str(), path.c_str());
     return 0;
 }

@@ -35,7 +35,7 @@
 #include "foundation/profile/AESSettings.hpp"
 #include "foundation/profile/JsonTool.hpp"
 #include "foundation/scenes/LoadSceneSettings.hpp"
-#include "world/MapOfInterestPoints.hpp"
+#include "world/locations/MapOfInterestPoints.hpp"
 
 namespace {
 

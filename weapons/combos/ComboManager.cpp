@@ -19,7 +19,7 @@
 #include "vehicles/VehicleStatus.hpp"
 #include "weapons/Weapon.hpp"
 #include "weapons/holder/WeaponController.hpp"
-#include "world/QualityManager.hpp"
+#include "world/quality/QualityManager.hpp"
 
 namespace Game {
 

@@ -20,7 +20,7 @@
 #include "vehicles/DrivableVehicle.hpp"
 #include "vehicles/VehicleStatus.hpp"
 #include "weapons/explosions/ExplosionSFX.hpp"
-#include "world/PseudoDynamicObject.hpp"
+#include "world/props/PseudoDynamicObject.hpp"
 
 namespace Game {
 

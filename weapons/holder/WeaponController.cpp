@@ -16,7 +16,7 @@
 #include "weapons/holder/WeaponManager.hpp"
 #include "weapons/melee/MeleeWeapon.hpp"
 #include "weapons/ranged/RangedWeapon.hpp"
-#include "world/BaseSoundController.hpp"
+#include "world/sound/BaseSoundController.hpp"
 
 namespace Game {
 

@@ -23,8 +23,8 @@
 #include "weapons/explosions/Explosion.hpp"
 #include "weapons/explosions/ExplosionSFX.hpp"
 #include "weapons/tests/WeaponsFixture.hpp"
-#include "world/PointSoundManager.hpp"
-#include "world/PseudoDynamicObject.hpp"
+#include "world/sound/PointSoundManager.hpp"
+#include "world/props/PseudoDynamicObject.hpp"
 
 using namespace engine;
 using Game::GlobalComponent::PoolManager;

@@ -5,8 +5,8 @@
 #include "weapons/holder/WeaponController.hpp"
 #include "weapons/ranged/RangedWeapon.hpp"
 #include "weapons/tests/WeaponsFixture.hpp"
-#include "world/BaseDinamicSoundController.hpp"
-#include "world/SoundManager.hpp"
+#include "world/sound/BaseDinamicSoundController.hpp"
+#include "world/sound/SoundManager.hpp"
 
 using namespace engine;
 

@@ -14,7 +14,7 @@
 #include "weapons/melee/MeleeWeapon.hpp"
 #include "weapons/ranged/RangedWeapon.hpp"
 #include "weapons/tests/WeaponsFixture.hpp"
-#include "world/PointSoundManager.hpp"
+#include "world/sound/PointSoundManager.hpp"
 
 using namespace engine;
 

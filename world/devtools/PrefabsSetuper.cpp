@@ -5,7 +5,7 @@
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/common/ExtensionMethods.hpp"
-#include "world/ObjectRespawner.hpp"
+#include "world/props/ObjectRespawner.hpp"
 
 void PrefabsSetuper::SetMeUp() {
     lastCreated.clear();

@@ -9,7 +9,7 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/profile/BaseProfile.hpp"
-#include "world/SoundManager.hpp"
+#include "world/sound/SoundManager.hpp"
 #include "world/music/RadioManager.hpp"
 
 namespace Game {

@@ -8,7 +8,7 @@
 
 #include "engine/io/Resources.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "world/LocationInfo.hpp"
+#include "world/locations/LocationInfo.hpp"
 
 namespace {
 

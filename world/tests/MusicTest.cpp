@@ -15,7 +15,7 @@
 #include "vehicles/DrivableVehicle.hpp"
 #include "vehicles/PlayerInteractionsManager.hpp"
 #include "vehicles/VehicleSpecific.hpp"
-#include "world/SoundManager.hpp"
+#include "world/sound/SoundManager.hpp"
 #include "world/music/BackgroundMusic.hpp"
 #include "world/music/RadioManager.hpp"
 #include "world/music/RadioStation.hpp"

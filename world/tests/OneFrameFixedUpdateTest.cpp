@@ -4,7 +4,7 @@
 
 #include "engine/scene/Behaviour.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "world/OneFrameFixedUpdate.hpp"
+#include "world/behaviours/OneFrameFixedUpdate.hpp"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 #include "engine/testing/EngineFixture.hpp"
 #include "engine/time/Time.hpp"
 #include "foundation/app/GameplayUtils.hpp"
-#include "world/SoundManager.hpp"
+#include "world/sound/SoundManager.hpp"
 
 using namespace engine;
 using Game::GameplayUtils;

@@ -2,7 +2,7 @@
 
 #include "economy/GameItem.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "world/PickUpManager.hpp"
+#include "world/pickups/PickUpManager.hpp"
 
 using namespace engine;
 using Game::PickUpManager;

@@ -10,8 +10,8 @@
 #include "engine/testing/EngineFixture.hpp"
 #include "foundation/pools/PoolManager.hpp"
 #include "foundation/profile/BaseProfile.hpp"
-#include "world/PointSoundManager.hpp"
-#include "world/SoundManager.hpp"
+#include "world/sound/PointSoundManager.hpp"
+#include "world/sound/SoundManager.hpp"
 
 using namespace engine;
 using Game::PointSoundManager;

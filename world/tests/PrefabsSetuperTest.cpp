@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "world/ObjectRespawner.hpp"
+#include "world/props/ObjectRespawner.hpp"
 #include "world/devtools/PrefabsSetuper.hpp"
 
 using namespace engine;

@@ -11,8 +11,8 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "world/PDOManager.hpp"
-#include "world/PseudoDynamicObject.hpp"
+#include "world/props/PDOManager.hpp"
+#include "world/props/PseudoDynamicObject.hpp"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "world/RigidBodySlowDown.hpp"
+#include "world/behaviours/RigidBodySlowDown.hpp"
 
 using namespace engine;
 using Game::RigidBodySlowDown;

@@ -3,7 +3,7 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/testing/EngineFixture.hpp"
-#include "world/SkyboxRotate.hpp"
+#include "world/behaviours/SkyboxRotate.hpp"
 
 using namespace engine;
 

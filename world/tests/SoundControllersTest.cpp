@@ -12,11 +12,11 @@
 #include "engine/testing/EngineFixture.hpp"
 #include "foundation/pools/PoolManager.hpp"
 #include "foundation/profile/BaseProfile.hpp"
-#include "world/BaseDinamicSoundController.hpp"
-#include "world/BaseSoundController.hpp"
-#include "world/PlaySoundOnAnimation.hpp"
-#include "world/PointSoundManager.hpp"
-#include "world/SoundManager.hpp"
+#include "world/sound/BaseDinamicSoundController.hpp"
+#include "world/sound/BaseSoundController.hpp"
+#include "world/sound/PlaySoundOnAnimation.hpp"
+#include "world/sound/PointSoundManager.hpp"
+#include "world/sound/SoundManager.hpp"
 
 using namespace engine;
 using Game::BaseDinamicSoundController;

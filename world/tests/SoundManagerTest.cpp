@@ -4,7 +4,7 @@
 
 #include "engine/testing/EngineFixture.hpp"
 #include "foundation/profile/BaseProfile.hpp"
-#include "world/SoundManager.hpp"
+#include "world/sound/SoundManager.hpp"
 
 using namespace engine;
 using Game::BaseProfile;

@@ -3,7 +3,7 @@
 #include "engine/scene/Transform.hpp"
 #include "engine/testing/EngineFixture.hpp"
 #include "engine/testing/MathAssertions.hpp"
-#include "world/TransformMover.hpp"
+#include "world/behaviours/TransformMover.hpp"
 
 using namespace engine;
 using Game::TransformMover;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/EngineFixture.hpp"
-#include "world/TurnOffIn10sec.hpp"
+#include "world/behaviours/TurnOffIn10sec.hpp"
 
 using namespace engine;
 
