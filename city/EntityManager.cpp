@@ -6,6 +6,14 @@
 #include <string>
 
 #include "city/FactionsManager.hpp"
+#include "city/npc/BaseStatusNPC.hpp"
+#include "city/npc/SpecificNPCLinks.hpp"
+#include "city/npc/BaseNPC.hpp"
+#include "city/ragdoll/RagdollStatus.hpp"
+#include "city/ragdoll/RagdollWakeUper.hpp"
+#include "engine/routine/RoutineScheduler.hpp"
+#include "player/body/PlayerManager.hpp"
+#include "vehicles/VehicleStatus.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/math/Integers.hpp"
@@ -51,6 +59,18 @@ void remove(std::vector<engine::Ref<HitEntity>>& set, const HitEntity& entity) {
     std::erase_if(set, [key](const engine::Ref<HitEntity>& r) { return r.key() == key; });
 }
 
+bool activeWithin(const HitEntity& entity, engine::Vec3 point, float radius) {
+    return entity.gameObject().activeInHierarchy() &&
+           (entity.transform().position() - point).sqrMagnitude() <= radius * radius;
+}
+
+// Waits 0.2 s, then the ragdoll's wake-up component ends it as dead.
+engine::Routine endRagdollAsDead(engine::Ref<RagdollStatus> ragdoll) {
+    co_await engine::WaitSeconds{0.2f};
+    if (RagdollStatus* status = ragdoll.get())
+        if (RagdollWakeUper* wakeUper = status->wakeUper.get()) wakeUper->DeInitRagdoll(true, true, false);
+}
+
 }  // namespace
 
 EntityManager& EntityManager::Instance() {
@@ -63,6 +83,13 @@ EntityManager& EntityManager::Instance() {
     return *h.manager;
 }
 
+EntityManager::EntityManager() {
+    overallCallers_.reserve(AlarmCallerCapacity);
+    alarmed_.reserve(64);
+}
+
+Game::Player* EntityManager::Player() const { return PlayerInteractionsManager::CurrentPlayer(); }
+
 void EntityManager::Register(HitEntity& enemy) {
     add(enemies_, enemy);
     remove(killed_, enemy);
@@ -70,16 +97,28 @@ void EntityManager::Register(HitEntity& enemy) {
 
 void EntityManager::RegisterPlayer(HitEntity& player) { add(players_, player); }
 
-void EntityManager::RegisterLivingRagdoll(HitEntity& ragdoll) { add(livingRagdolls_, ragdoll); }
+void EntityManager::RegisterLivingRagdoll(RagdollStatus& ragdoll) {
+    const std::uint64_t key = engine::Ref<RagdollStatus>(&ragdoll).key();
+    for (const auto& r : livingRagdolls_)
+        if (r.key() == key) return;
+    livingRagdolls_.emplace_back(&ragdoll);
+}
 
-void EntityManager::UnregisterRagdoll(HitEntity& ragdoll) { remove(livingRagdolls_, ragdoll); }
+void EntityManager::UnregisterRagdoll(RagdollStatus& ragdoll) {
+    const std::uint64_t key = engine::Ref<RagdollStatus>(&ragdoll).key();
+    std::erase_if(livingRagdolls_, [key](const engine::Ref<RagdollStatus>& r) { return r.key() == key; });
+}
 
 bool EntityManager::EntityWasKilled(const HitEntity& entity) const { return contains(killed_, entity); }
 
 bool EntityManager::IsRegistered(const HitEntity& entity) const { return contains(enemies_, entity); }
 
+void EntityManager::SingleAlarm(HitEntity* disturber, HitEntity* victim) {
+    if (!disturber || !victim) return;
+    if (auto* npc = dynamic_cast<BaseStatusNPC*>(victim)) npc->OnStatusAlarm(disturber);
+}
+
 bool EntityManager::OverallAlarm(HitEntity* disturber, HitEntity* victim, engine::Vec3 position, float range) {
-    (void)victim, (void)position, (void)range;
     if (!disturber) return false;
     const float now = engine::Engine::current().time().now();
     const std::uint64_t key = engine::Ref<HitEntity>(disturber).key();
@@ -89,15 +128,65 @@ bool EntityManager::OverallAlarm(HitEntity* disturber, HitEntity* victim, engine
     if (!caller) {
         // Forget callers whose objects are gone before recording a new one.
         std::erase_if(overallCallers_, [](const AlarmCaller& c) { return !c.disturber; });
-        caller = &overallCallers_.emplace_back(AlarmCaller{engine::Ref<HitEntity>(disturber), now - 2.0f});
+        caller = &overallCallers_.emplace_back(
+            AlarmCaller{engine::Ref<HitEntity>(disturber), now - CallOverallReloadTime});
+        // A pooled disturber is forgotten when it goes back (the player, not
+        // pooled, stays recorded).
+        if (GlobalComponent::PoolManager* pools = GlobalComponent::PoolManager::InstanceOrNull();
+            pools && pools->PrefabOf(*disturber))
+            pools->AddBeforeReturnEvent(*disturber, [this, key](engine::GameObject&) {
+                std::erase_if(overallCallers_, [key](const AlarmCaller& c) { return c.disturber.key() == key; });
+            });
     }
-    if (now < caller->time + 2.0f) return false;
+    if (now < caller->time + CallOverallReloadTime) return false;
     caller->time = now;
+
+    // Copied out: an alarmed NPC may raise another alarm on its way.
+    std::vector<BaseStatusNPC*> around;
+    around.swap(alarmed_);
+    FindAllClosestNPCs(position, range, true, around);
+    const engine::Ref<HitEntity> victimRef(victim);
+    for (BaseStatusNPC* npc : around) {
+        if (npc == disturber) continue;
+        const engine::Ref<BaseStatusNPC> alive(npc);
+        const BaseNPC* root = npc->BaseNPC.get();
+        const SpecificNPCLinks* links = root ? root->SpecificNpcLinks.get() : nullptr;
+        if ((links && links->SmartActionType == ActionType::Coward) || npc->Faction == Faction::Police)
+            npc->OnStatusAlarm(disturber);
+        HitEntity* hurt = victimRef.get();
+        if (!alive || !hurt || npc == hurt) continue;
+        if (FactionsManager::Instance().GetRelations(npc->Faction, hurt->Faction) == Relations::Friendly)
+            npc->OnStatusAlarm(disturber);
+    }
+    around.clear();
+    if (alarmed_.capacity() < around.capacity()) alarmed_.swap(around);
+    // Read again: the record may have gone with a disturber given back meanwhile.
+    for (AlarmCaller& c : overallCallers_)
+        if (c.disturber.key() == key) c.time = now;
     return true;
 }
 
+std::vector<BaseStatusNPC*> EntityManager::FindAllClosestNPCs(engine::Vec3 position, float radius,
+                                                              bool onPlayerSignlineOnly) const {
+    std::vector<BaseStatusNPC*> found;
+    FindAllClosestNPCs(position, radius, onPlayerSignlineOnly, found);
+    return found;
+}
+
+void EntityManager::FindAllClosestNPCs(engine::Vec3 position, float radius, bool onPlayerSignlineOnly,
+                                       std::vector<BaseStatusNPC*>& out) const {
+    out.clear();
+    const PlayerManager* players = onPlayerSignlineOnly ? PlayerManager::Instance() : nullptr;
+    for (const engine::Ref<HitEntity>& ref : enemies_) {
+        auto* npc = dynamic_cast<BaseStatusNPC*>(ref.get());
+        if (!npc || npc->Faction == Faction::Player || !activeWithin(*npc, position, radius)) continue;
+        if (onPlayerSignlineOnly && !(players && players->OnPlayerSignline(*npc, radius))) continue;
+        out.push_back(npc);
+    }
+}
+
 void EntityManager::OnDeath(HitEntity& enemy) {
-    Player* player = PlayerInteractionsManager::CurrentPlayer();
+    Game::Player* player = PlayerInteractionsManager::CurrentPlayer();
     HitEntity* owner = enemy.LastHitOwner.get();
     const bool byPlayer = player && owner == player;
     if (byPlayer && FactionsManager::Instance().GetRelations(player->Faction, enemy.Faction) != Relations::Friendly) {
@@ -123,10 +212,11 @@ HitEntity* EntityManager::Find(engine::Vec3 position, float radius, std::string_
     float best = radius * radius;
     for (const engine::Ref<HitEntity>& ref : enemies_) {
         HitEntity* entity = ref.get();
-        if (!entity || entity->Dead || contains(players_, *entity)) continue;
+        if (!entity || entity->Dead || !entity->gameObject().activeInHierarchy() || contains(players_, *entity))
+            continue;
         if (entity->gameObject().tag() == ignoreTag) continue;
         const float d = (entity->transform().position() - position).sqrMagnitude();
-        if (d <= best && (!nearest || d < best)) {
+        if (d < best) {
             best = d;
             nearest = entity;
         }
@@ -139,16 +229,31 @@ int EntityManager::ReturnToPoolAllEnemiesAroundPoint(engine::Vec3 position, floa
     std::vector<engine::Ref<engine::GameObject>> around;
     for (const engine::Ref<HitEntity>& ref : enemies_) {
         HitEntity* entity = ref.get();
-        if (!entity || contains(players_, *entity)) continue;
-        if ((entity->transform().position() - position).sqrMagnitude() <= radius * radius)
-            around.emplace_back(&entity->gameObject());
+        if (!entity || !activeWithin(*entity, position, radius)) continue;
+        if (auto* npc = dynamic_cast<BaseStatusNPC*>(entity)) {
+            const BaseNPC* root = npc->BaseNPC.get();
+            around.emplace_back(root ? &root->gameObject() : &npc->gameObject());
+        } else if (dynamic_cast<VehicleStatus*>(entity)) {
+            if (engine::GameObject* vehicle = entity->gameObject().parent()) around.emplace_back(vehicle);
+        }
     }
-    GlobalComponent::PoolManager* pools = engine::Engine::current().world().findFirst<GlobalComponent::PoolManager>();
-    if (!pools) return 0;
     int returned = 0;
-    for (const auto& object : around)
-        if (pools->ReturnToPool(object)) ++returned;
+    if (GlobalComponent::PoolManager* pools = GlobalComponent::PoolManager::InstanceOrNull())
+        for (const auto& object : around)
+            if (pools->ReturnToPool(object)) ++returned;
+    ReturnAllLivingRagdollsAroundPoint(position, radius);
     return returned;
+}
+
+void EntityManager::ReturnAllLivingRagdollsAroundPoint(engine::Vec3 point, float radius) {
+    // Copied first: an ended ragdoll leaves the list.
+    const std::vector<engine::Ref<RagdollStatus>> ragdolls = livingRagdolls_;
+    for (const engine::Ref<RagdollStatus>& ref : ragdolls) {
+        RagdollStatus* ragdoll = ref.get();
+        if (!ragdoll || activeWithin(*ragdoll, point, radius)) continue;
+        if (!ragdoll->gameObject().activeInHierarchy()) continue;
+        ragdoll->startRoutine(endRagdollAsDead(ref));
+    }
 }
 
 }  // namespace Game

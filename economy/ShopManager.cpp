@@ -14,6 +14,7 @@
 #include "economy/items/GameItemAmmo.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
+#include "engine/io/Preferences.hpp"
 #include "engine/math/Integers.hpp"
 #include "engine/math/Mathf.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -143,6 +144,8 @@ void ShopManager::LoadBI() {
 }
 
 void ShopManager::SaveBI() {
+    // A table's keys and counts are read pairwise: they reach the file together.
+    engine::Preferences::Batch together(engine::Engine::current().prefs());
     const Tables& t = tables();
     save(t.coins, BIKeysArrayName, BIValuesArrayName);
     save(t.gems, gemsKeysName(), gemsValuesName());
@@ -150,6 +153,9 @@ void ShopManager::SaveBI() {
 
 void ShopManager::Give(GameItem& item, bool onBuy) {
     (void)onBuy;
+    // Everything a Give stores (the reserve, the tables, what the item's OnBuy
+    // stores) reaches the file in one transaction, so a kill leaves all or none.
+    engine::Preferences::Batch together(engine::Engine::current().prefs());
     ReloadUnlessInited();
     BoughtItems& table = item.ShopVariables.gemPrice ? BoughtItemsGems() : BoughtItemsCoins();
     if (table.Contains(item.ID) && item.ShopVariables.MaxAmount == 1) return;

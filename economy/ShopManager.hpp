@@ -101,14 +101,16 @@ public:
     // many pairs as both arrays hold; a repeated key keeps its first count.
     // Mismatched lengths and repeated keys are logged.
     static void LoadBI();
-    // Both tables to the stored profile, each as its keys and values arrays in table order.
+    // Both tables to the stored profile, each as its keys and values arrays in
+    // table order, in one save.
     static void SaveBI();
 
     // Gives the item: one stack more in the owned table of its currency (a
     // one-time item already owned changes nothing), the item's OnBuy, then
     // both tables stored. An ammunition item's reserve is stored as it stands
     // before the stack is added, and is re-read from the table afterwards, so
-    // rounds picked up since the last store are kept.
+    // rounds picked up since the last store are kept. Everything it stores is
+    // saved in one transaction.
     // Here: equipping at once is done for ammunition only; the other kinds
     // come with the equipment service.
     static void Give(GameItem& item, bool onBuy);

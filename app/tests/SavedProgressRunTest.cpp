@@ -2,8 +2,10 @@
 // claims, and what it does with a command line or a folder it cannot use.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -218,6 +220,33 @@ TEST_F(SavedRun, AReadOnlyDataFolderStopsTheRun) {
     const Outcome r = run({"--data", data.string(), "--frames", "5"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(contains(r.err, "cannot be written")) << r.err;
+}
+
+// Found out at start, not at the first save after a session of play.
+TEST_F(SavedRun, AStoreThatCannotBeWrittenStopsTheRunAtStart) {
+    ASSERT_EQ(run({"--data", data.string(), "--frames", "5"}).exitCode, 0);
+    const fs::path store = data / "preferences.sqlite";
+    ASSERT_TRUE(fs::exists(store));
+    // Root writes past file modes: the file is made immutable instead.
+    const bool root = ::geteuid() == 0;
+    const auto setImmutable = [&](bool on) {
+        const int fd = ::open(store.c_str(), O_RDONLY);
+        int flags = 0;
+        bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        if (fd >= 0) ::close(fd);
+        return done;
+    };
+    if (root && !setImmutable(true)) GTEST_SKIP() << "no immutable files here";
+    if (!root) fs::permissions(store, fs::perms::owner_read);
+
+    const Outcome r = run({"--data", data.string(), "--frames", "5"});
+    if (root) setImmutable(false);
+    else fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(contains(r.err, "cannot be written")) << r.err;
+    EXPECT_FALSE(contains(r.out, "frames run")) << "it ran anyway";
 }
 
 TEST_F(SavedRun, ABadCommandLineOrSettingsFileIsAnErrorNeverACrash) {

@@ -6,6 +6,7 @@
 #include "city/EntityManager.hpp"
 #include "city/FactionsManager.hpp"
 #include "city/npc/BaseNPC.hpp"
+#include "city/ragdoll/RagdollDrowning.hpp"
 #include "city/ragdoll/RagdollWakeUper.hpp"
 #include "engine/core/Error.hpp"
 #include "engine/core/Log.hpp"
@@ -21,19 +22,17 @@
 
 namespace Game {
 
-ENGINE_REGISTER_TYPE(Game::HumanoidStatusNPC, "Game.HumanoidStatusNPC", Game::HitEntity) {}
+ENGINE_REGISTER_TYPE(Game::HumanoidStatusNPC, "Game.HumanoidStatusNPC", Game::BaseStatusNPC) {}
 
 void HumanoidStatusNPC::remapReferences(const engine::CloneMap& map) {
-    HitEntity::remapReferences(map);
-    BaseNPC = map.map(BaseNPC);
+    BaseStatusNPC::remapReferences(map);
     WaterSensor = map.map(WaterSensor);
     currentRagdoll = map.map(currentRagdoll);
     currentWakeUper = map.map(currentWakeUper);
 }
 
 void HumanoidStatusNPC::onWake() {
-    HitEntity::onWake();
-    if (!BaseNPC) BaseNPC = engine::Ref<Game::BaseNPC>(gameObject().get<Game::BaseNPC>());
+    BaseStatusNPC::onWake();
     if (SmallDynamicLayerNumber == -1)
         SmallDynamicLayerNumber = engine::Engine::current().settings().layerFromName("SmallDynamic");
 }
@@ -45,19 +44,18 @@ void HumanoidStatusNPC::Init() {
 
 void HumanoidStatusNPC::DeInit() {
     IsInWater = false;
+    if (Game::RagdollWakeUper* wakeUper = currentWakeUper.get())
+        if (wakeUper->mainObject.get() == &gameObject()) wakeUper->DeInitRagdoll(true, false, true);
     currentRagdoll = nullptr;
     currentWakeUper = nullptr;
 }
 
 void HumanoidStatusNPC::OnHit(DamageType damageType, HitEntity* owner, float damage, engine::Vec3 hitPos,
                               engine::Vec3 hitVector, float defenceReduction) {
-    if (owner) {
-        if (owner->Faction == Game::Faction::Player)
-            if (FactionsManager* factions = engine::Engine::current().world().findFirst<FactionsManager>())
-                factions->PlayerAttackHuman(this);
-        EntityManager::Instance().OverallAlarm(owner, this, transform().position(), AlarmShoutRange);
-    }
-    HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
+    if (owner && owner->Faction == Game::Faction::Player)
+        if (FactionsManager* factions = engine::Engine::current().world().findFirst<FactionsManager>())
+            factions->PlayerAttackHuman(this);
+    BaseStatusNPC::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
 }
 
 void HumanoidStatusNPC::OnDie() {
@@ -70,15 +68,25 @@ void HumanoidStatusNPC::OnDie() {
     } else if (Game::RagdollWakeUper* wakeUper = currentWakeUper.get()) {
         wakeUper->DeInitRagdoll(true, false, false);
     }
-    HitEntity::OnDie();
     // The body itself goes back; the ragdoll that stands in for it stays.
-    engine::GameObject& root = BaseNPC ? BaseNPC->gameObject() : gameObject();
-    GlobalComponent::PoolManager::Instance().ReturnToPool(engine::Ref<engine::GameObject>(&root));
+    BaseStatusNPC::OnDie();
+}
+
+void HumanoidStatusNPC::Drowning(float waterHeight, float drowningDamageCounter) {
+    IsInWater = true;
+    OnHit(DamageType::Water, nullptr, drowningDamageCounter * DeductedHpForDrowning, engine::Vec3::zero(),
+          engine::Vec3::zero(), 0.0f);
+    LastWaterHeight = waterHeight;
+}
+
+void HumanoidStatusNPC::OnCollisionSpecific(const engine::Contact* collision) {
+    (void)collision;
+    if (Ragdollable) ReplaceOnRagdoll(!Dead);
 }
 
 void HumanoidStatusNPC::Drag(const engine::RaycastHit& hit, engine::Rigidbody& source) {
     if (!Ragdollable) return;
-    // The Smart controller takes the hero as a target once the NPC AI exists.
+    // The fight-or-flee controller takes the hero as its target once it exists.
     if (Game::BaseNPC* npc = BaseNPC.get()) npc->ChangeController(Game::BaseNPC::NPCControllerType::Smart);
     ReplaceOnRagdoll(true);
     if (const engine::Transform* hips = GetRagdollHips())
@@ -143,18 +151,32 @@ void HumanoidStatusNPC::replace(bool canWakeUp, float wakeHealth, engine::GameOb
     engine::Transform& body = transform();
     taken->transform().setPosition(body.position());
     taken->transform().setRotation(body.rotation());
+    // The ragdoll is the visible model's twin: its bones take the model's pose.
+    const Game::BaseNPC* root = BaseNPC.get();
+    const engine::GameObject* model = root ? root->RootModel.get() : nullptr;
+    const engine::Transform& posed = model ? model->transform() : body;
 
     ragdollStartVelocity = LastHitVector * (std::min(LastDamage, VelocityTreshold) / VelocityReduction);
     if (LastDamage > VelocityTreshold) LastDamage = VelocityTreshold;
 
     taken->setActive(false);
-    CopyTransformRecurse(body, *taken);
+    CopyTransformRecurse(posed, *taken);
     taken->setActive(true);
+    // A body takes its velocity only once it is in the simulation.
+    CopyVelocityRecurse(posed, *taken);
     taken->transform().setParent(nullptr);
     ragdoll = taken;
     gameObject().setActive(false);
 
     engine::Transform* hips = hipsOf(*taken);
+    if (IsInWater && hips) {
+        RagdollDrowning& drowning = taken->addComponent<RagdollDrowning>();
+        drowning.Init(*hips, LastWaterHeight);
+        const engine::Ref<RagdollDrowning> added(&drowning);
+        pools.AddBeforeReturnEvent(currentRagdoll, [added](engine::GameObject&) {
+            if (RagdollDrowning* d = added.get()) engine::Engine::current().world().destroy(*d);
+        });
+    }
     if (!canWakeUp) {
         if (hips) RagdollWakeUper::SetupRagdollMark(hips->gameObject());
         if (RagdollDestroyTime > 0.0f) pools.ReturnToPoolWithDelay(currentRagdoll, RagdollDestroyTime);
@@ -190,12 +212,21 @@ void HumanoidStatusNPC::CopyTransformRecurse(const engine::Transform& model, eng
     target.setRotation(model.rotation());
     target.setLocalScale(model.localScale());
     if (SmallDynamicLayerNumber >= 0) ragdoll.setLayer(SmallDynamicLayerNumber);
-    if (engine::Rigidbody* body = ragdoll.get<engine::Rigidbody>()) body->setVelocity(ragdollStartVelocity);
     const engine::GameObject& modelObject = model.gameObject();
     for (std::size_t i = 0; i < ragdoll.childCount(); ++i) {
         engine::GameObject& child = ragdoll.child(i);
         if (const engine::GameObject* match = modelObject.findChild(child.name()))
             CopyTransformRecurse(match->transform(), child);
+    }
+}
+
+void HumanoidStatusNPC::CopyVelocityRecurse(const engine::Transform& model, engine::GameObject& ragdoll) const {
+    if (engine::Rigidbody* body = ragdoll.get<engine::Rigidbody>()) body->setVelocity(ragdollStartVelocity);
+    const engine::GameObject& modelObject = model.gameObject();
+    for (std::size_t i = 0; i < ragdoll.childCount(); ++i) {
+        engine::GameObject& child = ragdoll.child(i);
+        if (const engine::GameObject* match = modelObject.findChild(child.name()))
+            CopyVelocityRecurse(match->transform(), child);
     }
 }
 

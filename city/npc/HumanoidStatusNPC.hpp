@@ -3,9 +3,8 @@
 
 #include "engine/core/Ref.hpp"
 #include "engine/math/Vec3.hpp"
-#include "foundation/pools/IInitable.hpp"
+#include "city/npc/BaseStatusNPC.hpp"
 #include "player/abilities/IDraggable.hpp"
-#include "player/damage/HitEntity.hpp"
 
 namespace engine {
 class GameObject;
@@ -14,12 +13,12 @@ class Transform;
 
 namespace Game {
 
-class BaseNPC;
 class CharacterWaterSensor;
 class RagdollWakeUper;
 
 // The damageable side of a humanoid NPC. It sits on the NPC's root with its
-// BaseNPC; hits raise the alarm and book crimes against the player, and a
+// BaseNPC; hits raise the alarm and book crimes against the player, water
+// drowns it, collisions, speed and the rope knock it over, and a
 // knock-down swaps the animated body for a pooled physical ragdoll placed at
 // its pose: one that may get up again (its wake-up component carries the
 // health meanwhile) or, for a body that cannot get up, the death ragdoll of
@@ -28,10 +27,11 @@ class RagdollWakeUper;
 // Standing -> ragdolled (the NPC's object is off, currentRagdoll is set) ->
 // standing again through the wake-up, or dead (the ragdoll stays marked,
 // the NPC goes back to its pool).
-class HumanoidStatusNPC : public HitEntity, public GlobalComponent::IInitable, public IDraggable {
+class HumanoidStatusNPC : public BaseStatusNPC, public IDraggable {
     ENGINE_TYPE(HumanoidStatusNPC)
 
-    static constexpr float AlarmShoutRange = 20.0f;
+    // Health lost per drowning step, times the step's multiplier.
+    static constexpr float DeductedHpForDrowning = 12.0f;
     static constexpr float VelocityTreshold = 30.0f;
     static constexpr float VelocityReduction = 5.0f;
     static constexpr std::string_view HipsPath = "metarig/hips";
@@ -40,7 +40,6 @@ class HumanoidStatusNPC : public HitEntity, public GlobalComponent::IInitable, p
     static inline int SmallDynamicLayerNumber = -1;
 
     // --- fields, in declared order ---------------------------------------------------
-    engine::Ref<Game::BaseNPC> BaseNPC;
     engine::Ref<CharacterWaterSensor> WaterSensor;
     // Whether collisions, speed and the rope may knock the NPC over.
     bool Ragdollable = true;
@@ -61,11 +60,13 @@ class HumanoidStatusNPC : public HitEntity, public GlobalComponent::IInitable, p
     HumanoidStatusNPC(const HumanoidStatusNPC&) = default;
     void remapReferences(const engine::CloneMap& map) override;
 
-    // Finds the BaseNPC of the same object and the layer "SmallDynamic".
+    // The base's set-up, and the layer "SmallDynamic" once.
     void onWake() override;
 
     // Pool take: health refilled, registered, the water sensor set up.
-    // Pool return: out of water, the ragdoll forgotten (not touched).
+    // Pool return: out of water, the ragdoll forgotten. A ragdoll that may
+    // still get up as this NPC ends as a dead body instead, so that it
+    // never wakes an NPC that is back in its pool.
     void Init() override;
     void DeInit() override;
 
@@ -77,6 +78,12 @@ class HumanoidStatusNPC : public HitEntity, public GlobalComponent::IInitable, p
     // that will not get up, a lying one's wake-up ends as dead; then the
     // death and the NPC goes back to its pool.
     void OnDie() override;
+    // A step in water: Water damage of multiplier x DeductedHpForDrowning,
+    // without an attacker; the surface height is kept for the ragdoll.
+    void Drowning(float waterHeight, float drowningDamageCounter) override;
+    // A hard knock or too much speed: a ragdollable NPC falls as a ragdoll
+    // that may get up (unless the knock killed it).
+    void OnCollisionSpecific(const engine::Contact* collision) override;
     // The rope: a ragdollable NPC turns to its Smart controller, falls and
     // its hips are pulled toward the hero.
     void Drag(const engine::RaycastHit& hit, engine::Rigidbody& source) override;
@@ -96,7 +103,10 @@ class HumanoidStatusNPC : public HitEntity, public GlobalComponent::IInitable, p
 
 private:
     void replace(bool canWakeUp, float wakeHealth, engine::GameObject*& ragdoll);
+    // The ragdoll's objects take the pose of the same-named objects of the
+    // model, and then, once simulated, the start velocity.
     void CopyTransformRecurse(const engine::Transform& model, engine::GameObject& ragdoll) const;
+    void CopyVelocityRecurse(const engine::Transform& model, engine::GameObject& ragdoll) const;
     static engine::Transform* hipsOf(const engine::GameObject& ragdoll);
 };
 

@@ -173,6 +173,18 @@ void RagdollStatus::OnDie() {
     if (w && !w->IsPlayer()) w->DeInitRagdoll(true, true, false);
 }
 
+void RagdollStatus::Drowning(float waterHeight, float drowningDamageCounter) {
+    (void)drowningDamageCounter;
+    if (RagdollWakeUper* w = wakeUper.get()) w->Drowning(waterHeight);
+    if (Dead) return;
+    OnDie();
+    if (const engine::GameObject* root = mainRootObject.get())
+        for (engine::Rigidbody* body : root->getAllInChildren<engine::Rigidbody>(true)) {
+            body->setVelocity(engine::Vec3::zero());
+            body->setAngularVelocity(engine::Vec3::zero());
+        }
+}
+
 void RagdollStatus::ApplyForce(const engine::Rigidbody* hitBody, engine::Vec3 force) {
     for (const engine::Ref<engine::Rigidbody>& ref : rigidbodies) {
         engine::Rigidbody* body = ref.get();

@@ -83,6 +83,9 @@ class RagdollStatus : public HitEntity {
     // Dead; the body dies by this status's last attacker. Unless the body
     // is the player (whose death sequence takes over), the ragdoll ends as dead.
     void OnDie() override;
+    // Water reaches the ragdoll: its wake-up component floats it; a body
+    // still alive drowns (dies) and every body of the ragdoll stops.
+    void Drowning(float waterHeight, float drowningDamageCounter) override;
     // A velocity change on every body of the ragdoll: force x 1.5 on the
     // struck body, force on the others.
     void ApplyForce(const engine::Rigidbody* hitBody, engine::Vec3 force);

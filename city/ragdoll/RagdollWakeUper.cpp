@@ -5,6 +5,8 @@
 
 #include "camera/manager/CameraManager.hpp"
 #include "camera/modes/CameraMode.hpp"
+#include "city/npc/HumanoidStatusNPC.hpp"
+#include "city/ragdoll/RagdollDrowning.hpp"
 #include "city/ragdoll/RagdollMark.hpp"
 #include "city/ragdoll/RagdollStatus.hpp"
 #include "engine/animation/Animator.hpp"
@@ -17,6 +19,7 @@
 #include "engine/routine/RoutineScheduler.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/time/Time.hpp"
 #include "foundation/pools/PoolManager.hpp"
 #include "player/body/Human.hpp"
@@ -64,7 +67,9 @@ void RagdollWakeUper::remapReferences(const engine::CloneMap& map) {
     mainObject = map.map(mainObject);
     mainHitEntity = map.map(mainHitEntity);
     mainHuman = map.map(mainHuman);
+    humanoidNPC = map.map(humanoidNPC);
     rdStatus = map.map(rdStatus);
+    for (auto& b : ragdollBodies) b = map.map(b);
 }
 
 void RagdollWakeUper::onWake() {
@@ -82,10 +87,9 @@ engine::Transform* RagdollWakeUper::hipsBone() const {
 }
 
 void RagdollWakeUper::setBodiesKinematic(bool kinematic) const {
-    const engine::Transform* root = rootTransform.get();
-    if (!root) return;
-    for (engine::Rigidbody* body : root->gameObject().getAllInChildren<engine::Rigidbody>(true)) {
-        if (body->isKinematic() == kinematic) continue;
+    for (const engine::Ref<engine::Rigidbody>& ref : ragdollBodies) {
+        engine::Rigidbody* body = ref.get();
+        if (!body || body->isKinematic() == kinematic) continue;
         if (!kinematic) body->setIsKinematic(false);
         else {
             body->setVelocity(engine::Vec3::zero());
@@ -116,12 +120,15 @@ void RagdollWakeUper::Init(engine::GameObject& body, float maxHealth, float curr
     mainHitEntity = engine::Ref<HitEntity>(body.get<HitEntity>());
     Human* human = body.get<Human>();
     mainHuman = engine::Ref<Human>(human);
-    // The bodies that are not humanoid (the NPCs') keep their ragdoll.
-    ragDollDestroyTime = human ? human->DestroyTime : 0.0f;
+    HumanoidStatusNPC* npc = human ? nullptr : dynamic_cast<HumanoidStatusNPC*>(mainHitEntity.get());
+    humanoidNPC = engine::Ref<HumanoidStatusNPC>(npc);
+    ragDollDestroyTime = human ? human->DestroyTime : npc ? npc->RagdollDestroyTime : 0.0f;
 
     CurrentState = RagdollState::Ragdolled;
-    setBodiesKinematic(false);
     engine::GameObject& root = rootTransform->gameObject();
+    ragdollBodies.clear();
+    for (engine::Rigidbody* body : root.getAllInChildren<engine::Rigidbody>(true)) ragdollBodies.emplace_back(body);
+    setBodiesKinematic(false);
     rdStatus = engine::Ref<RagdollStatus>(gameObject().get<RagdollStatus>());
     if (RagdollStatus* status = rdStatus.get()) {
         status->Init(maxHealth, currentHealth, defence, root, faction);
@@ -283,6 +290,21 @@ void RagdollWakeUper::TryWakeup() {
         bone->setLocalRotation(engine::slerp(bone->localRotation(), engine::Quat::identity(), 0.5f));
     }
     resistTime = t;
+}
+
+void RagdollWakeUper::Drowning(float depth) {
+    if (IsPlayer()) return;
+    SetRagdollWakeUpStatus(false);
+    engine::Transform* hips = hipsBone();
+    if (!hips) return;
+    RagdollDrowning* drowning = hips->gameObject().get<RagdollDrowning>();
+    if (!drowning) drowning = &hips->gameObject().addComponent<RagdollDrowning>();
+    drowning->Init(*hips, depth);
+    const engine::Ref<RagdollDrowning> added(drowning);
+    if (GlobalComponent::PoolManager* pools = GlobalComponent::PoolManager::InstanceOrNull())
+        pools->AddBeforeReturnEvent(engine::Ref<engine::GameObject>(&gameObject()), [added](engine::GameObject&) {
+            if (RagdollDrowning* d = added.get()) engine::Engine::current().world().destroy(*d);
+        });
 }
 
 void RagdollWakeUper::PlaceEntityToRagdollPlace() {

@@ -14,6 +14,7 @@
 namespace engine {
 class Animator;
 class GameObject;
+class Rigidbody;
 class Transform;
 }  // namespace engine
 
@@ -21,6 +22,7 @@ namespace Game {
 
 class HitEntity;
 class Human;
+class HumanoidStatusNPC;
 class RagdollStatus;
 
 // Lets a knocked-down body get up again. It sits under the hips of a ragdoll
@@ -90,10 +92,13 @@ class RagdollWakeUper : public engine::Behaviour {
     engine::Ref<HitEntity> mainHitEntity;
     // Set when the body is a humanoid body (the hero's).
     engine::Ref<Human> mainHuman;
+    // Set when the body is a humanoid NPC.
+    engine::Ref<HumanoidStatusNPC> humanoidNPC;
     // The chosen get-up's length.
     float currentReplaceTime = 0.0f;
     engine::Ref<RagdollStatus> rdStatus;
-    // Seconds a dead ragdoll stays before it is removed; 0 keeps it.
+    // Seconds a dead ragdoll stays before it is removed (the hero's or the
+    // NPC's destroy time); 0 keeps it.
     float ragDollDestroyTime = 0.0f;
     float knockdownTime = 0.0f;
     float resistTime = 0.0f;
@@ -130,6 +135,10 @@ class RagdollWakeUper : public engine::Behaviour {
     // it pushes the big bodies around it away, loses PeriodicDamage and,
     // every ResistTimeout, straightens its bones halfway.
     void TryWakeup();
+    // An NPC's ragdoll in water: it falls back if rising, and its hips float
+    // at `depth` (the water height) until the ragdoll goes back to its pool.
+    // Nothing for the hero's.
+    void Drowning(float depth);
     // Ends the ragdoll: the body goes to its place; a dead body's death
     // event runs when asked and its ragdoll is removed after the destroy
     // time; a living body takes the ragdoll's health and stands again. This
@@ -151,6 +160,10 @@ private:
     // of this ragdoll; -1000 when there is none.
     float groundHeightBelow(engine::Vec3 from) const;
     void handBodyBack(bool mainObjectDead, bool callOnDieEvent);
+
+    // The ragdoll's bodies, gathered at Init, so that getting up and
+    // falling back look nothing up.
+    std::vector<engine::Ref<engine::Rigidbody>> ragdollBodies;
 };
 
 }  // namespace Game

@@ -5,6 +5,8 @@
 
 namespace Game {
 
+struct RoadMap;
+
 // The scene's traffic and pedestrian spawner.
 //
 // Here: the instance, the switch of spawning (interiors turn it off and
@@ -22,6 +24,11 @@ public:
     float lastTransformerSpawnTime = 0.0f;
     // Traffic and pedestrians are spawned.
     bool trafficSpawnEnabled = true;
+    // The baked sidewalk graph the pedestrians walk (scene data; none
+    // leaves pedestrians standing).
+    const RoadMap* m_RoadMapPedestrian = nullptr;
+    // Width (m) of a sidewalk lane.
+    float SideWalkLineSize = 0.3f;
 
     TrafficManager() = default;
     TrafficManager(const TrafficManager&) = default;

@@ -16,6 +16,7 @@
 #include "economy/items/GameItemWeapon.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
+#include "engine/io/Preferences.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/World.hpp"
@@ -143,6 +144,9 @@ GameObject& buildGameItems(engine::Scene& scene, GameObject& controls) {
 
 bool giveNewGameKit(GameObject& items) {
     if (Game::BaseProfile::HasKey(Game::PlayerStoreProfile::loadoutSavingKey)) return false;
+    // The stored loadout marks the game as begun, and a begun game gets no kit: the
+    // loadout and the kit's items reach the file in one transaction, whole or not at all.
+    engine::Preferences::Batch together(engine::Engine::current().prefs());
     Game::Loadout& loadout = Game::PlayerStoreProfile::CurrentLoadout();
     loadout = Game::Loadout();
     loadout.ActiveSuperpowers = {ItemIds::Flight, ItemIds::Rope, ItemIds::SuperKick};

@@ -64,8 +64,9 @@ inline constexpr int kKitPistolSlot = 2;
 engine::GameObject& buildGameItems(engine::Scene& scene, engine::GameObject& controls);
 
 // With no loadout stored (a new game): fills a new loadout with the kit,
-// stores it, and records the kit's items as owned. Does nothing when a
-// loadout is stored. `items` is the registry object built above. Returns
+// stores it, and records the kit's items as owned, all in one save of the
+// store (the stored loadout is what marks the game as begun). Does nothing
+// when a loadout is stored. `items` is the registry object built above. Returns
 // whether the kit was given.
 bool giveNewGameKit(engine::GameObject& items);
 

@@ -3,7 +3,10 @@
 // used as stored, the flight and rope buttons working the hero, and the
 // pistol shooting through the aiming service's crosshair.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -20,12 +23,14 @@
 #include "economy/items/GameItemWeapon.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/input/ScriptedInput.hpp"
+#include "engine/io/Preferences.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/RectTransform.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/testing/TempFolder.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiTestHelpers.hpp"
@@ -226,6 +231,72 @@ TEST_F(GameLoadout, ThePistolShootsThroughTheCrosshairAtAHostileInItsWay) {
         << "every round hits the hostile under the crosshair";
     EXPECT_EQ(aiming->castResult.HitEntity.get(), &entity) << "the shots are the aiming service's casts";
     EXPECT_EQ(holder->AmmoText->text, pistol->AmmoCountText()) << "the counter follows the magazine";
+}
+
+int gStopAt = 0;
+int gSaves = 0;
+constexpr int kStopped = 42;
+void stopAtTheChosenSave(std::string_view point) {
+    if (point == "saved" && ++gSaves == gStopAt) ::_exit(kStopped);
+}
+
+// The game with its progress in `file`, as the executable makes it.
+std::unique_ptr<engine::Engine> gameWithProgressIn(const std::filesystem::path& file) {
+    engine::EngineOptions options;
+    options.settings = engine::ProjectSettings::load("resources/ProjectSettings.json");
+    options.prefsFile = file;
+    return std::make_unique<engine::Engine>(std::move(options));
+}
+
+// The stored loadout marks a game as begun, and a begun game gets no kit: so the
+// kit and that mark are one save. A kill at any save of a new game's first entry
+// into the game scene leaves the whole kit owned with the mark, or neither (the
+// next start gives it), never a begun game that owns less.
+TEST(NewGameKilled, AKillAtAnySaveOfTheFirstEntryLeavesTheWholeKitOrNone) {
+    engine::testkit::TempDir dir("content-new-game");
+    const std::filesystem::path file = dir.path() / "prefs.db";
+    const int kit[] = {ItemIds::Flight,    ItemIds::Rope,   ItemIds::SuperKick,
+                       ItemIds::WallClimb, ItemIds::Pistol, ItemIds::Ammo9mm};
+    int stopAt = 1;
+    for (;; ++stopAt) {
+        SCOPED_TRACE("stopped at save " + std::to_string(stopAt));
+        for (const char* companion : {"", "-wal", "-shm"})
+            std::filesystem::remove(std::filesystem::path(file) += companion);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            gStopAt = stopAt;
+            engine::Preferences::setCrashPointHook(stopAtTheChosenSave);
+            std::unique_ptr<engine::Engine> game = gameWithProgressIn(file);
+            game->scenes().load("Game");
+            game->runFrames(60, kDelta);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        const bool finished = WEXITSTATUS(status) == 0;
+        if (!finished) {
+            ASSERT_EQ(WEXITSTATUS(status), kStopped);
+        }
+
+        std::unique_ptr<engine::Engine> next = gameWithProgressIn(file);
+        const bool begun = Game::BaseProfile::HasKey(Game::PlayerStoreProfile::loadoutSavingKey);
+        int owned = 0;
+        for (int id : kit)
+            if (ShopManager::GetBIValue(id, true) + ShopManager::GetBIValue(id, false) > 0) ++owned;
+        if (begun) {
+            EXPECT_EQ(owned, 6) << "a begun game owns the whole kit";
+        } else {
+            EXPECT_EQ(owned, 0) << "a game not begun owns nothing yet";
+        }
+        if (finished) {
+            EXPECT_TRUE(begun);
+            break;
+        }
+        ASSERT_LT(stopAt, 400) << "the first entry never finished";
+    }
+    std::printf("the first entry into the game scene saves %d times\n", stopAt - 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -41,10 +42,29 @@ void DataFolderLock::claim() {
         error_ = "the data folder " + quoted(folder_) + " cannot be made" + (ec ? " (" + ec.message() + ")" : "");
         return;
     }
+    // The lock file is written (the process id), so it must be a plain file of its
+    // own: a link put in its place would have that write land in another file.
     const fs::path lockFile = folder_ / ".lock";
-    fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd_ < 0) {
-        error_ = "the data folder " + quoted(folder_) + " cannot be written (" + std::strerror(errno) + ")";
+        const int why = errno;
+        if (why == ELOOP)
+            error_ = "the lock file " + quoted(lockFile) +
+                     " is a symbolic link; the game does not write through it (remove it and start again)";
+        else if (why == EISDIR)
+            error_ = "the lock file " + quoted(lockFile) + " is not a plain file (remove it and start again)";
+        else error_ = "the data folder " + quoted(folder_) + " cannot be written (" + std::strerror(why) + ")";
+        return;
+    }
+    struct stat info {};
+    const bool statted = ::fstat(fd_, &info) == 0;
+    if (!statted || !S_ISREG(info.st_mode) || info.st_nlink != 1) {
+        ::close(fd_);
+        fd_ = -1;
+        error_ = "the lock file " + quoted(lockFile) +
+                 (statted && S_ISREG(info.st_mode) ? " is another name of a file elsewhere (a hard link)"
+                                                   : " is not a plain file") +
+                 "; the game does not write to it (remove it and start again)";
         return;
     }
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
@@ -64,7 +84,8 @@ void DataFolderLock::claim() {
     // Opening the lock file may work where nothing new can be made (it was there
     // already): make a file for real.
     const fs::path probe = folder_ / (".write-check-" + std::to_string(::getpid()));
-    const int probeFd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ::unlink(probe.c_str());  // a leftover of a copy that died here (never followed: unlink takes the link)
+    const int probeFd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     const bool writable = probeFd >= 0 && ::write(probeFd, "x", 1) == 1;
     const int why = errno;
     if (probeFd >= 0) ::close(probeFd);

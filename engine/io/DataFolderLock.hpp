@@ -8,7 +8,9 @@ namespace engine {
 // write one store: the folder is made when missing, a file can be made in it, and
 // this process holds the exclusive lock of "<folder>/.lock" (which names its
 // process id) until the object goes. The lock is the system's: a copy that dies
-// releases it.
+// releases it. A ".lock" that is a symbolic link, a second name of another file
+// or no plain file at all is refused (NotWritable, with the reason), so the
+// process id is never written into a file that something else put there.
 class DataFolderLock {
 public:
     enum class Outcome {

@@ -1,6 +1,8 @@
 #include "engine/io/Preferences.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cstddef>
@@ -159,6 +161,68 @@ std::optional<Row> rowAt(sqlite3_stmt* s, int first) {
 
 fs::path withSuffix(fs::path p, const std::string& suffix) { return p += suffix; }
 
+Preferences::CrashPointHook gCrashPointHook = nullptr;
+
+void crashPoint(std::string_view point) {
+    if (gCrashPointHook != nullptr) gCrashPointHook(point);
+}
+
+// Whether anything, a dangling link included, has the name.
+bool taken(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
+}
+
+// A small file's bytes (at most 4 KiB); empty when it cannot be read.
+std::string readSmallFile(const fs::path& p) {
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return {};
+    char buffer[4096];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    ::close(fd);
+    return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+}
+
+bool syncFile(const fs::path& p) {
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// Makes the renames and removals in a folder durable.
+bool syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// Replaces the file's bytes and syncs them; never writes through a link.
+bool writeSynced(const fs::path& p, const std::string& bytes) {
+    const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return false;
+    const bool written =
+        ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fsync(fd) == 0;
+    ::close(fd);
+    return written;
+}
+
+// Binds a row to ?1 (key), ?2 (kind), ?3 (value) and ?4 (check sum).
+int bindRow(sqlite3_stmt* stmt, const Row& row) {
+    int rc = bindBytes(stmt, 1, row.key);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_int64(stmt, 2, row.kind);
+    if (rc == SQLITE_OK) {
+        if (const auto* n = std::get_if<std::int64_t>(&row.value)) rc = sqlite3_bind_int64(stmt, 3, *n);
+        else if (const auto* bytes = std::get_if<std::string>(&row.value)) rc = bindBytes(stmt, 3, *bytes);
+        else rc = sqlite3_bind_null(stmt, 3);
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_bind_int64(stmt, 4, prefsfile::rowSum(row));
+    return rc;
+}
+
 std::uintmax_t sizeOf(const fs::path& p) {
     std::error_code ec;
     if (!fs::is_regular_file(p, ec)) return 0;
@@ -181,6 +245,7 @@ struct Preferences::Impl {
     std::unordered_set<std::string, KeyHash, std::equal_to<>> dirty;
     bool cleared = false;
     bool failing = false;  // the last flush failed; its error was logged
+    int batches = 0;       // open Batch objects: saves wait for the last one to go
 
     sqlite3* db = nullptr;
     Statement upsert;
@@ -218,8 +283,15 @@ struct Preferences::Impl {
         // Another connection writing the file (a second instance) holds the main thread
         // this long at most; a save that times out stays pending and is tried again.
         sqlite3_busy_timeout(db, 100);
+        // Until the file is known to be ours, closing must not checkpoint: SQLite would
+        // copy the pages of whatever log lies beside it (another database's, say) into
+        // the file before it can be kept aside.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         return true;
     }
+
+    // A store found good: closing folds its log back into the file.
+    void allowCheckpointOnClose() { sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr); }
 
     // Reads only: a foreign file must not be changed before it is moved aside.
     Probe probe() {
@@ -371,27 +443,192 @@ struct Preferences::Impl {
         log::error("Preferences: cannot use " + quoted(path) + ": " + why + "; values will not be saved");
     }
 
-    // Renames the file (and its write-ahead log and index, when present) to the first
-    // free "<name>.corrupt-<n>". Never overwrites: a name is taken when any of the three
-    // files exists under it.
-    std::optional<fs::path> moveAside() {
-        auto taken = [](const fs::path& p) {
-            std::error_code ec;
-            return fs::exists(fs::symlink_status(p, ec));
-        };
+    // The check on open that the file can be written: a store that cannot be saved
+    // is refused now rather than at the first save, after a session of play. The
+    // write lock is taken and let go at once. Empty when writing works.
+    std::optional<std::string> unwritable() {
+        if (sqlite3_db_readonly(db, "main") == 1)
+            return std::string("it cannot be written (a read-only or immutable file)");
+        if (exec("BEGIN IMMEDIATE")) {
+            exec("ROLLBACK");
+            return std::nullopt;
+        }
+        const SqliteError e = lastError();
+        if ((e.code & 0xff) == SQLITE_BUSY) return std::string("another program is writing it");
+        return "it cannot be written (" + e.message + ")";
+    }
+
+    // ---- repairing a damaged file ---------------------------------------------------
+    //
+    // A repair is whole or not at all. In order:
+    //  1. a note "<name>.repairing" names the kept file "<name>.corrupt-<n>" (synced);
+    //  2. the damaged file's write-ahead log, then the file, are renamed to the kept name;
+    //  3. every intact entry of the kept files is written into "<name>.repair", synced;
+    //  4. that store takes the path by a rename;
+    //  5. the note goes.
+    // A start that finds the note carries on from wherever the last one stopped:
+    // steps 2 to 5 run again for the kept file it names (step 2 only while the file
+    // has not reached the kept name), so a kill anywhere costs no entry.
+
+    struct Note {
+        fs::path kept;
+        std::string reason;
+    };
+
+    fs::path notePath() const { return withSuffix(path, ".repairing"); }
+    fs::path buildPath() const { return withSuffix(path, ".repair"); }
+    fs::path folder() const { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+
+    // The first "<name>.corrupt-<n>" under which none of the file, its log and its
+    // index exists, so an earlier kept file is never overwritten.
+    std::optional<fs::path> freeKeptName() const {
         for (int n = 1; n < 100000; ++n) {
             fs::path target = withSuffix(path, ".corrupt-" + std::to_string(n));
-            if (taken(target) || taken(withSuffix(target, "-wal")) || taken(withSuffix(target, "-shm"))) continue;
-            std::error_code ec;
-            fs::rename(path, target, ec);
-            if (ec) return std::nullopt;
-            for (const char* companion : {"-wal", "-shm"}) {
-                fs::path from = withSuffix(path, companion);
-                if (taken(from)) fs::rename(from, withSuffix(target, companion), ec);
-            }
-            return target;
+            if (!taken(target) && !taken(withSuffix(target, "-wal")) && !taken(withSuffix(target, "-shm")))
+                return target;
         }
         return std::nullopt;
+    }
+
+    // The note of an unfinished repair: the kept file's name on the first line, the
+    // reason on the second. A note cut short before its first line ends was written
+    // by a run killed before it moved anything, and reads as none.
+    std::optional<Note> readNote() const {
+        std::string text = readSmallFile(notePath());
+        const std::size_t end = text.find('\n');
+        if (end == std::string::npos) return std::nullopt;
+        const std::string name = text.substr(0, end);
+        const std::string prefix = path.filename().string() + ".corrupt-";
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+            name.find_first_not_of("0123456789", prefix.size()) != std::string::npos)
+            return std::nullopt;
+        std::string reason = text.substr(end + 1);
+        if (!reason.empty() && reason.back() == '\n') reason.pop_back();
+        return Note{folder() / name, reason.empty() ? "a repair was under way" : reason};
+    }
+
+    bool writeNote(const Note& note) const {
+        std::string reason = note.reason;
+        for (char& c : reason)
+            if (c == '\n') c = ' ';
+        return writeSynced(notePath(), note.kept.filename().string() + "\n" + reason + "\n") && syncFolder(folder());
+    }
+
+    // Starts the repair of the file at the path, found unusable for `reason`.
+    void repair(const std::string& reason) {
+        close();  // without a checkpoint: see connect()
+        const std::optional<fs::path> kept = freeKeptName();
+        if (!kept || !writeNote({*kept, reason})) {
+            becomeUnavailable("it is not a usable preferences store (" + reason + ") and it cannot be moved aside");
+            return;
+        }
+        crashPoint("repair: noted");
+        finishRepair({*kept, reason});
+    }
+
+    void finishRepair(const Note& note) {
+        const fs::path& kept = note.kept;
+        const auto cannot = [&](const std::string& what) {
+            becomeUnavailable("it is not a usable preferences store (" + note.reason + ") and " + what +
+                              "; the next start repairs it again");
+        };
+        if (!taken(kept)) {
+            std::error_code ec;
+            if (taken(withSuffix(path, "-wal"))) fs::rename(withSuffix(path, "-wal"), withSuffix(kept, "-wal"), ec);
+            if (ec) return cannot("its log cannot be moved aside (" + ec.message() + ")");
+            crashPoint("repair: log kept");
+            if (taken(path)) fs::rename(path, kept, ec);
+            if (ec) return cannot("it cannot be moved aside (" + ec.message() + ")");
+            if (taken(withSuffix(path, "-shm"))) fs::rename(withSuffix(path, "-shm"), withSuffix(kept, "-shm"), ec);
+            syncFolder(folder());
+            crashPoint("repair: file kept");
+        }
+
+        prefsfile::Salvage salvage = prefsfile::salvageRows(kept, withSuffix(kept, "-wal"));
+        std::size_t lost = salvage.damaged;
+        std::vector<Row> rows;
+        rows.reserve(salvage.rows.size());
+        for (Row& row : salvage.rows) {
+            if (valueOf(row)) rows.push_back(std::move(row));
+            else ++lost;
+        }
+        std::string error;
+        if (!buildStore(buildPath(), rows, error))
+            return cannot("the repaired store cannot be written (" + error + ")");
+        crashPoint("repair: built");
+
+        // No log or index of the damaged file may stand beside the repaired one.
+        std::error_code ec;
+        fs::remove(withSuffix(path, "-wal"), ec);
+        fs::remove(withSuffix(path, "-shm"), ec);
+        fs::rename(buildPath(), path, ec);
+        if (ec) return cannot("the repaired store cannot take its place (" + ec.message() + ")");
+        syncFolder(folder());
+        crashPoint("repair: in place");
+        fs::remove(notePath(), ec);
+        syncFolder(folder());
+
+        if (!connect()) return becomeUnavailable(lastError().message);
+        const Probe repaired = probe();
+        if (repaired.kind != FileKind::Ours || repaired.needsMigration)
+            return becomeUnavailable("the repaired store cannot be read (" + repaired.reason + ")");
+        allowCheckpointOnClose();
+        configure();
+        if (!prepare() || !load()) return becomeUnavailable(lastError().message);
+
+        movedAside = kept;
+        salvaged = entries.size();
+        damaged += lost;
+        status = PreferencesStatus::Recovered;
+        std::string line = "Preferences: " + quoted(path) + " is not a usable preferences store (" + note.reason +
+                           "); it was moved to " + quoted(movedAside) + " and a new store was started with the " +
+                           std::to_string(salvaged) + " intact entries found in it";
+        if (salvage.foreignLog) line += "; the write-ahead log beside it belongs to another database and was not read";
+        if (damaged > 0) line += "; " + std::to_string(damaged) + " damaged entries were lost";
+        if (salvage.conflicting > 0)
+            line +=
+                "; " + std::to_string(salvage.conflicting) + " entries found twice with different values were dropped";
+        log::error(line);
+    }
+
+    // Writes a store holding `rows` into a new file, synced to the disk when it returns
+    // true. It is put in place by a rename afterwards, so it needs no journal.
+    static bool buildStore(const fs::path& file, const std::vector<Row>& rows, std::string& error) {
+        std::error_code ec;
+        for (const char* companion : {"", "-journal", "-wal", "-shm"}) fs::remove(withSuffix(file, companion), ec);
+        sqlite3* out = nullptr;
+        const int opened =
+            sqlite3_open_v2(file.string().c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const auto fail = [&]() {
+            error = out ? sqlite3_errmsg(out) : "out of memory";
+            sqlite3_close_v2(out);
+            return false;
+        };
+        if (opened != SQLITE_OK) return fail();
+        const std::string schema = std::string("PRAGMA journal_mode=OFF;PRAGMA secure_delete=ON;BEGIN;") +
+                                   prefsfile::kCreateTable +
+                                   ";PRAGMA application_id=" + std::to_string(prefsfile::kApplicationId) +
+                                   ";PRAGMA user_version=" + std::to_string(prefsfile::kSchemaVersion) + ";";
+        if (sqlite3_exec(out, schema.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+        {
+            Statement insert;
+            if (sqlite3_prepare_v2(out, "INSERT OR REPLACE INTO prefs (key, kind, value, sum) VALUES (?1, ?2, ?3, ?4)",
+                                   -1, &insert.handle, nullptr) != SQLITE_OK)
+                return fail();
+            for (const Row& row : rows) {
+                sqlite3_reset(insert.handle);
+                if (bindRow(insert.handle, row) != SQLITE_OK || sqlite3_step(insert.handle) != SQLITE_DONE)
+                    return fail();
+            }
+        }
+        if (sqlite3_exec(out, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+        if (sqlite3_close(out) != SQLITE_OK) return fail();
+        out = nullptr;
+        if (!syncFile(file)) {
+            error = "it cannot be synced to the disk";
+            return false;
+        }
+        return true;
     }
 
     void open() {
@@ -407,6 +644,15 @@ struct Preferences::Impl {
                 return;
             }
         }
+        // A repair that a killed run left unfinished is carried out first.
+        // (Unless every file it names is gone: then there is nothing to repair.)
+        if (std::optional<Note> note = readNote();
+            note && (taken(note->kept) || taken(withSuffix(note->kept, "-wal")) || taken(path))) {
+            log::warning("Preferences: " + quoted(path) + ": the repair begun by an earlier run is finished now");
+            finishRepair(*note);
+            return;
+        }
+        fs::remove(notePath(), ec);
 
         // SQLite takes a file shorter than a page for an empty database, and ignores
         // the write-ahead log of an empty file: both would lose a store in silence.
@@ -428,6 +674,11 @@ struct Preferences::Impl {
         }
 
         if (found.kind == FileKind::Ours) {
+            if (std::optional<std::string> why = unwritable()) {
+                becomeUnavailable(*why);
+                return;
+            }
+            allowCheckpointOnClose();
             configure();
             if ((!found.needsMigration || migrate()) && prepare() && load()) {
                 status = PreferencesStatus::Opened;
@@ -446,57 +697,21 @@ struct Preferences::Impl {
             becomeUnavailable(found.reason);
             return;
         }
-        prefsfile::Salvage salvage;
         if (found.kind == FileKind::Foreign || found.kind == FileKind::Damaged) {
-            close();
-            std::optional<fs::path> target = moveAside();
-            if (!target) {
-                becomeUnavailable("it is not a usable preferences store (" + found.reason +
-                                  ") and it cannot be moved aside");
-                return;
-            }
-            movedAside = *target;
-            salvage = prefsfile::salvageRows(movedAside, withSuffix(movedAside, "-wal"));
+            repair(found.reason);
+            return;
         }
         if (db == nullptr && !connect()) {
             becomeUnavailable(lastError().message);
             return;
         }
-
+        allowCheckpointOnClose();
         configure();
         if (!createSchema() || !prepare()) {
             becomeUnavailable(lastError().message);
             return;
         }
-        if (movedAside.empty()) {
-            status = PreferencesStatus::Created;
-            return;
-        }
-        status = PreferencesStatus::Recovered;
-        restore(salvage);
-        std::string line = "Preferences: " + quoted(path) + " is not a usable preferences store (" + found.reason +
-                           "); it was moved to " + quoted(movedAside) + " and a new store was started with the " +
-                           std::to_string(salvaged) + " intact entries found in it";
-        if (damaged > 0) line += "; " + std::to_string(damaged) + " damaged entries were lost";
-        if (salvage.conflicting > 0)
-            line +=
-                "; " + std::to_string(salvage.conflicting) + " entries found twice with different values were dropped";
-        log::error(line);
-    }
-
-    // Copies the salvaged rows into the new store and saves them.
-    void restore(prefsfile::Salvage& salvage) {
-        damaged = salvage.damaged;
-        for (Row& row : salvage.rows) {
-            std::optional<Value> value = valueOf(row);
-            if (!value) {
-                ++damaged;
-                continue;
-            }
-            put(row.key, std::move(*value));
-            ++salvaged;
-        }
-        flush();
+        status = PreferencesStatus::Created;
     }
 
     // Entries of the dirty set let go at a save, kept for the next changes.
@@ -557,17 +772,8 @@ struct Preferences::Impl {
         sqlite3_stmt* s = it == entries.end() ? erase.handle : upsert.handle;
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
-        if (bindBytes(s, 1, key) != SQLITE_OK) return false;
-        if (it != entries.end()) {
-            const Row row = rowOf(key, it->second);
-            int rc = sqlite3_bind_int64(s, 2, row.kind);
-            if (rc == SQLITE_OK) {
-                if (const auto* n = std::get_if<std::int64_t>(&row.value)) rc = sqlite3_bind_int64(s, 3, *n);
-                else rc = bindBytes(s, 3, std::get<std::string>(row.value));
-            }
-            if (rc == SQLITE_OK) rc = sqlite3_bind_int64(s, 4, prefsfile::rowSum(row));
-            if (rc != SQLITE_OK) return false;
-        }
+        if (it == entries.end() ? bindBytes(s, 1, key) != SQLITE_OK : bindRow(s, rowOf(key, it->second)) != SQLITE_OK)
+            return false;
         bool done = sqlite3_step(s) == SQLITE_DONE;
         sqlite3_reset(s);
         return done;
@@ -594,6 +800,7 @@ struct Preferences::Impl {
         }
         if (status == PreferencesStatus::Unavailable) return false;
         if (dirty.empty() && !cleared) return true;
+        if (batches > 0) return false;
         if (!writeChanges()) {
             SqliteError e = lastError();
             if (!sqlite3_get_autocommit(db)) exec("ROLLBACK");
@@ -607,6 +814,7 @@ struct Preferences::Impl {
         failing = false;
         clearDirty();
         cleared = false;
+        crashPoint("saved");
         return true;
     }
 };
@@ -662,5 +870,13 @@ void Preferences::clearAll() {
 bool Preferences::flush() { return impl_->flush(); }
 
 bool Preferences::hasUnsavedChanges() const { return impl_->cleared || !impl_->dirty.empty(); }
+
+Preferences::Batch::Batch(Preferences& prefs) : prefs_(prefs) { ++prefs_.impl_->batches; }
+
+Preferences::Batch::~Batch() {
+    if (--prefs_.impl_->batches == 0) prefs_.impl_->flush();
+}
+
+void Preferences::setCrashPointHook(CrashPointHook hook) { gCrashPointHook = hook; }
 
 }  // namespace engine

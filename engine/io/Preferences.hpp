@@ -14,11 +14,12 @@ enum class PreferencesStatus : std::uint8_t {
     Opened,       // an existing store was read (entries found damaged in it read as
                   // missing: see damagedEntries)
     Created,      // there was no store (no file, or an empty database): a new one was made
-    Recovered,    // the file was damaged or not a preferences store: it was moved aside
-                  // (see movedAsidePath), a new store was made at the path and every
-                  // intact entry of the old file was copied into it (see salvagedEntries)
-    Unavailable,  // the file could not be opened or created (a directory, no permission,
-                  // locked by another process...): values live in memory only, flush fails
+    Recovered,    // the file was damaged or not a preferences store: it was kept aside
+                  // (see movedAsidePath) and replaced by a store of every intact entry
+                  // found in it (see salvagedEntries)
+    Unavailable,  // the file cannot be used: it cannot be opened, created or written (a
+                  // directory, no permission, a read-only or immutable file, another
+                  // program writing it...): values live in memory only, flush fails
 };
 
 // The key-value preferences store: int32, float32 and string entries under string keys,
@@ -41,12 +42,19 @@ enum class PreferencesStatus : std::uint8_t {
 // - an entry whose check sum does not match reads as missing, with a warning naming it;
 // - a file whose structure is damaged, that is cut short, or that is not ours is never
 //   deleted: it is renamed beside itself to "<name>.corrupt-<n>" (the first n from 1
-//   not yet taken, with its write-ahead log), every intact entry found in it is copied
-//   into a new store at the original path, and one error names both files and says
-//   how many entries were salvaged and how many were lost;
+//   not yet taken, with its write-ahead log), every intact entry found in it is written
+//   into a new store beside it, which takes the original path by a rename once it is
+//   on the disk, and one error names both files and says how many entries were
+//   salvaged and how many were lost. The repair is whole or not at all: a note
+//   ("<name>.repairing") names the kept file until the repaired store is in place, and
+//   a start that finds the note repairs the kept file again;
+// - a write-ahead log beside the file that belongs to another database is not taken
+//   for the store's own: the entries of the file itself are salvaged;
 // - an empty (0-byte) file becomes a new store, with a warning.
 // Deleted entries are overwritten on disk (secure delete), so a salvage never brings
-// one back.
+// one back. A file that cannot be written (read-only, immutable, another program
+// holding its write lock) is refused when it is opened (Unavailable), not found out
+// at the first save.
 //
 // Main thread only.
 class Preferences {
@@ -93,6 +101,28 @@ public:
     bool flush();
     // Whether there are changes that the next flush would write.
     bool hasUnsavedChanges() const;
+
+    // Holds the saves of a store while it lives, so that changes which belong together
+    // reach the file in one transaction, whole or not at all: inside a batch flush()
+    // writes nothing (it returns whether nothing is unsaved); when the outermost batch
+    // goes, everything changed since it began is flushed at once. Batches nest.
+    class Batch {
+    public:
+        explicit Batch(Preferences& prefs);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Preferences& prefs_;
+    };
+
+    // For tests that stop the process at a chosen point of the store's work on its
+    // files, as a kill there would: when set, the hook is called with the name of each
+    // point passed ("saved" after each committed flush, "repair: ..." between the steps
+    // of a repair). Null (the default) calls nothing.
+    using CrashPointHook = void (*)(std::string_view point);
+    static void setCrashPointHook(CrashPointHook hook);
 
 private:
     struct Impl;

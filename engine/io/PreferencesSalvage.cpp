@@ -30,6 +30,8 @@ constexpr std::size_t kWalHeaderBytes = 32;
 constexpr std::size_t kWalFrameHeaderBytes = 24;
 constexpr std::uint8_t kInteriorIndexPage = 2;
 constexpr std::uint8_t kLeafIndexPage = 10;
+constexpr std::uint8_t kInteriorTablePage = 5;
+constexpr std::uint8_t kLeafTablePage = 13;
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -220,6 +222,27 @@ class Scanner {
 public:
     explicit Scanner(const Image& image) : image_(image) {}
 
+    // Whether a page of the log shows it to be another database's: page 1 with
+    // another application's id, a table page (ours has none but the schema's, on
+    // page 1), or a tree page none of whose cells is an entry of ours. Overflow
+    // and free pages say nothing.
+    bool foreignPage(std::uint32_t number) const {
+        const std::uint8_t* page = image_.page(number);
+        if (number == 1)
+            return std::memcmp(page, kHeaderMagic.data(), kHeaderMagic.size()) == 0 &&
+                   be32(page + 68) != static_cast<std::uint32_t>(kApplicationId);
+        const std::uint8_t type = page[0];
+        if (type == kInteriorTablePage || type == kLeafTablePage) return true;
+        if (type != kInteriorIndexPage && type != kLeafIndexPage) return false;
+        const bool leaf = type == kLeafIndexPage;
+        const std::size_t pointers = leaf ? 8 : 12;
+        if (pointers > image_.usable) return true;
+        const std::size_t cells = std::min<std::size_t>(be16(page + 3), (image_.usable - pointers) / 2);
+        for (std::size_t i = 0; i < cells; ++i)
+            if (cell(page, be16(page + pointers + 2 * i), leaf)) return false;
+        return cells > 0;
+    }
+
     Salvage run() {
         for (std::uint32_t number = 1; number <= image_.pages; ++number) scanPage(number);
         Salvage out;
@@ -324,9 +347,17 @@ Salvage salvageRows(const fs::path& database, const fs::path& wal) {
     Salvage best;
     bool first = true;
     for (std::uint32_t size : sizes) {
-        const Image image = imageOf(db, walBytes, log, size, reserved);
+        Image image = imageOf(db, walBytes, log, size, reserved);
+        bool foreignLog = false;
+        if (log.pageSize == size && log.databasePages > 0) {
+            const Scanner judge(image);
+            for (const auto& entry : log.at)
+                if (entry.first <= image.pages && judge.foreignPage(entry.first)) foreignLog = true;
+            if (foreignLog) image = imageOf(db, walBytes, WalPages{}, size, reserved);
+        }
         if (image.pages == 0) continue;
         Salvage found = Scanner(image).run();
+        found.foreignLog = foreignLog;
         if (first || found.rows.size() > best.rows.size()) best = std::move(found);
         first = false;
     }

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/testing/TempFolder.hpp"
+
 #include "engine/io/DataFolderLock.hpp"
 #include "engine/io/UserDataFolder.hpp"
 
@@ -85,6 +87,42 @@ TEST_F(DataFolderLockTest, AFolderThatCannotBeMadeOrWrittenIsRefused) {
         DataFolderLock lock(folder);
         EXPECT_EQ(lock.outcome(), DataFolderLock::Outcome::NotWritable);
         EXPECT_NE(lock.error().find(folder.string()), std::string::npos) << lock.error();
+    }
+}
+
+// A ".lock" that is not a plain file of its own (a link to another file, a second
+// name of one, a folder) is refused, and whatever it leads to is left as it was:
+// the lock never writes its process id through it.
+TEST_F(DataFolderLockTest, ALockFileThatLeadsElsewhereIsRefusedAndWhatItLeadsToIsUntouched) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& lock, const fs::path& victim);
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a symbolic link to a file", [](const fs::path& l, const fs::path& v) { fs::create_symlink(v, l); },
+         "symbolic link"},
+        {"a symbolic link to nothing",
+         [](const fs::path& l, const fs::path& v) { fs::create_symlink(v.string() + "-none", l); }, "symbolic link"},
+        {"a hard link to a file", [](const fs::path& l, const fs::path& v) { fs::create_hard_link(v, l); },
+         "another name"},
+        {"a folder", [](const fs::path& l, const fs::path&) { fs::create_directory(l); }, "not a plain file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root);
+        const fs::path folder = root / "data";
+        fs::create_directories(folder);
+        const fs::path victim = root / "notes.txt";
+        engine::testkit::writeFile(victim, "the player's own notes\n");
+        c.make(folder / ".lock", victim);
+
+        DataFolderLock lock(folder);
+        EXPECT_EQ(lock.outcome(), DataFolderLock::Outcome::NotWritable);
+        EXPECT_NE(lock.error().find((folder / ".lock").string()), std::string::npos) << lock.error();
+        EXPECT_NE(lock.error().find(c.says), std::string::npos) << lock.error();
+        EXPECT_EQ(engine::testkit::readFile(victim), "the player's own notes\n");
+        EXPECT_FALSE(fs::exists(victim.string() + "-none"));
     }
 }
 

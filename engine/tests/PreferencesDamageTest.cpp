@@ -2,6 +2,7 @@
 // logged, and every intact entry is kept.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -15,6 +16,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -447,6 +449,67 @@ TEST_F(PreferencesDamage, EntriesOnlyInTheWriteAheadLogAreSalvagedWhenTheFileIsD
     }
 }
 
+// The child stops itself at the n-th point the store passes (kStopAt), as a kill
+// there would.
+int gStopAt = 0;
+int gPassed = 0;
+constexpr int kStopped = 42;
+void stopAtTheChosenPoint(std::string_view) {
+    if (++gPassed == gStopAt) ::_exit(kStopped);
+}
+
+// A repair is whole or not at all: a kill at any point of it leaves either the
+// damaged files, which the next start repairs, or the repaired store; no entry
+// that could be salvaged is lost, and the damaged files are kept once, as found.
+TEST_F(PreferencesDamage, AKillAtAnyPointOfARepairLosesNoEntry) {
+    const fs::path source = dir.path() / "running.db";
+    CrashImage image = crashImage(source, entries);
+    ASSERT_GT(image.wal.size(), 0u);
+    image.file.resize(100);  // a whole-file salvage, the log included
+
+    int stopAt = 1;
+    for (;; ++stopAt) {
+        SCOPED_TRACE("stopped at point " + std::to_string(stopAt));
+        const fs::path folder = dir.path() / ("round-" + std::to_string(stopAt));
+        fs::create_directories(folder);
+        const fs::path file = folder / "prefs.db";
+        writeFile(file, image.file);
+        writeFile(withSuffix(file, "-wal"), image.wal);
+
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            gStopAt = stopAt;
+            Preferences::setCrashPointHook(stopAtTheChosenPoint);
+            Preferences prefs(file);
+            ::_exit(prefs.status() == PreferencesStatus::Recovered ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        const bool finished = WEXITSTATUS(status) == 0;
+        if (!finished) {
+            ASSERT_EQ(WEXITSTATUS(status), kStopped);
+        }
+
+        LogCapture log;
+        {
+            Preferences prefs(file);
+            EXPECT_EQ(prefs.status(), finished ? PreferencesStatus::Opened : PreferencesStatus::Recovered);
+            const Outcome o = examine(prefs, log, entries);
+            EXPECT_EQ(o.lost, 0u);
+            EXPECT_EQ(o.wrong, 0u);
+            EXPECT_EQ(prefs.getString("late"), "only in the log");
+        }
+        EXPECT_TRUE(readFile(withSuffix(file, ".corrupt-1")) == image.file) << "the damaged file is kept as found";
+        EXPECT_TRUE(readFile(withSuffix(file, ".corrupt-1-wal")) == image.wal) << "and its log";
+        EXPECT_FALSE(fs::exists(withSuffix(file, ".corrupt-2"))) << "kept once";
+        if (finished) break;
+        ASSERT_LT(stopAt, 100) << "the repair never finished";
+    }
+    EXPECT_GE(stopAt, 4) << "the repair passes several points";
+}
+
 TEST_F(PreferencesDamage, AGarbageWriteAheadLogBesideAGoodFileChangesNothing) {
     const fs::path file = dir.path() / "prefs.db";
     writeFile(file, pristine);
@@ -456,6 +519,48 @@ TEST_F(PreferencesDamage, AGarbageWriteAheadLogBesideAGoodFileChangesNothing) {
     EXPECT_EQ(prefs.status(), PreferencesStatus::Opened);
     const Outcome o = examine(prefs, log, entries);
     EXPECT_EQ(o.served, entries.size());
+}
+
+// The write-ahead log of another database, committed and never checkpointed, as a
+// copy of files from elsewhere would leave it beside the store.
+std::string foreignLog(const fs::path& other) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(other.string().c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    std::string sql =
+        "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE notes (id INTEGER, text TEXT);";
+    for (int i = 0; i < 200; ++i)
+        sql += "INSERT INTO notes VALUES (" + std::to_string(i) + ", '" + std::string(100, 'n') + "');";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    return readFile(withSuffix(other, "-wal"));
+}
+
+TEST_F(PreferencesDamage, AForeignWriteAheadLogBesideAnIntactStoreCostsNoEntry) {
+    const fs::path file = dir.path() / "prefs.db";
+    writeFile(file, pristine);
+    const std::string wal = foreignLog(dir.path() / "other.db");
+    ASSERT_GT(wal.size(), 4096u);
+    writeFile(withSuffix(file, "-wal"), wal);
+
+    LogCapture log;
+    {
+        Preferences prefs(file);
+        EXPECT_NE(prefs.status(), PreferencesStatus::Unavailable);
+        const Outcome o = examine(prefs, log, entries);
+        EXPECT_EQ(o.served, entries.size());
+        EXPECT_EQ(o.wrong, 0u);
+        EXPECT_TRUE(o.detected) << "the foreign log is reported";
+        // Whatever was set aside is kept as it was found.
+        if (prefs.status() == PreferencesStatus::Recovered) {
+            EXPECT_TRUE(readFile(prefs.movedAsidePath()) == pristine) << "the store file was changed";
+            EXPECT_TRUE(readFile(withSuffix(prefs.movedAsidePath(), "-wal")) == wal) << "the log was changed";
+        }
+    }
+    LogCapture again;
+    Preferences reopened(file);
+    EXPECT_EQ(reopened.status(), PreferencesStatus::Opened);
+    EXPECT_EQ(examine(reopened, again, entries).served, entries.size());
 }
 
 // Runs SQL on a file directly, as an older version of the store would have.

@@ -1,6 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -369,6 +372,177 @@ TEST_F(PreferencesFileTest, AStoreLockedByAnotherProgramIsUnavailableAndKeptAsIt
     EXPECT_FALSE(fs::exists(fs::path(file) += ".corrupt-1"));
     Preferences prefs(file);
     EXPECT_EQ(prefs.getInt("kept"), 7);
+}
+
+// What opening a store in a child process came to: its status, and whether an
+// error naming the file was logged there. The child may first make itself a user
+// who cannot write the file.
+struct ChildOpen {
+    PreferencesStatus status = PreferencesStatus::MemoryOnly;
+    bool errorNamesTheFile = false;
+};
+
+ChildOpen openInChild(const fs::path& file, uid_t asUser) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (asUser != ::geteuid() && (::setgid(asUser) != 0 || ::setuid(asUser) != 0)) ::_exit(100);
+        LogCapture log;
+        int code = 0;
+        {
+            Preferences prefs(file);
+            code = static_cast<int>(prefs.status());
+            if (log.hasContaining(LogLevel::Error, "'" + file.string() + "'")) code += 10;
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) >= 100) {
+        ADD_FAILURE() << "the child did not run";
+        return {};
+    }
+    return {static_cast<PreferencesStatus>(WEXITSTATUS(status) % 10), WEXITSTATUS(status) >= 10};
+}
+
+// The file's immutable flag (root only, and only where the file system has it).
+bool setImmutable(const fs::path& file, bool on) {
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
+// A store that cannot be written is refused when it is opened, not at the first
+// save after a session of play: it is Unavailable, with an error naming it, and
+// it is left exactly as it was.
+TEST_F(PreferencesFileTest, AStoreThatCannotBeWrittenIsRefusedWhenOpened) {
+    {
+        Preferences prefs(file);
+        prefs.setInt("kept", 7);
+    }
+    const std::string before = readFile(file);
+    // A user who owns the folder but may not write the file: ourselves, or nobody
+    // when the tests run as root (whom file modes do not stop).
+    const uid_t user = ::geteuid() == 0 ? 65534 : ::geteuid();
+    fs::permissions(dir.path(), fs::perms::all);
+    ASSERT_EQ(::chown(file.c_str(), user, user), 0);
+
+    struct Case {
+        const char* name;
+        std::function<bool()> make;  // false: the case cannot be made here
+        std::function<void()> undo;
+        uid_t opener;
+    };
+    pid_t writer = -1;
+    int release[2] = {-1, -1};
+    const Case cases[] = {
+        {"a read-only file",
+         [&] {
+             fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+             return true;
+         },
+         [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); }, user},
+        {"an immutable file", [&] { return setImmutable(file, true); }, [&] { setImmutable(file, false); },
+         ::geteuid()},
+        {"a file another process is writing",
+         [&] {
+             // The other process holds the store's write lock until told to let go.
+             int ready[2];
+             if (::pipe(ready) != 0 || ::pipe(release) != 0) return false;
+             writer = ::fork();
+             if (writer == 0) {
+                 ::close(release[1]);
+                 ::close(ready[0]);
+                 sqlite3* db = nullptr;
+                 char byte = 0;
+                 const bool locked = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+                                     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+                 if (::write(ready[1], locked ? "y" : "n", 1) != 1 || ::read(release[0], &byte, 1) < 0) ::_exit(1);
+                 ::_exit(0);
+             }
+             char answer = 0;
+             const bool ok = ::read(ready[0], &answer, 1) == 1 && answer == 'y';
+             ::close(ready[0]);
+             ::close(ready[1]);
+             return ok;
+         },
+         [&] {
+             ::close(release[1]);
+             ::close(release[0]);
+             ::waitpid(writer, nullptr, 0);
+         },
+         ::geteuid()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.make()) {
+            c.undo();
+            std::printf("skipped: %s cannot be made here\n", c.name);
+            continue;
+        }
+        const ChildOpen opened = openInChild(file, c.opener);
+        c.undo();
+        EXPECT_EQ(opened.status, PreferencesStatus::Unavailable);
+        EXPECT_TRUE(opened.errorNamesTheFile);
+        EXPECT_EQ(readFile(file), before);
+        EXPECT_FALSE(fs::exists(fs::path(file) += ".corrupt-1"));
+    }
+    Preferences prefs(file);
+    EXPECT_EQ(prefs.status(), PreferencesStatus::Opened);
+    EXPECT_EQ(prefs.getInt("kept"), 7);
+}
+
+int gSaves = 0;
+void countSave(std::string_view point) {
+    if (point == "saved") ++gSaves;
+}
+
+// Changes made in a batch reach the file together when the outermost batch goes:
+// a process killed inside it leaves none of them, one that gets past it all.
+TEST_F(PreferencesFileTest, ABatchSavesItsChangesInOneTransactionWholeOrNotAtAll) {
+    {
+        Preferences prefs(file);
+        prefs.setInt("count", 1);
+        prefs.setInt("item 0", 10);
+    }
+    for (const bool killedInside : {true, false}) {
+        SCOPED_TRACE(killedInside ? "killed inside the batch" : "past the batch");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            gSaves = 0;
+            Preferences::setCrashPointHook(countSave);
+            Preferences prefs(file);
+            {
+                Preferences::Batch outer(prefs);
+                prefs.setInt("count", 3);
+                if (prefs.flush()) ::_exit(2);  // held: nothing is written yet
+                {
+                    Preferences::Batch inner(prefs);
+                    prefs.setInt("item 1", 11);
+                    prefs.flush();
+                }
+                prefs.setInt("item 2", 12);
+                prefs.flush();
+                if (gSaves != 0) ::_exit(3);
+                if (killedInside) ::_exit(0);
+            }
+            ::_exit(gSaves == 1 && !prefs.hasUnsavedChanges() ? 0 : 4);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0);
+        Preferences prefs(file);
+        EXPECT_EQ(prefs.getInt("count"), killedInside ? 1 : 3);
+        EXPECT_EQ(prefs.has("item 1"), !killedInside);
+        EXPECT_EQ(prefs.has("item 2"), !killedInside);
+        EXPECT_EQ(prefs.getInt("item 0"), 10);
+    }
 }
 
 // Files found at the store's path that are not a usable store.

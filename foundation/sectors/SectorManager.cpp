@@ -37,6 +37,8 @@ engine::Transform* findMainCamera(engine::World& world) {
 
 SectorManager& SectorManager::Instance() { return instance.require(); }
 
+SectorManager* SectorManager::InstanceOrNull() { return instance.get(); }
+
 SectorManager::SectorManager() {
     newSet.reserve(18);
     aheadSet.reserve(9);

@@ -43,6 +43,8 @@ public:
     // The live manager; throws engine::Error("SectorManager is not initialized")
     // when none has woken or the last one was destroyed.
     static SectorManager& Instance();
+    // The live manager, or nullptr (no error) when there is none.
+    static SectorManager* InstanceOrNull();
 
     // --- tunables (scene data) -----------------------------------------------------
     float SectorUpdateTime = 2.0f;             // s, the interval standing still

@@ -1,0 +1,239 @@
+// 40 cars driving for 1,000 physics steps: the city's car template driven
+// by its pooled driving logic through the input hub (full throttle, each in
+// its own lane), beside the same 40 cars as bare Bullet btRaycastVehicles (same
+// chassis box, mass, wheel positions, radius and suspension) on the same
+// ground, a flat two-triangle road mesh. Each benchmark iteration is one
+// physics step; per_car_step is the time of one car's step. A steady step
+// of the driven cars must allocate nothing.
+#include <btBulletDynamicsCommon.h>
+#include <BulletDynamics/Vehicle/btRaycastVehicle.h>
+
+#include <memory>
+#include <vector>
+
+#include "bench/AllocationCounter.hpp"
+#include "bench/BenchEngine.hpp"
+#include "content/vehicles/CarModelRecord.hpp"
+#include "content/vehicles/VehicleTemplates.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/io/Resources.hpp"
+#include "engine/physics/CollisionMesh.hpp"
+#include "engine/physics/MeshCollider.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
+#include "engine/scene/World.hpp"
+#include "foundation/pools/PoolManager.hpp"
+#include "player/body/Player.hpp"
+#include "world/sound/PointSoundManager.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "vehicles/car/CarController.hpp"
+#include "vehicles/car/DrivableCar.hpp"
+
+namespace {
+
+using engine::Vec3;
+
+constexpr int kCars = 40;
+constexpr int kSteps = 1000;
+constexpr int kWarmUpSteps = 600;  // the pools' background refills end within these
+constexpr float kStep = bench::kFrameDelta;
+constexpr float kSpacing = 120.0f;  // between the cars' start points: their circles never meet
+constexpr float kGroundHalfSize = 2000.0f;
+constexpr float kThrottle = 1.0f;
+// Parallel lanes: turning cars at top speed would cross and wreck each other.
+constexpr float kSteer = 0.0f;
+
+Vec3 startPoint(int i) {
+    return {kSpacing * (static_cast<float>(i % 8) - 3.5f), 0.3f, kSpacing * (static_cast<float>(i / 8) - 2.0f)};
+}
+
+void reportPerCar(benchmark::State& state) {
+    state.counters["per_car_step"] = benchmark::Counter(static_cast<double>(state.iterations()) * kCars,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// --- through our layer -----------------------------------------------------------
+
+void BM_VehicleCarsDrivenThroughTheLayer(benchmark::State& state) {
+    bench::BenchEngine host;
+    host.scene->createObject("Pools").addComponent<Game::GlobalComponent::PoolManager>();
+    const float h = kGroundHalfSize;
+    auto quad = std::make_shared<engine::CollisionMesh>();
+    quad->vertices = {{-h, 0.0f, -h}, {-h, 0.0f, h}, {h, 0.0f, h}, {h, 0.0f, -h}};
+    quad->indices = {0, 1, 2, 0, 2, 3};
+    engine::GameObject& ground = host.scene->createObject("Road");
+    ground.setLayer(host.engine.settings().layerFromName("Terrain"));
+    ground.addComponent<engine::MeshCollider>().setMesh(quad);
+    Game::Player& driver = host.scene->createObject("Driver").addComponent<Game::Player>();
+    // The point sounds that play the gear shifts, as in the game scene.
+    engine::GameObject& point = host.scene->createObject("PointSound");
+    point.setActive(false);
+    point.addComponent<engine::AudioSource>();
+    engine::GameObject& sounds = host.scene->createObject("PointSounds");
+    sounds.addComponent<Game::PointSoundManager>().pointSound = engine::Ref<engine::GameObject>(&point);
+
+    engine::GameObject* carTemplate = host.world().templateObject(content::vehicles::kCitizenCars[0]);
+    // Pools made big enough up front, as a level's loading does, so that no
+    // background refill runs in the measured steps.
+    auto& pools = Game::GlobalComponent::PoolManager::Instance();
+    pools.InitPoolingPrefab(*carTemplate, kCars + 2);
+    pools.InitPoolingPrefab(*host.world().templateObject(content::vehicles::kCarControllerTemplate), kCars + 2);
+    pools.InitPoolingPrefab(*host.world().templateObject("CarSpecific_" + std::string(content::vehicles::kCarModels[0])),
+                            kCars + 2);
+    pools.InitPoolingPrefab(point, 4 * kCars);
+    std::vector<Game::DrivableCar*> cars;
+    for (int i = 0; i < kCars; ++i) {
+        engine::GameObject& o = Game::GlobalComponent::PoolManager::Instance().GetFromPool(
+            *carTemplate, startPoint(i), engine::Quat::identity());
+        cars.push_back(o.get<Game::DrivableCar>());
+    }
+    host.frames(25);
+    for (Game::DrivableCar* car : cars) car->Drive(driver);
+    engine::Input& input = host.engine.input();
+    for (const char* name : {"Vertical", "Horizontal"})
+        if (!input.axisExists(name)) input.registerAxis(name);
+    input.setAxis("Vertical", kThrottle);
+    input.setAxis("Horizontal", kSteer);
+    host.frames(kWarmUpSteps);
+
+    bench::AllocationMeter meter;
+    for (auto _ : state) {
+        meter.start();
+        host.frames(1);
+        meter.stop();
+    }
+    float slowest = 1e9f;
+    for (Game::DrivableCar* car : cars) slowest = std::min(slowest, car->Speed());
+    if (slowest < 15.0f) {
+        state.SkipWithError("a car is not driving");
+        return;
+    }
+    meter.report(state, "allocs_per_step");
+    reportPerCar(state);
+    state.counters["slowest_kmh"] = slowest;
+}
+
+// --- bare Bullet -----------------------------------------------------------------
+
+struct BareVehicles {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    btTriangleMesh groundMesh;
+    std::unique_ptr<btBvhTriangleMeshShape> groundShape;
+    std::unique_ptr<btRigidBody> groundBody;
+    std::unique_ptr<btDefaultMotionState> groundMotion;
+    std::unique_ptr<btBoxShape> chassisShape;
+    btRaycastVehicle::btVehicleTuning tuning;
+    std::unique_ptr<btDefaultVehicleRaycaster> raycaster;
+    std::vector<std::unique_ptr<btDefaultMotionState>> motions;
+    std::vector<std::unique_ptr<btRigidBody>> chassis;
+    std::vector<std::unique_ptr<btCompoundShape>> shapes;
+    std::vector<std::unique_ptr<btRaycastVehicle>> vehicles;
+
+    explicit BareVehicles(const content::vehicles::CarModelRecord& r) {
+        world.setGravity({0.0f, -9.81f, 0.0f});
+        const float h = kGroundHalfSize;
+        groundMesh.addTriangle({-h, 0, -h}, {-h, 0, h}, {h, 0, h});
+        groundMesh.addTriangle({-h, 0, -h}, {h, 0, h}, {h, 0, -h});
+        groundShape = std::make_unique<btBvhTriangleMeshShape>(&groundMesh, true);
+        groundMotion = std::make_unique<btDefaultMotionState>();
+        groundBody = std::make_unique<btRigidBody>(0.0f, groundMotion.get(), groundShape.get());
+        world.addRigidBody(groundBody.get());
+        raycaster = std::make_unique<btDefaultVehicleRaycaster>(&world);
+
+        // The template's body box: above the wheels, MaxHeight - 0.45 high.
+        const float boxHeight = r.MaxHeight - 0.45f;
+        const float boxCentre = 0.5f + 0.45f + r.MaxHeight * 0.5f - 0.45f;
+        chassisShape = std::make_unique<btBoxShape>(btVector3(r.MaxWidth * 0.5f, boxHeight * 0.5f, r.MaxLength * 0.5f));
+        // Bullet's suspension figures are per kilogram of the chassis; four wheels share it.
+        tuning.m_suspensionStiffness = r.Spring / (r.Mass * 0.25f);
+        tuning.m_suspensionDamping = r.Damper / (r.Mass * 0.25f);
+        tuning.m_suspensionCompression = tuning.m_suspensionDamping;
+        tuning.m_maxSuspensionTravelCm = r.SuspensionDistance * 100.0f;
+        tuning.m_frictionSlip = 1.0f;
+        tuning.m_maxSuspensionForce = 1e6f;
+        for (int i = 0; i < kCars; ++i) {
+            auto shape = std::make_unique<btCompoundShape>();
+            btTransform local;
+            local.setIdentity();
+            local.setOrigin({0.0f, boxCentre, 0.0f});
+            shape->addChildShape(local, chassisShape.get());
+            btVector3 inertia;
+            shape->calculateLocalInertia(r.Mass, inertia);
+            btTransform at;
+            at.setIdentity();
+            const Vec3 p = startPoint(i);
+            at.setOrigin({p.x, p.y, p.z});
+            auto motion = std::make_unique<btDefaultMotionState>(at);
+            auto body = std::make_unique<btRigidBody>(r.Mass, motion.get(), shape.get(), inertia);
+            body->setActivationState(DISABLE_DEACTIVATION);
+            world.addRigidBody(body.get());
+            auto vehicle = std::make_unique<btRaycastVehicle>(tuning, body.get(), raycaster.get());
+            vehicle->setCoordinateSystem(0, 1, 2);
+            const float x = r.Track * 0.5f;
+            const float z = r.WheelBase * 0.5f;
+            const btVector3 corners[4] = {{-x, 0.5f, z}, {x, 0.5f, z}, {-x, 0.5f, -z}, {x, 0.5f, -z}};
+            for (int w = 0; w < 4; ++w)
+                vehicle->addWheel(corners[w], {0, -1, 0}, {-1, 0, 0}, r.SuspensionDistance, r.WheelRadius, tuning,
+                                  w < 2);
+            world.addAction(vehicle.get());
+            motions.push_back(std::move(motion));
+            chassis.push_back(std::move(body));
+            shapes.push_back(std::move(shape));
+            vehicles.push_back(std::move(vehicle));
+        }
+    }
+    ~BareVehicles() {
+        for (auto& v : vehicles) world.removeAction(v.get());
+        for (auto& b : chassis) world.removeRigidBody(b.get());
+        world.removeRigidBody(groundBody.get());
+    }
+
+    // The same controls as the driven cars: engine force on every wheel, the front ones steered.
+    void step() {
+        for (auto& v : vehicles) {
+            // The same top speed as the taxi's, 90 km/h.
+            const float force = v->getCurrentSpeedKmHour() < 90.0f ? kThrottle * 1500.0f : 0.0f;
+            for (int w = 0; w < 4; ++w) v->applyEngineForce(force, w);
+            v->setSteeringValue(kSteer * 30.0f * SIMD_RADS_PER_DEG, 0);
+            v->setSteeringValue(kSteer * 30.0f * SIMD_RADS_PER_DEG, 1);
+        }
+        world.stepSimulation(kStep, 0, kStep);
+    }
+};
+
+void BM_VehicleCarsAsBareBulletRaycastVehicles(benchmark::State& state) {
+    bench::BenchEngine host;  // for the tuned figures only
+    const auto* r = host.engine.resources().load<content::vehicles::CarModelRecord>(
+        "Vehicles/" + std::string(content::vehicles::kCarModels[0]));
+    if (!r) {
+        state.SkipWithError("resources/Vehicles/Taxi.json did not load");
+        return;
+    }
+    BareVehicles scene(*r);
+    for (int i = 0; i < 25 + kWarmUpSteps; ++i) scene.step();
+    bench::AllocationMeter meter;
+    for (auto _ : state) {
+        meter.start();
+        scene.step();
+        meter.stop();
+    }
+    float slowest = 1e9f;
+    for (auto& v : scene.vehicles) slowest = std::min(slowest, std::abs(v->getCurrentSpeedKmHour()));
+    if (slowest < 20.0f) {
+        state.SkipWithError("a car is not driving");
+        return;
+    }
+    meter.report(state, "allocs_per_step");
+    reportPerCar(state);
+    state.counters["slowest_kmh"] = slowest;
+}
+
+}  // namespace
+
+BENCHMARK(BM_VehicleCarsDrivenThroughTheLayer)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VehicleCarsAsBareBulletRaycastVehicles)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
