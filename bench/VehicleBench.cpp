@@ -5,9 +5,8 @@
 // ground, a flat two-triangle road mesh. Each benchmark iteration is one
 // physics step; per_car_step is the time of one car's step. A steady step
 // of the driven cars must allocate nothing.
-#include <btBulletDynamicsCommon.h>
-#include <BulletDynamics/Vehicle/btRaycastVehicle.h>
-
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "content/vehicles/CarModelRecord.hpp"
 #include "content/vehicles/VehicleTemplates.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/physics/BulletReferenceVehicles.hpp"
 #include "engine/io/Resources.hpp"
 #include "engine/physics/CollisionMesh.hpp"
 #include "engine/physics/MeshCollider.hpp"
@@ -117,96 +117,6 @@ void BM_VehicleCarsDrivenThroughTheLayer(benchmark::State& state) {
 
 // --- bare Bullet -----------------------------------------------------------------
 
-struct BareVehicles {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-    btTriangleMesh groundMesh;
-    std::unique_ptr<btBvhTriangleMeshShape> groundShape;
-    std::unique_ptr<btRigidBody> groundBody;
-    std::unique_ptr<btDefaultMotionState> groundMotion;
-    std::unique_ptr<btBoxShape> chassisShape;
-    btRaycastVehicle::btVehicleTuning tuning;
-    std::unique_ptr<btDefaultVehicleRaycaster> raycaster;
-    std::vector<std::unique_ptr<btDefaultMotionState>> motions;
-    std::vector<std::unique_ptr<btRigidBody>> chassis;
-    std::vector<std::unique_ptr<btCompoundShape>> shapes;
-    std::vector<std::unique_ptr<btRaycastVehicle>> vehicles;
-
-    explicit BareVehicles(const content::vehicles::CarModelRecord& r) {
-        world.setGravity({0.0f, -9.81f, 0.0f});
-        const float h = kGroundHalfSize;
-        groundMesh.addTriangle({-h, 0, -h}, {-h, 0, h}, {h, 0, h});
-        groundMesh.addTriangle({-h, 0, -h}, {h, 0, h}, {h, 0, -h});
-        groundShape = std::make_unique<btBvhTriangleMeshShape>(&groundMesh, true);
-        groundMotion = std::make_unique<btDefaultMotionState>();
-        groundBody = std::make_unique<btRigidBody>(0.0f, groundMotion.get(), groundShape.get());
-        world.addRigidBody(groundBody.get());
-        raycaster = std::make_unique<btDefaultVehicleRaycaster>(&world);
-
-        // The template's body box: above the wheels, MaxHeight - 0.45 high.
-        const float boxHeight = r.MaxHeight - 0.45f;
-        const float boxCentre = 0.5f + 0.45f + r.MaxHeight * 0.5f - 0.45f;
-        chassisShape = std::make_unique<btBoxShape>(btVector3(r.MaxWidth * 0.5f, boxHeight * 0.5f, r.MaxLength * 0.5f));
-        // Bullet's suspension figures are per kilogram of the chassis; four wheels share it.
-        tuning.m_suspensionStiffness = r.Spring / (r.Mass * 0.25f);
-        tuning.m_suspensionDamping = r.Damper / (r.Mass * 0.25f);
-        tuning.m_suspensionCompression = tuning.m_suspensionDamping;
-        tuning.m_maxSuspensionTravelCm = r.SuspensionDistance * 100.0f;
-        tuning.m_frictionSlip = 1.0f;
-        tuning.m_maxSuspensionForce = 1e6f;
-        for (int i = 0; i < kCars; ++i) {
-            auto shape = std::make_unique<btCompoundShape>();
-            btTransform local;
-            local.setIdentity();
-            local.setOrigin({0.0f, boxCentre, 0.0f});
-            shape->addChildShape(local, chassisShape.get());
-            btVector3 inertia;
-            shape->calculateLocalInertia(r.Mass, inertia);
-            btTransform at;
-            at.setIdentity();
-            const Vec3 p = startPoint(i);
-            at.setOrigin({p.x, p.y, p.z});
-            auto motion = std::make_unique<btDefaultMotionState>(at);
-            auto body = std::make_unique<btRigidBody>(r.Mass, motion.get(), shape.get(), inertia);
-            body->setActivationState(DISABLE_DEACTIVATION);
-            world.addRigidBody(body.get());
-            auto vehicle = std::make_unique<btRaycastVehicle>(tuning, body.get(), raycaster.get());
-            vehicle->setCoordinateSystem(0, 1, 2);
-            const float x = r.Track * 0.5f;
-            const float z = r.WheelBase * 0.5f;
-            const btVector3 corners[4] = {{-x, 0.5f, z}, {x, 0.5f, z}, {-x, 0.5f, -z}, {x, 0.5f, -z}};
-            for (int w = 0; w < 4; ++w)
-                vehicle->addWheel(corners[w], {0, -1, 0}, {-1, 0, 0}, r.SuspensionDistance, r.WheelRadius, tuning,
-                                  w < 2);
-            world.addAction(vehicle.get());
-            motions.push_back(std::move(motion));
-            chassis.push_back(std::move(body));
-            shapes.push_back(std::move(shape));
-            vehicles.push_back(std::move(vehicle));
-        }
-    }
-    ~BareVehicles() {
-        for (auto& v : vehicles) world.removeAction(v.get());
-        for (auto& b : chassis) world.removeRigidBody(b.get());
-        world.removeRigidBody(groundBody.get());
-    }
-
-    // The same controls as the driven cars: engine force on every wheel, the front ones steered.
-    void step() {
-        for (auto& v : vehicles) {
-            // The same top speed as the taxi's, 90 km/h.
-            const float force = v->getCurrentSpeedKmHour() < 90.0f ? kThrottle * 1500.0f : 0.0f;
-            for (int w = 0; w < 4; ++w) v->applyEngineForce(force, w);
-            v->setSteeringValue(kSteer * 30.0f * SIMD_RADS_PER_DEG, 0);
-            v->setSteeringValue(kSteer * 30.0f * SIMD_RADS_PER_DEG, 1);
-        }
-        world.stepSimulation(kStep, 0, kStep);
-    }
-};
-
 void BM_VehicleCarsAsBareBulletRaycastVehicles(benchmark::State& state) {
     bench::BenchEngine host;  // for the tuned figures only
     const auto* r = host.engine.resources().load<content::vehicles::CarModelRecord>(
@@ -215,16 +125,34 @@ void BM_VehicleCarsAsBareBulletRaycastVehicles(benchmark::State& state) {
         state.SkipWithError("resources/Vehicles/Taxi.json did not load");
         return;
     }
-    BareVehicles scene(*r);
-    for (int i = 0; i < 25 + kWarmUpSteps; ++i) scene.step();
+    // The template's body box: above the wheels, MaxHeight - 0.45 high.
+    engine::ReferenceVehicleLayout layout;
+    layout.groundHalfSize = kGroundHalfSize;
+    const float boxHeight = r->MaxHeight - 0.45f;
+    layout.chassisHalfExtents = {r->MaxWidth * 0.5f, boxHeight * 0.5f, r->MaxLength * 0.5f};
+    layout.chassisCentreY = 0.5f + 0.45f + r->MaxHeight * 0.5f - 0.45f;
+    layout.mass = r->Mass;
+    layout.spring = r->Spring;
+    layout.damper = r->Damper;
+    layout.suspensionDistance = r->SuspensionDistance;
+    layout.wheelRadius = r->WheelRadius;
+    layout.track = r->Track;
+    layout.wheelBase = r->WheelBase;
+    layout.wheelHeight = 0.5f;
+    for (int i = 0; i < kCars; ++i) layout.starts.push_back(startPoint(i));
+    engine::BulletReferenceVehicles scene(layout);
+    // The same controls as the driven cars: engine force on every wheel up to
+    // the taxi's top speed, 90 km/h, the front ones steered.
+    scene.setControls(kThrottle * 1500.0f, 90.0f, kSteer * 30.0f);
+    for (int i = 0; i < 25 + kWarmUpSteps; ++i) scene.step(kStep);
     bench::AllocationMeter meter;
     for (auto _ : state) {
         meter.start();
-        scene.step();
+        scene.step(kStep);
         meter.stop();
     }
     float slowest = 1e9f;
-    for (auto& v : scene.vehicles) slowest = std::min(slowest, std::abs(v->getCurrentSpeedKmHour()));
+    for (std::size_t i = 0; i < scene.count(); ++i) slowest = std::min(slowest, std::abs(scene.speedKmh(i)));
     if (slowest < 20.0f) {
         state.SkipWithError("a car is not driving");
         return;
