@@ -19,6 +19,10 @@
 #include "services/consent/PrivacyPolicyManager.hpp"
 #include "services/consent/PrivacyViewController.hpp"
 #include "services/consent/RateGamePanel.hpp"
+#include "services/debug/DebugBannerManager.hpp"
+#include "services/debug/DebugFullScreenAdsManager.hpp"
+#include "services/debug/DebugManager.hpp"
+#include "services/debug/DebugNativeManager.hpp"
 #include "services/notifications/NotificationControl.hpp"
 #include "services/promo/CrossPromoConfig.hpp"
 #include "services/promo/CrossPromotionPanel.hpp"
@@ -74,6 +78,45 @@ void buildPrivacyPolicy(engine::Scene& scene) {
 
 const bool registered = engine::SceneBuilders::add("PrivacyPolicy", buildPrivacyPolicy);
 
+engine::Ref<engine::Text> line(engine::GameObject& parent, const char* name) {
+    return label(parent, name, "").get<engine::Text>();
+}
+
+void fillRow(Game::DebugUnit0& row, engine::GameObject& parent, const std::string& name) {
+    engine::GameObject& o = parent.createChild(name, true);
+    row.statusText = line(o, "Status");
+    row.subText = line(o, "Sub");
+    row.infoText = line(o, "Info");
+    row.totalRevText = line(o, "TotalRev");
+}
+
+template <class Panel>
+Panel& rowsPanel(engine::GameObject& parent, const char* name) {
+    engine::GameObject& o = parent.createChild(name, true);
+    Panel& panel = o.addComponent<Panel>();
+    panel.sourceText = line(o, "Source");
+    panel.impressionText = line(o, "Impressions");
+    panel.revText = line(o, "Revenue");
+    panel.infoText = line(o, "Info");
+    for (std::size_t i = 0; i < panel.unit.size(); ++i) fillRow(panel.unit[i], o, "Row" + std::to_string(i));
+    return panel;
+}
+
+Game::DebugFullScreenAdsManager& fullScreenPanel(engine::GameObject& parent, const char* name) {
+    engine::GameObject& o = parent.createChild(name, true);
+    Game::DebugFullScreenAdsManager& panel = o.addComponent<Game::DebugFullScreenAdsManager>();
+    panel.sourceText = line(o, "Source");
+    panel.revText = line(o, "Revenue");
+    panel.infoText = line(o, "Info");
+    panel.impressionText = line(o, "Impressions");
+    panel.debugText = line(o, "Debug");
+    for (std::size_t i = 0; i < panel.unit.size(); ++i) {
+        fillRow(panel.unit[i], o, "Row" + std::to_string(i));
+        panel.unit[i].impressionText = line(o, ("Row" + std::to_string(i) + "Impressions").c_str());
+    }
+    return panel;
+}
+
 }  // namespace
 
 Game::NotificationControl& AddNotificationControl(engine::Scene& scene) {
@@ -117,6 +160,29 @@ void AddMenuServicePanels(engine::GameObject& canvas) {
     engine::GameObject& adObject = canvas.createChild("InGameAdObject", true);
     adObject.setActive(false);
     gate.addComponent<Game::DevicesRestrictor>().inGameAdObject = &adObject;
+}
+
+Game::DebugManager& AddDebugOverlay(engine::Scene& scene) {
+    engine::GameObject& root = scene.createObject("DebugCanvas", true);
+    root.addComponent<engine::Canvas>().sortingOrder = 1000;
+    Game::DebugManager& debug = root.addComponent<Game::DebugManager>();
+    debug.debugCanvas = &root;
+    engine::GameObject& panelObject = panel(root, "DebugPanel");
+    debug.openDebugBtn = &button(root, "OpenDebugButton", "DEBUG", {0.0f, 0.0f}, debug, "ShowDebugPanel", true);
+    button(panelObject, "CloseButton", "X", {0.0f, 0.0f}, debug, "ShowDebugPanel", false);
+    debug.debugPanel = &panelObject;
+    debug.versionText = line(panelObject, "Version");
+    debug.remoteStatusText = line(panelObject, "RemoteStatus");
+    debug.adsConfigText = line(panelObject, "AdsConfig");
+    debug.customConfigText = line(panelObject, "CustomConfig");
+    debug.dataNetworkText = line(panelObject, "DataNetwork");
+    debug.localNetText = line(panelObject, "LocalNet");
+    debug.banner = &rowsPanel<Game::DebugBannerManager>(panelObject, "Banner");
+    debug.interstitial = &fullScreenPanel(panelObject, "Interstitial");
+    debug.reward = &fullScreenPanel(panelObject, "Reward");
+    debug.appOpen = &fullScreenPanel(panelObject, "AppOpen");
+    debug.native = &rowsPanel<Game::DebugNativeManager>(panelObject, "Native");
+    return debug;
 }
 
 Game::RewardedCrossPromotion& AddRewardedCrossPromotion(engine::GameObject& canvas) {

@@ -6,6 +6,7 @@ class Scene;
 }  // namespace engine
 
 namespace Game {
+class DebugManager;
 class NotificationControl;
 class RewardedCrossPromotion;
 }  // namespace Game
@@ -25,6 +26,12 @@ Game::NotificationControl& AddNotificationControl(engine::Scene& scene);
 // prompt, the cross-promotion strip (set by the "CrossPromoConfig" asset) and
 // the device gate of the in-game advertising object.
 void AddMenuServicePanels(engine::GameObject& canvas);
+
+// The services' debug overlay on its own canvas, which keeps itself across
+// loads: the open
+// button, and the panel with the version, the remote texts, the app-open
+// lines and one sub-panel per ad kind. A release build hides it.
+Game::DebugManager& AddDebugOverlay(engine::Scene& scene);
 
 // The rewarded cross-promotion with its offer button and banners under the
 // canvas; it asks the offer server as soon as it starts.

@@ -14,6 +14,8 @@
 #include "engine/scene/World.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "engine/ui/UiTestHelpers.hpp"
+#include "engine/ui/Text.hpp"
+#include "services/debug/DebugManager.hpp"
 #include "services/notifications/LocalNotifications.hpp"
 #include "services/notifications/NotificationControl.hpp"
 #include "services/promo/CrossPromotionPanel.hpp"
@@ -88,6 +90,33 @@ TEST_F(ServicesScreens, TheSplashSchedulesTheRemindersWithTheGamesTexts) {
         EXPECT_FALSE(s.notification.text.empty());
     }
     EXPECT_EQ(scheduled.back().notification.data, "d60-2");
+}
+
+TEST(ServicesDebugOverlay, ADevelopmentBuildShowsTheOverlayWhoseButtonOpensThePanel) {
+    for (const bool development : {true, false}) {
+        SCOPED_TRACE(development ? "development" : "release");
+        engine::EngineOptions options;
+        options.settings = engine::ProjectSettings::load("resources/ProjectSettings.json");
+        options.settings.app.developmentBuild = development;
+        engine::Engine game(std::move(options));
+        game.addModule(std::make_unique<engine::UiSystem>());
+        game.scenes().load("Splash");
+        game.runFrames(2, 0.02f);
+        Game::DebugManager* debug = Game::DebugManager::Ins();
+        ASSERT_NE(debug, nullptr);
+        EXPECT_EQ(debug->debugCanvas->activeSelf(), development);
+        if (!development) continue;
+        EXPECT_FALSE(debug->debugPanel->activeSelf());
+        engine::uitest::tap(game, *debug->openDebugBtn);
+        EXPECT_TRUE(debug->debugPanel->activeSelf());
+        EXPECT_EQ(debug->versionText->text, "VER: " + game.app().version());
+        EXPECT_EQ(debug->banner->revText->text, "Total revenue: 0$");
+        EXPECT_EQ(debug->adsConfigText->text, "LOADING ...");
+        // It stays for the run.
+        game.runUntil([&] { return game.scenes().activeScene()->name() == "Menu"; }, 600, 0.02f);
+        EXPECT_EQ(Game::DebugManager::Ins(), debug);
+        EXPECT_TRUE(debug->debugCanvas->activeSelf());
+    }
 }
 
 }  // namespace

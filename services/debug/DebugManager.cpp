@@ -9,6 +9,8 @@
 #include "engine/io/AppInfo.hpp"
 #include "engine/io/Json.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
+#include "engine/scene/World.hpp"
 #include "services/RemoteConfig.hpp"
 #include "services/config/NetConfigsSO.hpp"
 
@@ -44,7 +46,11 @@ DebugManager* DebugManager::Ins() { return instance.get(); }
 bool DebugManager::IsDebug() { return isDebug && instance.alive(); }
 
 void DebugManager::onWake() {
-    if (!instance.alive()) instance.set(*this);
+    if (!instance.alive()) {
+        instance.set(*this);
+        // The overlay follows the whole run, across scene loads.
+        if (!gameObject().transform().parent()) engine::Engine::current().world().markPersistent(gameObject());
+    }
     const engine::AppInfo& app = engine::Engine::current().app();
     isDebug = app.isDevelopmentBuild();
     engine::log::info(std::string("NET debug: ") + (isDebug ? "True" : "False"), this);

@@ -50,7 +50,8 @@ public:
     // The open button's and the panel's close button's click.
     void ShowDebugPanel(bool value);
 
-    // Becomes Ins() when it is the first, takes the build kind and logs
+    // Becomes Ins() when it is the first (its root object is then kept across
+    // scene loads), takes the build kind and logs
     // "NET debug: True" or "NET debug: False". A release build hides the
     // overlay; a development build fills its texts, sets every sub-panel to
     // its defaults and waits for the remote texts.
