@@ -22,7 +22,7 @@
 #include "city/npc/HumanoidNPC.hpp"
 #include "city/npc/HumanoidStatusNPC.hpp"
 #include "city/npc/PedestrianHumanoidController.hpp"
-#include "city/traffic/RoadMapPoint.hpp"
+#include "city/roads/RoadMap.hpp"
 #include "city/traffic/TrafficManager.hpp"
 #include "content/hero/HeroTemplate.hpp"
 #include "content/npc/NpcTemplates.hpp"

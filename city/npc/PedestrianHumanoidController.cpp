@@ -5,7 +5,7 @@
 #include "city/npc/BaseNPC.hpp"
 #include "city/npc/DummyNPCSensor.hpp"
 #include "city/npc/SidewalkRoute.hpp"
-#include "city/traffic/RoadMapPoint.hpp"
+#include "city/roads/RoadMap.hpp"
 #include "city/traffic/TrafficManager.hpp"
 #include "engine/math/Random.hpp"
 #include "engine/scene/Transform.hpp"

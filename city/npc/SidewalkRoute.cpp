@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "city/traffic/RoadMapPoint.hpp"
+#include "city/roads/RoadMap.hpp"
 #include "engine/math/Random.hpp"
 #include "foundation/sectors/SectorManager.hpp"
 

@@ -11,8 +11,9 @@ struct RoadMap;
 //
 // Here: the instance, the switch of spawning (interiors turn it off and
 // on) and the clock of the traffic transformers' spawning, which restarts
-// when the player is resurrected. Spawning itself, the caps, the cops and
-// the lanes are still to come.
+// when the player is resurrected. Spawning itself, the caps and the cops
+// are still to come; the lanes it spawns on are the road maps' (the sector
+// index in roads/RoadSectorIndex, the lane lines in roads/RoadLanes).
 class TrafficManager : public engine::Behaviour {
     ENGINE_TYPE(TrafficManager)
 

@@ -7,6 +7,7 @@
 #include "content/city/District.hpp"
 #include "content/city/DistrictGenerator.hpp"
 #include "content/city/DistrictNavMesh.hpp"
+#include "content/city/DistrictTraffic.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/io/Resources.hpp"
@@ -174,6 +175,7 @@ GameObject& BuildGameDistrict(engine::Scene& scene) {
     const DistrictLayout layout = GenerateDistrict(loaded ? *loaded : DistrictParameters{});
     GameObject& root = BuildDistrict(scene, layout);
     LoadDistrictNavMesh(root, scene);
+    PlaceDistrictTrafficLights(root, layout);
     return root;
 }
 

@@ -18,6 +18,7 @@
 #include "player/body/PlayerManager.hpp"
 #include "quests/spying/SpyingSlider.hpp"
 #include "vehicles/DrivableVehicle.hpp"
+#include "vehicles/core/VehicleController.hpp"
 
 using namespace questtest;
 using Game::DrivableVehicle;
@@ -63,7 +64,11 @@ protected:
         scene->createObject("Players").addComponent<Game::PlayerManager>();
         ASSERT_EQ(Game::PlayerManager::Instance()->Player.get(), player);
         carTemplate = &scene->createObject("SpyCar");
-        carTemplate->addComponent<DrivableVehicle>();
+        // A pooled vehicle needs the driving logic it would take on entering.
+        engine::GameObject& logic = scene->createObject("CarLogic");
+        logic.setActive(false);
+        carTemplate->addComponent<DrivableVehicle>().VehicleControllerPrefab =
+            engine::Ref<Game::VehicleController>(&logic.addComponent<Game::VehicleController>());
         carTemplate->setActive(false);
         WakeHub();
         Frames(1);

@@ -1,0 +1,115 @@
+#include "city/roads/RoadLanes.hpp"
+
+#include <algorithm>
+
+#include "city/roads/RoadMap.hpp"
+#include "engine/math/Random.hpp"
+
+namespace Game::RoadLanes {
+namespace {
+
+// Unit length; vectors shorter than 1e-5 give zero.
+engine::Vec3 unit(engine::Vec3 v) {
+    const float m = v.magnitude();
+    return m < 1e-5f ? engine::Vec3::zero() : v / m;
+}
+
+// v x up in the engine's y-up frame: to the left of travel along v.
+engine::Vec3 crossUp(engine::Vec3 v) { return {-v.z, 0.0f, v.x}; }
+
+const RoadMapPoint& at(const RoadMap& map, int index) { return map.Points[static_cast<std::size_t>(index)]; }
+
+const RoadMapLink* linkTo(const RoadMapPoint& point, int target) {
+    for (const RoadMapLink& link : point.links)
+        if (link.index == target) return &link;
+    return nullptr;
+}
+
+// The lane line with `laneSize` per lane, `pullBack` per lane at crossings
+// and `lift` upward.
+LaneLine laneLine(const RoadMap& map, int from, int to, int lane, float laneSize, float pullBack, float lift) {
+    const RoadMapPoint& A = at(map, from);
+    const RoadMapPoint& B = at(map, to);
+    const engine::Vec3 dir = unit(B.Point - A.Point);
+    const engine::Vec3 shiftB = CrossRoadShift(B, dir, pullBack);
+    const engine::Vec3 shiftA = CrossRoadShift(A, dir, pullBack);
+    const LineOffset nB = LineNormal(map, to, from);
+    const LineOffset nA = LineNormal(map, from, to);
+    const float w = CalculateSpacerLineWidth(map, from, to);
+    const float o = static_cast<float>(lane) - 0.5f;
+    const engine::Vec3 up = engine::Vec3::up() * lift;
+    LaneLine line;
+    line.end = B.Point - shiftB - nB.direction * (w + laneSize * o * nB.turn) + up;
+    line.start = A.Point + shiftA + nA.direction * (w + laneSize * o * nA.turn) + up;
+    return line;
+}
+
+}  // namespace
+
+LineOffset LineNormal(const RoadMap& map, int point, int opposite) {
+    const RoadMapPoint& P = at(map, point);
+    const engine::Vec3 a = unit(P.Point - at(map, opposite).Point);
+    if (P.links.size() != 2) return {crossUp(a), 1.0f};
+    const int n = P.links[0].index == opposite ? P.links[1].index : P.links[0].index;
+    const engine::Vec3 b = unit(at(map, n).Point - P.Point);
+    return {crossUp(unit(a + b)), std::max((a - b).magnitude(), 1.0f)};
+}
+
+engine::Vec3 CrossRoadShift(const RoadMapPoint& point, engine::Vec3 dir, float shift) {
+    if (point.links.size() < 3) return engine::Vec3::zero();
+    return dir * shift * static_cast<float>(point.LineCount);
+}
+
+float CalculateSpacerLineWidth(const RoadMap& map, int first, int second) {
+    const RoadMapLink* ab = linkTo(at(map, first), second);
+    const RoadMapLink* ba = linkTo(at(map, second), first);
+    if (ab && ba) return (ab->SpacerLineWidth + ba->SpacerLineWidth) / 2.0f;
+    if (ab) return ab->SpacerLineWidth;
+    if (ba) return ba->SpacerLineWidth;
+    return 0.0f;
+}
+
+LaneLine CalcTargetPoint(const RoadMap& map, int from, int to, int lane, const LaneSizes& sizes) {
+    return laneLine(map, from, to, lane, sizes.RoadLineSize, sizes.RoadLineSize + sizes.OffsetFromCrossRoadPoint,
+                    LinePointUpShift);
+}
+
+LaneLine CalcTargetSidewalkPoint(const RoadMap& map, int from, int to, int lane, const LaneSizes& sizes) {
+    return laneLine(map, from, to, lane, sizes.SideWalkLineSize, sizes.SideWalkLineSize, 0.0f);
+}
+
+void GetNextRoute(const RoadMap& map, int& from, int& to, int& lane, engine::Random& random) {
+    const RoadMapPoint& arrived = at(map, to);
+    if (arrived.links.empty()) return;
+    const int count = static_cast<int>(arrived.links.size());
+    int pick = random.range(0, count);
+    if (arrived.links[static_cast<std::size_t>(pick)].index == from) pick = (pick + 1) % count;
+    from = to;
+    to = arrived.links[static_cast<std::size_t>(pick)].index;
+    const RoadMapPoint& next = at(map, to);
+    if (arrived.LineCount < next.LineCount || arrived.links.size() != 2)
+        lane = random.range(1, next.LineCount + 1);
+    else
+        lane = std::min(lane, next.LineCount);
+}
+
+int BestDestinationPoint(const RoadMap& map, int point, engine::Random& random) {
+    const RoadMapPoint& p = at(map, point);
+    if (p.links.empty()) return -1;
+    return p.links[static_cast<std::size_t>(random.range(0, static_cast<int>(p.links.size())))].index;
+}
+
+int FindClosestPointFullSearch(const RoadMap& map, engine::Vec3 position) {
+    int best = -1;
+    float bestDistance = 0.0f;
+    for (int i = 0; i < map.Count(); ++i) {
+        const float d = (at(map, i).Point - position).sqrMagnitude();
+        if (best < 0 || d < bestDistance) {
+            best = i;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+}  // namespace Game::RoadLanes
