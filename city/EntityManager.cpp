@@ -123,13 +123,17 @@ bool EntityManager::OverallAlarm(HitEntity* disturber, HitEntity* victim, engine
     const float now = engine::Engine::current().time().now();
     const std::uint64_t key = engine::Ref<HitEntity>(disturber).key();
     AlarmCaller* caller = nullptr;
+    bool firstAlarm = false;
     for (AlarmCaller& c : overallCallers_)
         if (c.disturber.key() == key) caller = &c;
     if (!caller) {
         // Forget callers whose objects are gone before recording a new one.
         std::erase_if(overallCallers_, [](const AlarmCaller& c) { return !c.disturber; });
-        caller = &overallCallers_.emplace_back(
-            AlarmCaller{engine::Ref<HitEntity>(disturber), now - CallOverallReloadTime});
+        // A disturber's first alarm is raised at once; its time is the
+        // present (a time set the wait back would not do: now - 2 + 2 may
+        // round above now and refuse it).
+        caller = &overallCallers_.emplace_back(AlarmCaller{engine::Ref<HitEntity>(disturber), now});
+        firstAlarm = true;
         // A pooled disturber is forgotten when it goes back (the player, not
         // pooled, stays recorded).
         if (GlobalComponent::PoolManager* pools = GlobalComponent::PoolManager::InstanceOrNull();
@@ -138,7 +142,7 @@ bool EntityManager::OverallAlarm(HitEntity* disturber, HitEntity* victim, engine
                 std::erase_if(overallCallers_, [key](const AlarmCaller& c) { return c.disturber.key() == key; });
             });
     }
-    if (now < caller->time + CallOverallReloadTime) return false;
+    if (!firstAlarm && now < caller->time + CallOverallReloadTime) return false;
     caller->time = now;
 
     // Copied out: an alarmed NPC may raise another alarm on its way.

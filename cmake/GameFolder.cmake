@@ -19,7 +19,7 @@ function(game_folder name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   list(FILTER sources EXCLUDE REGEX "/tests/")
   if(NOT sources)
-    # A folder whose first sources are still to come builds as an empty library.
+    # A folder with no sources yet builds as an empty library.
     set(sources "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp")
     file(WRITE ${sources} "")
   endif()

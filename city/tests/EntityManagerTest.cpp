@@ -96,6 +96,23 @@ TEST_F(Registry, ThePlayersKillsPayExperienceUnlessTheVictimIsAFriend) {
     }
 }
 
+TEST_F(Registry, EachDisturberAlarmsAtOnceThenAtMostOnceEveryTwoSeconds) {
+    start();
+    EntityManager& registry = EntityManager::Instance();
+    HitEntity& shooter = npc(Faction::Gang);
+    HitEntity& other = npc(Faction::Police);
+    EXPECT_FALSE(registry.OverallAlarm(nullptr, hero, {}, 20.0f)) << "no disturber, no alarm";
+    // Early in the level, where 2 s back and forth again rounds above the time.
+    frames(5);
+    EXPECT_TRUE(registry.OverallAlarm(&shooter, hero, {}, 20.0f)) << "the first at once";
+    EXPECT_FALSE(registry.OverallAlarm(&shooter, hero, {}, 20.0f));
+    EXPECT_TRUE(registry.OverallAlarm(&other, hero, {}, 20.0f)) << "each disturber has its own wait";
+    frames(99);
+    EXPECT_FALSE(registry.OverallAlarm(&shooter, hero, {}, 20.0f)) << "1.98 s later";
+    frames(2);
+    EXPECT_TRUE(registry.OverallAlarm(&shooter, hero, {}, 20.0f)) << "2.02 s later";
+}
+
 TEST_F(Registry, EachHostHasItsOwnRegistry) {
     start();
     npc(Faction::Gang);

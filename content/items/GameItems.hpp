@@ -55,7 +55,7 @@ struct ItemIds {
 };
 
 // The weapon slot the pistol of the new-game kit goes into (the holder's
-// Additional slot); one stack of 9 mm rounds comes with it.
+// Additional slot), with one stack of 9 mm rounds.
 inline constexpr int kKitPistolSlot = 2;
 
 // Builds the registry object "Items" with its items. `controls` is the

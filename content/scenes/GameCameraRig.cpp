@@ -8,6 +8,7 @@
 #include "camera/config/FlyConfig.hpp"
 #include "camera/config/ThirdPersonConfig.hpp"
 #include "camera/effects/EffectManager.hpp"
+#include "camera/effects/Fall.hpp"
 #include "camera/effects/FireKick.hpp"
 #include "camera/framework/CameraInstance.hpp"
 #include "camera/input/InputManager.hpp"
@@ -62,6 +63,17 @@ Game::CameraManager& buildGameCameraRig(engine::Scene& scene, engine::Vec3 targe
     managerObject.addComponent<Game::EffectManager>();
     // The recoil of the hero's heavy guns stands ready before his first shot.
     managerObject.addComponent<Game::FireKick>();
+    // The dip of a landing: the spring pushed down over the first steps and
+    // back within about half a second.
+    Game::Fall& dip = managerObject.addComponent<Game::Fall>();
+    dip.Length = 0.6f;
+    dip.FadeIn = 0.05f;
+    dip.FadeOut = 0.3f;
+    dip.Mass = 1.0f;
+    dip.Strength = 60.0f;
+    dip.Damping = 8.0f;
+    dip.Force = 1.5f;
+    dip.ForceFrames = 4;
 
     Game::ThirdPersonCameraMode& thirdPerson =
         addMode<Game::ThirdPersonCameraMode, Game::ThirdPersonConfig>(root, "ThirdPerson");

@@ -21,6 +21,9 @@
 #include "player/body/PlayerDieManager.hpp"
 #include "player/sensors/SurfaceSensor.hpp"
 #include "vehicles/Transformer.hpp"
+#include "world/pickups/HealthPickup.hpp"
+#include "world/pickups/MoneyPickup.hpp"
+#include "world/pickups/PickUpManager.hpp"
 
 using engine::Vec3;
 using engine::testkit::nearVec;
@@ -338,6 +341,22 @@ TEST_F(HeroBody, SuddenHorizontalSpeedKnocksTheBodyDownAfterTheGraceTime) {
     }
 }
 
+TEST_F(HeroBody, AHitWithAnOwnerRaisesTheAlarmAroundTheBody) {
+    spawn();
+    Game::HitEntity& shooter = object("Shooter").addComponent<Game::HitEntity>();
+    Game::HitEntity& bystander = object("Bystander").addComponent<Game::HitEntity>();
+    Game::EntityManager& registry = Game::EntityManager::Instance();
+    run(0.1f);
+
+    // An anonymous hit (a fall, the water) alarms no one.
+    player->OnHit(DamageType::Collision, nullptr, 5.0f, body->transform().position(), Vec3::up(), 0.0f);
+    player->OnHit(DamageType::Bullet, &shooter, 5.0f, body->transform().position(), Vec3::forward(), 0.0f);
+    // The shot raised the shooter's alarm: another within 2 s is refused, while
+    // someone who has not disturbed anyone yet may still raise one.
+    EXPECT_FALSE(registry.OverallAlarm(&shooter, player, body->transform().position(), 20.0f));
+    EXPECT_TRUE(registry.OverallAlarm(&bystander, player, body->transform().position(), 20.0f));
+}
+
 TEST_F(HeroBody, DrowningHurtsByTheFrameTimeUntilDeath) {
     spawn();
     frame();
@@ -481,6 +500,69 @@ TEST_F(HeroBody, AHumanThatDiesLeavesACorpseUnlessItLiesInAPool) {
     EXPECT_TRUE(kept.Dead);
     EXPECT_FALSE(kept.currentRagdoll.alive());
     EXPECT_TRUE(pooled.activeSelf());
+}
+
+TEST_F(HeroBody, ADyingBodyLeavesMoneyBehindAndAHealthPackForAWeakHero) {
+    spawn();
+    // The drops' templates, sorted when the pickup manager wakes.
+    std::vector<engine::Ref<engine::GameObject>> templates;
+    for (const char* name : {"Money", "Small", "Medium", "Large"}) {
+        engine::GameObject& t = object(name);
+        t.setActive(false);
+        templates.emplace_back(&t);
+        if (std::string(name) == "Money") {
+            t.addComponent<Game::MoneyPickup>();
+        } else {
+            auto& pack = t.addComponent<Game::HealthPickup>();
+            pack.HealthPackType = std::string(name) == "Small"    ? Game::PickUpManager::HealthPackType::Small
+                                  : std::string(name) == "Medium" ? Game::PickUpManager::HealthPackType::Medium
+                                                                  : Game::PickUpManager::HealthPackType::Large;
+        }
+    }
+    engine::GameObject& managerObject = object("PickUpManager");
+    managerObject.setActive(false);
+    Game::PickUpManager& pickups = managerObject.addComponent<Game::PickUpManager>();
+    pickups.Pickups = templates;
+    managerObject.setActive(true);
+
+    struct Row {
+        const char* what;
+        float heroHealth;
+        bool healthPack;
+    };
+    const Row rows[] = {
+        {"a hero at 80 health", 80.0f, false}, {"a hero at exactly 50", 50.0f, true}, {"a hero at 20", 20.0f, true}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        pickups.dropedPickup.clear();
+        player->Health.Current = r.heroHealth;
+        // Facing +x at x = 10.
+        Game::Human& dying = walker({10, 0, 0});
+        dying.transform().setForward({1, 0, 0});
+        dying.Health.Setup(100.0f, 100.0f);
+        dying.Die();
+        ASSERT_EQ(pickups.dropedPickup.size(), r.healthPack ? 2u : 1u) << "a bare-handed body leaves no rounds";
+        const engine::GameObject& money = pickups.dropedPickup.front()->gameObject();
+        EXPECT_NE(money.get<Game::MoneyPickup>(), nullptr);
+        EXPECT_TRUE(nearVec(money.transform().position(), {9, 0, 0}, 1e-4f)) << "a metre behind";
+        if (r.healthPack) {
+            const engine::GameObject& pack = pickups.dropedPickup.back()->gameObject();
+            EXPECT_NE(pack.get<Game::HealthPickup>(), nullptr);
+            EXPECT_TRUE(nearVec(pack.transform().position(), {11, 0, 0}, 1e-4f)) << "a metre in front";
+        }
+    }
+
+    // The hero himself leaves nothing; a scene without templates loses the drop, not the death.
+    pickups.dropedPickup.clear();
+    player->Health.Current = 10.0f;
+    player->DropPickup();
+    EXPECT_TRUE(pickups.dropedPickup.empty());
+    pickups.moneyPickupPrefabs.clear();
+    Game::Human& unlucky = walker({20, 0, 0});
+    unlucky.Health.Setup(100.0f, 100.0f);
+    unlucky.Die();
+    EXPECT_TRUE(unlucky.Dead);
+    EXPECT_TRUE(unlucky.currentRagdoll.alive());
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 #include <array>
 #include <string>
 
+#include "camera/effects/EffectManager.hpp"
+#include "camera/effects/Fall.hpp"
 #include "content/tests/HeroFixture.hpp"
 #include "engine/animation/Animator.hpp"
+#include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/testing/MathAssertions.hpp"
 #include "foundation/app/GameManager.hpp"
@@ -16,6 +19,7 @@
 #include "player/abilities/SuperLandingAbility.hpp"
 #include "player/body/PlayerInitializer.hpp"
 #include "player/sensors/SurfaceSensor.hpp"
+#include "weapons/explosions/Explosion.hpp"
 
 using engine::LogLevel;
 using engine::Vec3;
@@ -25,7 +29,12 @@ using Game::DamageType;
 namespace {
 
 constexpr const char* kBlastTemplate = "HeroPlayerTest.LandingBlast";
-const bool blastRegistered = engine::Templates::add(kBlastTemplate, [](engine::GameObject&) {});
+// A blast of 100 within 10 m.
+const bool blastRegistered = engine::Templates::add(kBlastTemplate, [](engine::GameObject& o) {
+    Game::Explosion& blast = o.addComponent<Game::Explosion>();
+    blast.MaxDamage = 100.0f;
+    blast.ExplosionRange = 10.0f;
+});
 
 class HeroPlayer : public herotest::HeroTest {
 protected:
@@ -75,9 +84,10 @@ TEST_F(HeroPlayer, AHardLandingHurtsBySpeedAndMassAndKnocksTheHeroDown) {
     }
 }
 
-TEST_F(HeroPlayer, ASuperheroLandingMakesItsExplosionAfterTheFirstTwoSecondsAndNeverHurts) {
+TEST_F(HeroPlayer, ASuperheroLandingBlastsAroundHimAfterTheFirstTwoSecondsAndNeverHurtsHim) {
     ASSERT_TRUE(blastRegistered);
     spawn({4.0f, 0.0f, -1.0f});
+    object("Effects").addComponent<Game::EffectManager>();
     engine::GameObject* blast = world().templateObject(kBlastTemplate);
     player->LandingExplosionPrefab = engine::Ref<engine::GameObject>(blast);
     player->UseSuperLandingExplosion = true;
@@ -85,37 +95,52 @@ TEST_F(HeroPlayer, ASuperheroLandingMakesItsExplosionAfterTheFirstTwoSecondsAndN
     player->UpdateOnFallImpact();
     EXPECT_TRUE(Game::SuperLandingAbility::IsEnabled());
     EXPECT_TRUE(body->get<engine::Animator>()->getBool("UseSuperheroLandings"));
-    auto& pools = Game::GlobalComponent::PoolManager::Instance();
-    auto blastsInUse = [&] {
-        const auto* config = pools.GetConfig(*blast);
-        return config ? config->ItemsInUse() : 0;
-    };
+    // A bystander 3 m away, who takes what each blast deals.
+    engine::GameObject& near = object("Bystander");
+    near.transform().setPosition({7.0f, 0.5f, -1.0f});
+    near.addComponent<engine::BoxCollider>().setSize({1, 1, 1});
+    Game::HitEntity& bystander = near.addComponent<Game::HitEntity>();
+    bystander.Health.Setup(1000.0f, 1000.0f);
+    auto dealt = [&] { return 1000.0f - bystander.Health.Current; };
+    auto dip = [] { return Game::EffectManager::Find<Game::Fall>(); };
 
     frame();
     land({0, -30, 0});
-    EXPECT_EQ(blastsInUse(), 0) << "within 2 s of the level's start";
+    EXPECT_FLOAT_EQ(dealt(), 0.0f) << "within 2 s of the level's start";
+    EXPECT_EQ(dip(), nullptr);
 
     run(2.1f);
     land({8, -3, 0});
-    EXPECT_EQ(blastsInUse(), 0) << "by default only the vertical speed counts: 3 < 5";
+    EXPECT_FLOAT_EQ(dealt(), 0.0f) << "by default only the vertical speed counts: 3 < 5";
     player->IsInWater = true;
     land({0, -30, 0});
-    EXPECT_EQ(blastsInUse(), 0) << "no explosion in water";
+    EXPECT_FLOAT_EQ(dealt(), 0.0f) << "no explosion in water";
+    EXPECT_EQ(dip(), nullptr) << "nor the camera's dip";
     player->IsInWater = false;
-    land({0, -6, 0});
-    ASSERT_EQ(blastsInUse(), 1);
-    EXPECT_FLOAT_EQ(player->Health.Current, 100.0f) << "a superhero landing never hurts";
-    EXPECT_FALSE(lying());
-    std::array<engine::Transform*, 1> taken{};
-    ASSERT_EQ(pools.GetItemInUse<engine::Transform>(taken), 1);
-    const engine::GameObject* made = &taken[0]->gameObject();
-    const float ground = driver->SurfaceSensor->CurrGroundSurfaceHeight();
-    EXPECT_TRUE(nearVec(made->transform().position(), {4.0f, ground + 0.03f, -1.0f}, 1e-4f));
 
-    // Without the explosion switch, a landing shows nothing.
+    land({0, -6, 0});
+    // The blast at his feet is 2.5 m from the box's near face: 75 of 100,
+    // credited to the hero.
+    EXPECT_NEAR(dealt(), 75.0f, 0.5f);
+    EXPECT_EQ(bystander.LastHitOwner.get(), player);
+    EXPECT_EQ(bystander.LastDamageType, DamageType::Explosion);
+    EXPECT_FLOAT_EQ(player->Health.Current, 100.0f) << "a superhero landing never hurts, his own blast neither";
+    EXPECT_FALSE(lying());
+    ASSERT_NE(dip(), nullptr);
+    EXPECT_TRUE(dip()->Playing());
+    EXPECT_FLOAT_EQ(dip()->ImpactVelocity, 6.0f) << "the weighted landing speed";
+    // The blast is spent at once: back in its pool.
+    auto& pools = Game::GlobalComponent::PoolManager::Instance();
+    const auto* blasts = pools.GetConfig(*blast);
+    ASSERT_NE(blasts, nullptr);
+    EXPECT_EQ(blasts->ItemsInUse(), 0);
+
+    // Without the explosion switch, a landing only dips the camera.
     player->UseSuperLandingExplosion = false;
+    const float before = dealt();
     land({0, -30, 0});
-    EXPECT_EQ(blastsInUse(), 1);
+    EXPECT_FLOAT_EQ(dealt(), before);
+    EXPECT_FLOAT_EQ(dip()->ImpactVelocity, 30.0f);
 
     // The ability switched off: landings hurt again.
     Game::SuperLandingAbility::SetEnabled(false, driver);
@@ -123,6 +148,23 @@ TEST_F(HeroPlayer, ASuperheroLandingMakesItsExplosionAfterTheFirstTwoSecondsAndN
     EXPECT_FALSE(body->get<engine::Animator>()->getBool("UseSuperheroLandings"));
     land({0, -12, 0});
     EXPECT_NEAR(player->Health.Current, 100.0f - 4.0f * 80.0f / 75.0f, 1e-3f);
+}
+
+TEST_F(HeroPlayer, AnOrdinaryLandingDipsTheCameraByItsVerticalSpeedOnceTheLevelIsFiveSecondsOld) {
+    spawn();
+    object("Effects").addComponent<Game::EffectManager>();
+    auto dip = [] { return Game::EffectManager::Find<Game::Fall>(); };
+    frame();
+    land({0, -8, 0});
+    EXPECT_EQ(dip(), nullptr) << "within 5 s of the level's start";
+    run(5.0f);
+    land({2, -8, 0});
+    ASSERT_NE(dip(), nullptr) << "a soft landing dips too";
+    EXPECT_TRUE(dip()->Playing());
+    EXPECT_FLOAT_EQ(dip()->ImpactVelocity, 8.0f);
+    standUp();
+    land({0, -14, 0});
+    EXPECT_FLOAT_EQ(dip()->ImpactVelocity, 14.0f) << "and a hard one, which also knocks him down";
 }
 
 TEST_F(HeroPlayer, TheLookVectorFollowsACameraInFrontAndMirrorsOneBehind) {

@@ -8,6 +8,8 @@
 #include "content/tests/HeroFixture.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorController.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/io/Json.hpp"
 #include "engine/scene/RectTransform.hpp"
 #include "engine/ui/Image.hpp"
@@ -71,6 +73,8 @@ TEST_F(HeroStaminaDisplay, TheBarBlinksForASprintHeCannotPayAndWhileStaminaIsLow
         {"a sprint he cannot pay, the bar not blinking on changes", 40.0f, 50.0f, true, false, false, false},
         {"a sprint he can pay", 40.0f, 0.4f, true, true, true, false},
         {"low stamina", 10.0f, 0.4f, false, false, false, true},
+        {"just below 15 %", 14.99f, 0.4f, false, false, false, true},
+        {"exactly 15 % is no longer low", 15.0f, 0.4f, false, false, false, false},
         {"plenty of stamina", 60.0f, 0.4f, false, true, false, false},
     };
     for (const Row& r : rows) {
@@ -89,6 +93,26 @@ TEST_F(HeroStaminaDisplay, TheBarBlinksForASprintHeCannotPayAndWhileStaminaIsLow
                 << r.what << ": the blink is in the bar's colour";
         }
     }
+}
+
+TEST_F(HeroStaminaDisplay, HePantsAfterSprintingOnLowStaminaUntilItIsBackAtFifteenPercent) {
+    engine::AudioSource& panting = body->createChild("Panting").addComponent<engine::AudioSource>();
+    panting.setClip(std::make_shared<engine::AudioClip>("Panting", 3.0f, 1, 44100));
+    player->StaminaAduioSource = engine::Ref<engine::AudioSource>(&panting);
+    player->TimeForStaminaSound = 0.1f;
+    player->StaminaPerSprint = 0.0f;  // he keeps the stamina he has while he sprints
+    player->state = Game::Player::MoveState::Sprint;
+    player->stats.stamina.Setup(14.0f, 100.0f);
+    for (int step = 0; step < 10 && !panting.isPlaying(); ++step) {
+        player->inputs.sprint = true;
+        player->ProceedStamina();
+    }
+    ASSERT_TRUE(panting.isPlaying()) << "after 0.1 s of sprinting below 15 %";
+
+    player->stats.stamina.Setup(15.0f, 100.0f);
+    player->inputs.sprint = true;
+    player->ProceedStamina();
+    EXPECT_FALSE(panting.isPlaying()) << "at 15 % the panting stops";
 }
 
 TEST_F(HeroStaminaDisplay, AnEnergyWeaponsRoundCounterFollowsTheStaminaEachStep) {

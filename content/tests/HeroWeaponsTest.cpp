@@ -17,6 +17,7 @@
 #include "engine/ui/Text.hpp"
 #include "player/body/MeleeAttackState.hpp"
 #include "player/damage/HitEntity.hpp"
+#include "player/sensors/SurfaceSensor.hpp"
 #include "weapons/BloodHitEffect.hpp"
 #include "weapons/SparksHitEffect.hpp"
 #include "weapons/ammo/AmmoManager.hpp"
@@ -135,6 +136,52 @@ TEST_F(HeroWeapons, EveryTemplateFitsASlotOfTheHerosSet) {
     holder->ActivateFists();
     ASSERT_NE(holder->CurrentWeapon(), nullptr) << "the fists are part of the body";
     EXPECT_EQ(holder->CurrentWeapon()->WeaponNameInList, Game::WeaponNameList::Fists);
+}
+
+TEST_F(HeroWeapons, TheBodyTellsTheKindOfWeaponInHandAndWhetherItHasRoundsLeft) {
+    holder->ActivateFists();
+    EXPECT_EQ(player->GetWeaponType(), Game::WeaponArchetype::Melee);
+    EXPECT_EQ(player->GetRangedWeaponType(), Game::RangedWeaponType::None);
+    EXPECT_TRUE(player->CheckWeaponAmmoExist()) << "a melee weapon needs no rounds";
+
+    const GameObject* pistolTemplate = engine.world().templateObject(content::weapons::kPistol);
+    ASSERT_NE(pistolTemplate, nullptr);
+    ammo(950, pistolTemplate->get<Game::Weapon>()->AmmoType, 0);
+    auto& pistol = arm<Game::RangedWeapon>(content::weapons::kPistol, 951);
+    EXPECT_EQ(player->GetWeaponType(), Game::WeaponArchetype::Ranged);
+    EXPECT_EQ(player->GetRangedWeaponType(), pistol.RangedWeaponType);
+    pistol.SetAmmoInCartridgeCount(2);
+    EXPECT_TRUE(player->CheckWeaponAmmoExist());
+    pistol.SetAmmoInCartridgeCount(0);
+    ASSERT_EQ(pistol.AmmoCount(), 0) << "an empty reserve";
+    EXPECT_FALSE(player->CheckWeaponAmmoExist()) << "an empty firearm";
+
+    // Asked for a kind of weapon, the body takes the first listed one of it that can serve.
+    holder->ActivateFists();
+    holder->AddWeaponInList(holder->CurrentWeapon());
+    holder->AddWeaponInList(&pistol);
+    EXPECT_FALSE(player->ChangeTypeOfWeapon(Game::WeaponArchetype::Ranged)) << "the only firearm is empty";
+    EXPECT_EQ(holder->CurrentWeapon()->Name, "Fists");
+    pistol.SetAmmoInCartridgeCount(2);
+    EXPECT_TRUE(player->ChangeTypeOfWeapon(Game::WeaponArchetype::Ranged));
+    EXPECT_EQ(holder->CurrentWeapon(), &pistol);
+    EXPECT_FALSE(player->ChangeTypeOfWeapon(Game::WeaponArchetype::Grenade)) << "no grenade in the set";
+
+    // A body with no weapon holder counts as bare-handed.
+    Game::Human& bare = object("Bare").addComponent<Game::Human>();
+    EXPECT_EQ(bare.GetWeaponType(), Game::WeaponArchetype::Melee);
+    EXPECT_TRUE(bare.CheckWeaponAmmoExist());
+    EXPECT_FALSE(bare.ChangeTypeOfWeapon(Game::WeaponArchetype::Melee));
+}
+
+TEST_F(HeroWeapons, SwimmingPutsTheFistsInHand) {
+    arm(content::weapons::kPistol, 952);
+    driver->SurfaceSensor->waterHeight = 5.0f;
+    player->Human::Swim();
+    ASSERT_NE(holder->CurrentWeapon(), nullptr);
+    EXPECT_EQ(holder->CurrentWeapon()->Name, "Fists");
+    player->Human::Swim();
+    EXPECT_EQ(holder->CurrentWeapon()->Name, "Fists") << "the fists stay in hand";
 }
 
 // Each firearm, held for 1.2 s against a near target: its shots follow its

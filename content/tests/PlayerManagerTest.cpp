@@ -5,15 +5,28 @@
 
 #include <string>
 
+#include "camera/collision/CameraCollision.hpp"
+#include "camera/config/Config.hpp"
+#include "camera/manager/CameraManager.hpp"
+#include "camera/modes/CameraMode.hpp"
+#include "city/DriverStatus.hpp"
 #include "city/EntityManager.hpp"
 #include "city/ragdoll/RagdollDamageReciever.hpp"
 #include "content/city/District.hpp"
+#include "content/scenes/GameCameraRig.hpp"
 #include "content/tests/HeroFixture.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/testing/MathAssertions.hpp"
+#include "player/abilities/SuperKick.hpp"
 #include "player/actions/PlayerActionController.hpp"
+#include "player/body/GunSFX.hpp"
 #include "player/body/PlayerSetuperHelper.hpp"
+#include "quests/GameEventManager.hpp"
+#include "quests/marks/UIMarkManager.hpp"
+#include "vehicles/DrivableVehicle.hpp"
+#include "vehicles/PlayerInteractionsManager.hpp"
+#include "weapons/holder/WeaponManager.hpp"
 
 using engine::Vec3;
 using engine::testkit::nearVec;
@@ -64,6 +77,92 @@ TEST_F(PlayerManagement, TheTargetAndStateLookUpsFollowTheHerosBody) {
     EXPECT_EQ(&target->gameObject(), &player->GetRagdollHips()->gameObject());
     player->ResetRagdoll();
     EXPECT_EQ(manager->PlayerAsTarget(), player);
+}
+
+TEST_F(PlayerManagement, InAVehicleTheDriverSeatIsTheTargetForEnemies) {
+    spawn();
+    Game::PlayerInteractionsManager* interactions = Game::PlayerInteractionsManager::Instance();
+    ASSERT_NE(interactions, nullptr);
+    engine::GameObject& car = object("Car");
+    car.setActive(false);
+    Game::DrivableVehicle& vehicle = car.addComponent<Game::DrivableVehicle>();
+    Game::DriverStatus& seat = car.createChild("DriverSeat").addComponent<Game::DriverStatus>();
+    interactions->LastDrivableVehicle = engine::Ref<Game::DrivableVehicle>(&vehicle);
+
+    EXPECT_EQ(manager->PlayerAsTarget(), player) << "walking beside the car";
+    interactions->inVehicle = true;
+    vehicle.CurrentDriver = engine::Ref<Game::DriverStatus>(&seat);
+    EXPECT_EQ(manager->PlayerAsTarget(), &seat);
+    interactions->sitInVehicle = true;
+    EXPECT_EQ(manager->PlayerAsTarget(), &seat);
+    // Out again: the seat is given back and the body stands for himself.
+    interactions->inVehicle = interactions->sitInVehicle = false;
+    vehicle.CurrentDriver = nullptr;
+    EXPECT_EQ(manager->PlayerAsTarget(), player);
+}
+
+TEST_F(PlayerManagement, ABodyChangeBringsTheBodysCameraAndTheDefaultBodyTakesTheScenesBack) {
+    // The rig before the hero, as the game scene builds them.
+    Game::CameraManager& cameras = content::buildGameCameraRig(*scene, Vec3::zero(), engine::Quat::identity());
+    // The quest arrow, shown before the change; no quest is marked.
+    engine::GameObject& quests = object("Quests");
+    quests.addComponent<Game::GameEventManager>();
+    Game::UIMarkManager& marks = quests.addComponent<Game::UIMarkManager>();
+    engine::GameObject& arrow = object("QuestArrow");
+    marks.m_StaticMark.mark = engine::Ref<Game::UIMarkViewBase>(&arrow.addComponent<Game::UIMarkViewBase>());
+    // The shot effects' emitters, kept by the weapon manager.
+    engine::GameObject& effects = object("WeaponManager");
+    Game::WeaponManager& weapons = effects.addComponent<Game::WeaponManager>();
+    Game::GunSFX& flash = object("GunFlash").addComponent<Game::GunSFX>();
+    weapons.GunShotSfx = engine::Ref<Game::GunSFX>(&flash);
+    spawn();
+    run(0.1f);
+    ASSERT_EQ(cameras.ActivateModeOnStart->Type(), Game::CameraManager::Type::ThirdPerson);
+    Game::CameraCollision* collision = Game::CameraCollision::Instance();
+    ASSERT_NE(collision, nullptr);
+    auto currentType = [&] { return cameras.GetCurrentCameraMode()->Type(); };
+    auto collisionSet = [&] { return collision->Configuration()->GetCurrentMode(); };
+
+    // A variant that plays in the fly camera with the transformer's collision set.
+    engine::GameObject& variant = *world().templateObject(content::hero::kHeroTemplate);
+    Game::PlayerSetuperHelper* setUp = variant.get<Game::PlayerSetuperHelper>();
+    ASSERT_NE(setUp, nullptr);
+    setUp->CameraModeType = Game::CameraManager::Type::Fly;
+    setUp->CollisionConfigName = "Transformer";
+
+    // Knocked down when the change comes: the ragdoll is ended first.
+    player->ReplaceOnRagdoll(true, false);
+    ASSERT_TRUE(player->currentRagdoll.alive());
+    arrow.setActive(true);
+    manager->SwitchPlayer(variant);
+    EXPECT_FALSE(player->currentRagdoll.alive()) << "the default body's ragdoll was ended";
+    EXPECT_EQ(cameras.ActivateModeOnStart->Type(), Game::CameraManager::Type::Fly);
+    EXPECT_EQ(currentType(), Game::CameraManager::Type::Fly) << "the camera mode is reset to the new start mode";
+    EXPECT_EQ(collisionSet(), "Transformer");
+    EXPECT_FALSE(arrow.activeSelf()) << "the quest arrow is refreshed (no quest: hidden)";
+
+    // The switched body carries the flash on its hand; the next change destroys
+    // that body, and the flash goes back to the weapon manager first.
+    engine::GameObject* first = manager->currPlayerInstance.get();
+    flash.transform().setParent(&first->transform());
+    Game::SuperKick::SetIsInKickState(true);
+    arrow.setActive(true);
+    manager->ResetPlayer();
+    frame();
+    ASSERT_TRUE(engine::Ref<Game::GunSFX>(&flash).alive()) << "the flash outlives the destroyed body";
+    EXPECT_EQ(flash.transform().parent(), &effects.transform());
+    EXPECT_FALSE(Game::SuperKick::isInKickState()) << "a kick left by the switched body blocks no vehicle";
+    EXPECT_EQ(cameras.ActivateModeOnStart->Type(), Game::CameraManager::Type::ThirdPerson);
+    EXPECT_EQ(currentType(), Game::CameraManager::Type::ThirdPerson);
+    EXPECT_EQ(collisionSet(), "Default");
+    EXPECT_FALSE(arrow.activeSelf());
+
+    // A body of the start mode's own type leaves the start mode as it is.
+    setUp->CameraModeType = Game::CameraManager::Type::ThirdPerson;
+    Game::CameraMode* start = cameras.ActivateModeOnStart.get();
+    manager->SwitchPlayer(variant);
+    EXPECT_EQ(cameras.ActivateModeOnStart.get(), start);
+    manager->ResetPlayer();
 }
 
 TEST_F(PlayerManagement, TheLineOfSightIsBlockedOnlyBySightLayersWithinReach) {

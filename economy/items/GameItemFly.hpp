@@ -9,10 +9,8 @@ class GameObject;
 namespace Game {
 
 // Super flight, or an upgrade of it: invulnerability to explosions, or to
-// collisions, while flying. Switches the current body's locomotion driver.
-//
-// Here: the player's movement-state reset on Disable is still to come with
-// the player's per-step update; the driver itself is reset.
+// collisions, while flying. Switches the current body's locomotion driver;
+// switched off, it resets the driver and the player's move state.
 class GameItemFly : public GameItemAbility {
     ENGINE_TYPE(GameItemFly)
 

@@ -33,7 +33,7 @@ enum class LoadType { Default = 0, LoadSceneAnim = 1 };
 // UpdateLoad every frame (OnLoadingScene once, when progress first passes
 // 0.5); when the load is done: onDone, EndLoad, and once EndLoad completes
 // IsLoading turns false and OnSceneReady is raised. A Default load raises
-// BeforeExitScene and loads; OnLoadSceneDone then comes with IsLoading false.
+// BeforeExitScene and loads; OnLoadSceneDone is then raised with IsLoading false.
 // A second request while one runs starts another load (nothing guards it).
 class LoadSceneManager : public engine::Behaviour {
     ENGINE_TYPE(LoadSceneManager)

@@ -4,11 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "camera/manager/CameraManager.hpp"
+#include "camera/modes/CameraMode.hpp"
 #include "city/EntityManager.hpp"
 #include "city/ragdoll/RagdollWakeUper.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/Error.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/math/Mathf.hpp"
@@ -29,6 +32,7 @@
 #include "weapons/holder/WeaponController.hpp"
 #include "weapons/melee/MeleeWeapon.hpp"
 #include "weapons/ranged/RangedWeapon.hpp"
+#include "world/pickups/PickUpManager.hpp"
 
 namespace Game {
 
@@ -190,6 +194,50 @@ const AttackState& Human::UpdateAttackState(bool attack) {
     return attackState;
 }
 
+Weapon* Human::weaponInHand() const {
+    const WeaponController* holder = gameObject().get<WeaponController>();
+    return holder ? holder->CurrentWeapon() : nullptr;
+}
+
+void Human::Attack() {
+    if (WeaponController* holder = gameObject().get<WeaponController>()) holder->Attack();
+}
+
+void Human::Attack(HitEntity* target) {
+    if (WeaponController* holder = gameObject().get<WeaponController>()) holder->Attack(target);
+}
+
+void Human::Attack(engine::Vec3 direction) {
+    if (WeaponController* holder = gameObject().get<WeaponController>()) holder->Attack(direction);
+}
+
+void Human::Aim(bool status) {
+    WeaponController* holder = gameObject().get<WeaponController>();
+    if (!holder) return;
+    if (status) holder->Aim();
+    else holder->Hold();
+}
+
+bool Human::ChangeTypeOfWeapon(WeaponArchetype weapArchetype) {
+    WeaponController* holder = gameObject().get<WeaponController>();
+    return holder && holder->ActivateWeaponByType(weapArchetype);
+}
+
+WeaponArchetype Human::GetWeaponType() const {
+    const Weapon* weapon = weaponInHand();
+    return weapon ? weapon->Archetype : WeaponArchetype::Melee;
+}
+
+RangedWeaponType Human::GetRangedWeaponType() const {
+    const auto* ranged = dynamic_cast<const RangedWeapon*>(weaponInHand());
+    return ranged ? ranged->RangedWeaponType : RangedWeaponType::None;
+}
+
+bool Human::CheckWeaponAmmoExist() const {
+    const auto* ranged = dynamic_cast<const RangedWeapon*>(weaponInHand());
+    return !ranged || ranged->AmmoCount() > 0;
+}
+
 bool Human::IsPlayerBody() const { return dynamic_cast<const Player*>(this) != nullptr; }
 
 // --- ragdoll ---------------------------------------------------------------------------
@@ -256,12 +304,20 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, engine::GameObject*& initRagdoll, b
     if (engine::Rigidbody* own = mainRigidbody.get()) own->setVelocity(engine::Vec3::zero());
     if (AnimationController* driver = animController.get()) driver->Reset();
 
-    // What follows the body on the screen (the camera on the ragdoll's hips,
-    // the dead camera) comes with the camera's ragdoll modes.
+    // The player's camera follows the lying ragdoll: the dead camera on a
+    // corpse, the ragdoll look on one that gets up.
+    CameraManager* cameras = IsPlayerBody() ? CameraManager::Instance() : nullptr;
+    if (cameras) {
+        engine::Transform* hips = ragdollHips(*ragdoll);
+        cameras->SetCameraTarget(hips ? hips : &ragdoll->transform());
+    }
     if (!canWakeUp) {
+        if (cameras) cameras->SetMode(CameraManager::Type::Dead, false);
         if (DestroyTime > 0.0f) DestroyRagdollTime = gameTime().now() + DestroyTime;
         return;
     }
+    if (cameras)
+        if (CameraMode* current = cameras->GetCurrentCameraMode()) current->SetCameraConfigMode("Ragdoll");
     StartRagdollWakeUp(*ragdoll);
 }
 
@@ -374,6 +430,12 @@ void Human::Drag(const engine::RaycastHit& hit, engine::Rigidbody& source) {
 
 // --- damage and death ---------------------------------------------------------------
 
+void Human::OnHit(DamageType damageType, HitEntity* owner, float damage, engine::Vec3 hitPos, engine::Vec3 hitVector,
+                  float defenceReduction) {
+    HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
+    if (owner) EntityManager::Instance().OverallAlarm(owner, this, transform().position(), AlarmShoutRange);
+}
+
 void Human::Drowning(float waterHight, float drowningDamageMult) {
     (void)waterHight;
     if (Dead) return;
@@ -385,7 +447,30 @@ void Human::OnDie() {
     HitEntity::OnDie();
     // A body still lying in a pool's holder is being set up, not dying.
     if (gameObject().getInParent<GlobalComponent::PoolManager>()) return;
+    DropPickup();
     OnDieSpecific();
+}
+
+void Human::DropPickup() {
+    PickUpManager& pickups = PickUpManager::Instance();
+    const engine::Transform& body = transform();
+    const engine::Vec3 behind = body.position() - body.forward();
+    const engine::Vec3 ahead = body.position() + body.forward();
+    const PlayerManager* players = PlayerManager::Instance();
+    const Player* player = players ? players->Player.get() : nullptr;
+    // A scene without the pickup's template loses the drop, not the death.
+    try {
+        pickups.GenerateMoneyOnPoint(behind);
+        // Without a player the body is no help to anyone's health.
+        if (player && player->Health.Current <= static_cast<float>(MinPlayerHealthToHealthPack)) {
+            pickups.GenerateHealthPackOnPoint(ahead, PickUpManager::HealthPackType::Random);
+            return;
+        }
+        if (const auto* ranged = dynamic_cast<const RangedWeapon*>(weaponInHand()))
+            pickups.GenerateBulletsOnPoint(ahead, ranged->AmmoType);
+    } catch (const engine::Error& e) {
+        engine::log::warning("Human " + std::string(gameObject().name()) + " leaves no pickup: " + e.what(), this);
+    }
 }
 
 void Human::OnDieSpecific() {
@@ -438,6 +523,11 @@ void Human::Swim() {
     const float share = engine::mathf::clamp(SwimLerpMult * gameTime().delta(), 0.0f, 1.0f);
     position.y = position.y + (target - position.y) * share;
     t.setPosition(position);
+    // A swimmer holds nothing but his fists.
+    if (WeaponController* holder = gameObject().get<WeaponController>()) {
+        const Weapon* weapon = holder->CurrentWeapon();
+        if (!weapon || weapon->Name != "Fists") holder->ActivateFists();
+    }
 }
 
 void Human::onContactBegin(const engine::Contact& contact) {
@@ -452,8 +542,9 @@ void Human::onContactBegin(const engine::Contact& contact) {
     const bool fromBehind = engine::dot(transform().forward(), contact.relativeVelocity.normalized()) > 0.2f;
     const float damage = fromBehind ? OnBackCollisionRelativeForceCouter * d : d;
     if (std::fabs(damage) < OnCollisionKnockingTreshold) return;
-    // The driver of a vehicle that hit the body is named with the vehicles'
-    // damageable status; until then the hit has no owner.
+    // Naming the driver of a vehicle that hit the body (the driver its
+    // vehicle status knows) comes with the vehicles' status; until then the
+    // hit has no owner.
     OnHit(DamageType::Collision, nullptr, damage, first.point, first.normal.normalized(), 0.0f);
     OnCollisionSpecific(contact);
 }

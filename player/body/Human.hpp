@@ -10,6 +10,8 @@
 #include "player/abilities/IDraggable.hpp"
 #include "player/body/AttackState.hpp"
 #include "player/damage/HitEntity.hpp"
+#include "player/damage/RangedWeaponType.hpp"
+#include "weapons/core/WeaponKinds.hpp"
 
 namespace engine {
 class AudioClip;
@@ -28,12 +30,15 @@ namespace Game {
 
 class RagdollWakeUper;
 class Transformer;
+class Weapon;
 
 // The damageable body of a humanoid driven by the locomotion driver: the hero
 // and every body switched in for him. On top of the damage core it swaps the
-// standing body for a ragdoll (one that can get up again, or a corpse),
-// knocks the body down on hard collisions and at sudden speed, drowns it,
-// plays its footsteps and splashes and swims it.
+// standing body for a ragdoll (one that can get up again, or a corpse; the
+// player's camera follows it), knocks the body down on hard collisions and at
+// sudden speed, raises the alarm when hit, drowns it, plays its footsteps and
+// splashes, swims it, leaves pickups when it dies and tells what weapon it
+// holds.
 //
 // Standing -> ragdoll that can wake up (collision, speed, rope drag) ->
 // standing again through the wake-up component; standing -> corpse ragdoll at
@@ -163,6 +168,23 @@ class Human : public HitEntity, public GlobalComponent::IInitable, public IDragg
     // a melee weapon aims and strikes with its next swing (only aims while on
     // cooldown). Nothing without a weapon.
     const AttackState& UpdateAttackState(bool attack);
+    // The weapon entry points: each forwards to the body's weapon holder
+    // (nothing without one). Attack with the weapon in hand, at a target or
+    // along a direction; Aim(true) aims, Aim(false) holds.
+    void Attack();
+    void Attack(HitEntity* target);
+    void Attack(engine::Vec3 direction);
+    void Aim(bool status);
+    // Puts the first weapon of that archetype in hand (a firearm only with
+    // rounds left); whether one was found. False without a holder.
+    bool ChangeTypeOfWeapon(WeaponArchetype weapArchetype);
+    // The archetype of the weapon in hand; Melee without a weapon holder or a weapon.
+    WeaponArchetype GetWeaponType() const;
+    // The ranged kind of the weapon in hand; None unless it is a firearm.
+    Game::RangedWeaponType GetRangedWeaponType() const;
+    // True unless the weapon in hand is a firearm with no rounds left (in the
+    // magazine or the reserve).
+    bool CheckWeaponAmmoExist() const;
 
     // --- ragdoll -----------------------------------------------------------------------
     // The swap for a ragdoll. A transformer body is swapped only for a final
@@ -206,6 +228,10 @@ class Human : public HitEntity, public GlobalComponent::IInitable, public IDragg
     void CopyTransformRecurse(const engine::Transform& model, engine::GameObject& ragdoll);
 
     // --- damage and death ------------------------------------------------------------
+    // The core's hit, then, for a hit with an owner, the alarm around the body
+    // (AlarmShoutRange) raised by that owner.
+    void OnHit(DamageType damageType, HitEntity* owner, float damage, engine::Vec3 hitPos, engine::Vec3 hitVector,
+               float defenceReduction) override;
     // Unless dead: an anonymous Water hit of DamagePerDrow x the multiplier x
     // the frame time.
     void Drowning(float waterHight, float drowningDamageMult) override;
@@ -214,11 +240,17 @@ class Human : public HitEntity, public GlobalComponent::IInitable, public IDragg
     void OnDie() override;
     // A corpse ragdoll unless one lies already, then the body goes back to its pool.
     virtual void OnDieSpecific();
+    // What a dying body leaves: money a metre behind it, and a metre in front
+    // a health pack while the player's health is at most
+    // MinPlayerHealthToHealthPack, else the rounds of its firearm (nothing for
+    // another weapon).
+    virtual void DropPickup();
 
     // --- movement ----------------------------------------------------------------------
     // One physics step of footsteps or splashes, paced by the driver's move.
     virtual void Footsteps();
-    // Pulls the body toward the swimming height below the water surface.
+    // Pulls the body toward the swimming height below the water surface, and
+    // puts the fists in hand.
     virtual void Swim();
     // Collision knock-down (bodies with a wake-up template, out of water).
     void onContactBegin(const engine::Contact& contact) override;
@@ -232,6 +264,8 @@ class Human : public HitEntity, public GlobalComponent::IInitable, public IDragg
 protected:
     // Whether this body is the player's (the camera and the drop rules ask).
     bool IsPlayerBody() const;
+    // The weapon in the body's holder; nullptr without a holder or a weapon.
+    Game::Weapon* weaponInHand() const;
     // The timer's interval since its previous call (the step when called outside it).
     float speedCheckInterval() const;
 

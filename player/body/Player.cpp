@@ -1,9 +1,14 @@
 #include "player/body/Player.hpp"
 
 #include <cmath>
+#include <string>
 
+#include "camera/effects/EffectManager.hpp"
+#include "camera/effects/Fall.hpp"
 #include "camera/input/InputManager.hpp"
+#include "city/DriverStatus.hpp"
 #include "city/EntityManager.hpp"
+#include "city/ragdoll/RagdollStatus.hpp"
 #include "economy/PlayerStoreProfile.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Log.hpp"
@@ -24,6 +29,7 @@
 #include "ui/stats/StatBar.hpp"
 #include "vehicles/CharacterSensor.hpp"
 #include "vehicles/PlayerInteractionsManager.hpp"
+#include "weapons/explosions/Explosion.hpp"
 #include "weapons/holder/WeaponController.hpp"
 
 namespace Game {
@@ -154,15 +160,24 @@ void Player::OnFallImpact(engine::Vec3 velocityVector) {
               0.0f);
         if (!RDCollInvul()) ReplaceOnRagdoll(true, false);
     }
-    // The fall's camera shake (after the first 5 s of the level) comes with the camera effects.
+    if (gameTime().sinceSceneLoad() > 5.0f) PlayFallEffect(v);
+}
+
+void Player::PlayFallEffect(float impactVelocity) {
+    if (!EffectManager::Instance()) return;
+    Fall* dip = EffectManager::Create<Fall>();
+    if (!dip) return;
+    dip->ImpactVelocity = impactVelocity;
+    dip->Play();
 }
 
 void Player::OnFallImpactSuperhero(engine::Vec3 velocityVector) {
     if (gameTime().sinceSceneLoad() < 2.0f) return;
     const engine::Vec3 weighted{velocityVector.x * TriggerSpeedMults.x, velocityVector.y * TriggerSpeedMults.y,
                                 velocityVector.z * TriggerSpeedMults.z};
-    if (weighted.magnitude() < TriggerSpeed || IsInWater) return;
-    // The landing's camera shake comes with the camera effects.
+    const float s = weighted.magnitude();
+    if (s < TriggerSpeed || IsInWater) return;
+    PlayFallEffect(s);
     LandingExplosion();
 }
 
@@ -174,13 +189,29 @@ void Player::LandingExplosion() {
     const float ground = sensor ? sensor->CurrGroundSurfaceHeight() : p.y;
     const engine::Vec3 at{p.x + LandingExplosionOffset.x, ground + LandingExplosionOffset.y,
                           p.z + LandingExplosionOffset.z};
-    // The explosion's own start (its damage, credited to this body) comes with the weapons.
-    GlobalComponent::PoolManager::Instance().GetFromPool(*prefab, at, engine::Quat::identity());
+    GlobalComponent::PoolManager& pools = GlobalComponent::PoolManager::Instance();
+    engine::GameObject& taken = pools.GetFromPool(*prefab, at, engine::Quat::identity());
+    Explosion* blast = taken.get<Explosion>();
+    if (!blast) {
+        engine::log::warning(
+            "Player: the landing explosion's template " + std::string(prefab->name()) + " has no explosion", this);
+        pools.ReturnToPool(engine::Ref<engine::GameObject>(&taken));
+        return;
+    }
+    // The hero's own blast, which spares his own body.
+    engine::GameObject* const ignored[] = {&gameObject()};
+    blast->Init(this, ignored);
 }
 
 // --- small operations -------------------------------------------------------------------
 
-void Player::AddHealth(float amount) { Health.Change(amount); }
+void Player::AddHealth(float amount) {
+    Health.Change(amount);
+    // What stands for him while he drives or lies gains alike.
+    if (DriverStatus* seat = InitiatedDriverStatus.get()) seat->Health.Change(amount);
+    if (const engine::GameObject* ragdoll = currentRagdoll.get())
+        if (RagdollStatus* lying = ragdoll->getInChildren<RagdollStatus>(true)) lying->Health.Change(amount);
+}
 
 void Player::ShowWeapon() {
     if (WeaponController* weapons = gameObject().getInChildren<WeaponController>()) weapons->ShowWeapon();

@@ -192,18 +192,24 @@ class Player : public Human {
     void UpdateOnFallImpact();
     // An ordinary landing: above 10 m/s vertical speed, out of water, an
     // anonymous Collision hit of (v - 10)^2 x mass / 75 and, unless
-    // collision-immune, a fall as a ragdoll that can wake up.
+    // collision-immune, a fall as a ragdoll that can wake up; then, once the
+    // level is more than 5 s old, the camera's landing dip for v.
     void OnFallImpact(engine::Vec3 velocityVector);
     // A superhero landing: nothing in the first 2 s after the level loaded;
     // from the weighted landing speed TriggerSpeed up, out of water, the
-    // landing explosion. No damage.
+    // camera's landing dip for that speed and the landing explosion. No damage.
     void OnFallImpactSuperhero(engine::Vec3 velocityVector);
     // When set up and switched on, a landing explosion from the pool at the
-    // body's position on the ground height, shifted by LandingExplosionOffset.
+    // body's position on the ground height, shifted by LandingExplosionOffset,
+    // set off as this body's (which it spares).
     void LandingExplosion();
+    // The camera's landing dip (Fall) for a landing at that speed; nothing
+    // without the camera's effect manager.
+    void PlayFallEffect(float impactVelocity);
 
     // --- small operations -----------------------------------------------------------------
-    // Health.Change(amount), clamped to the maximum.
+    // Health.Change(amount), clamped to the maximum; the driver status in use
+    // and the lying ragdoll's status gain the same amount.
     void AddHealth(float amount);
     // Only a debug line: a lost weapon changes nothing yet.
     void LostCurrentWeapon();
@@ -286,6 +292,8 @@ class Player : public Human {
     // A final ragdoll, or the lying ragdoll's wake-up ended as dead; the
     // player's body never goes back to a pool.
     void OnDieSpecific() override;
+    // The hero leaves nothing behind when he dies.
+    void DropPickup() override {}
     // The sprint shake stops and the base state resets (unless the driver
     // keeps flying after ragdolls), then the humanoid swap.
     void ReplaceOnRagdoll(bool canWakeUp, engine::GameObject*& initRagdoll, bool isDrowning) override;

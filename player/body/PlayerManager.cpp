@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "camera/collision/CameraCollision.hpp"
+#include "camera/config/Config.hpp"
+#include "camera/manager/CameraManager.hpp"
+#include "camera/modes/CameraMode.hpp"
+#include "city/DriverStatus.hpp"
+#include "engine/core/Error.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
@@ -15,6 +21,10 @@
 #include "player/body/PlayerInitializer.hpp"
 #include "player/body/PlayerSetuperHelper.hpp"
 #include "player/locomotion/AnimationController.hpp"
+#include "quests/GameEventManager.hpp"
+#include "vehicles/DrivableVehicle.hpp"
+#include "vehicles/PlayerInteractionsManager.hpp"
+#include "weapons/holder/WeaponManager.hpp"
 
 namespace Game {
 
@@ -108,6 +118,7 @@ void PlayerManager::SetDefualtPlayer() {
 
     defaultHelper = engine::Ref<PlayerSetuperHelper>(body.get<PlayerSetuperHelper>());
     runInitializer(defaultHelper.get(), body);
+    if (const CameraManager* cameras = CameraManager::Instance()) defaulCameraMode = cameras->ActivateModeOnStart;
 }
 
 PlayerSetuperHelper* PlayerManager::GetDefaultHelper() {
@@ -124,8 +135,11 @@ engine::GameObject* PlayerManager::PlayerRagdoll() {
 }
 
 HitEntity* PlayerManager::PlayerAsTarget() const {
-    // A player seated in a vehicle is stood in for by the vehicle's driver
-    // status, which comes with the vehicles' drivers.
+    // In a vehicle the hidden body is out of reach: the driver seat stands for him.
+    if (const PlayerInteractionsManager* interactions = PlayerInteractionsManager::Instance();
+        interactions && interactions->inVehicle)
+        if (const DrivableVehicle* vehicle = interactions->LastDrivableVehicle.get())
+            if (DriverStatus* seat = vehicle->CurrentDriver.get()) return seat;
     Game::Player* body = Player.get();
     if (!body) return nullptr;
     if (const engine::GameObject* ragdoll = body->currentRagdoll.get())
@@ -161,18 +175,42 @@ bool PlayerManager::OnPlayerSignline(const HitEntity& target, float maxDistance)
     return !engine::physics().raycast(from, to - from, length, PlayerSignlineMask);
 }
 
+void PlayerManager::leaveCurrentBody() {
+    // A car form turned back into the robot and a seated hero put out of his
+    // vehicle at once are still to come with the transformer and the vehicles' exits.
+    if (Game::Player* body = Player.get()) body->ResetRagdoll();
+}
+
+void PlayerManager::setUpCamera(CameraMode* startMode, std::string_view collisionSet) {
+    CameraManager* cameras = CameraManager::Instance();
+    if (!cameras) return;
+    if (startMode) cameras->ActivateModeOnStart = engine::Ref<CameraMode>(startMode);
+    if (CameraCollision* collision = CameraCollision::Instance()) collision->SetCollisionConfig(collisionSet);
+    cameras->ResetCameraMode();
+}
+
+void PlayerManager::afterBodyChange() {
+    if (GameEventManager* quests = GameEventManager::Instance()) quests->RefreshQwestArrow();
+    // A kick the default body had begun ends with it (it blocks getting into vehicles).
+    if (engine::GameObject* defaultBody = defaultPlayerInstance.get())
+        if (SuperKick* kick = defaultBody->getInChildren<SuperKick>(true)) kick->Reset();
+}
+
 void PlayerManager::SwitchPlayer(const engine::GameObject& bodyTemplate) {
-    // The transformer's robot form, leaving a vehicle and ending a lying
-    // ragdoll's wake-up come with the transformer, the vehicles and the NPC
-    // ragdolls.
+    leaveCurrentBody();
     engine::GameObject* old = currPlayerInstance.get();
     engine::Vec3 position;
     engine::Quat rotation = engine::Quat::identity();
     if (old) {
         position = old->transform().position();
         rotation = old->transform().rotation();
-        if (IsOriginalPlayer()) old->setActive(false);
-        else sceneWorld().destroy(*old);
+        if (IsOriginalPlayer()) {
+            old->setActive(false);
+        } else {
+            // The shot effects may ride on the body's weapons: taken back first.
+            if (WeaponManager* weapons = WeaponManager::Instance()) weapons->ResetShootSFX();
+            sceneWorld().destroy(*old);
+        }
     }
 
     engine::GameObject& body = sceneWorld().instantiate(bodyTemplate, position, rotation);
@@ -185,27 +223,40 @@ void PlayerManager::SwitchPlayer(const engine::GameObject& bodyTemplate) {
     playerRagdollInstance = nullptr;
     if (const Game::Player* p = Player.get()) playerRagdollInstance = engine::Ref<engine::GameObject>(makeRagdoll(*p));
 
-    // The camera's mode and collision set and the quest arrow come with
-    // those parts.
-    bindBody(body.get<PlayerSetuperHelper>());
-    runInitializer(body.get<PlayerSetuperHelper>(), body);
+    PlayerSetuperHelper* helper = body.get<PlayerSetuperHelper>();
+    bindBody(helper);
+    runInitializer(helper, body);
 
-    // A kick the default body had begun ends with it.
-    if (engine::GameObject* defaultBody = defaultPlayerInstance.get())
-        if (SuperKick* kick = defaultBody->getInChildren<SuperKick>(true)) kick->Reset();
+    if (helper) {
+        CameraMode* startMode = nullptr;
+        if (const CameraManager* cameras = CameraManager::Instance()) {
+            const CameraMode* current = cameras->ActivateModeOnStart.get();
+            if (!current || current->Type() != helper->CameraModeType) {
+                try {
+                    startMode = &cameras->GetCameraModeByType(helper->CameraModeType);
+                } catch (const engine::Error& e) {
+                    engine::log::error(e.what(), this);
+                }
+            }
+        }
+        setUpCamera(startMode, helper->CollisionConfigName);
+    }
+    afterBodyChange();
 }
 
 void PlayerManager::ResetPlayer() {
     if (IsOriginalPlayer()) return;
     engine::GameObject* defaultBody = defaultPlayerInstance.get();
-    engine::GameObject* switched = currPlayerInstance.get();
     if (!defaultBody) {
         engine::log::warning("PlayerManager: the default body is gone; the switched body stays", this);
         return;
     }
+    leaveCurrentBody();
+    engine::GameObject* switched = currPlayerInstance.get();
     if (switched) {
         defaultBody->transform().setPosition(switched->transform().position());
         defaultBody->transform().setForward(switched->transform().forward());
+        if (WeaponManager* weapons = WeaponManager::Instance()) weapons->ResetShootSFX();
         sceneWorld().destroy(*switched);
     }
     currPlayerInstance = defaultPlayerInstance;
@@ -224,6 +275,9 @@ void PlayerManager::ResetPlayer() {
 
     bindBody(defaultHelper.get());
     runInitializer(defaultHelper.get(), *defaultBody);
+
+    setUpCamera(defaulCameraMode.get(), "Default");
+    afterBodyChange();
 }
 
 void PlayerManager::bindBody(PlayerSetuperHelper* helper) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/core/Ref.hpp"
 #include "engine/physics/QueryTypes.hpp"
 #include "engine/scene/Behaviour.hpp"
@@ -14,6 +16,7 @@ class AnimationController;
 
 namespace Game {
 
+class CameraMode;
 class HitEntity;
 class Player;
 class PlayerActionController;
@@ -41,6 +44,9 @@ public:
     engine::Ref<engine::GameObject> defaultRagdollInstance;
     engine::Ref<engine::GameObject> currPlayerInstance;
     engine::Ref<engine::GameObject> playerRagdollInstance;
+    // The camera's start mode when the default body was taken; the start mode
+    // again when the hero goes back to the default body.
+    engine::Ref<CameraMode> defaulCameraMode;
 
     // Binds the scene's managers and on-screen controls to a body that has
     // just become current: (its set-up record, the default body's set-up
@@ -69,8 +75,9 @@ public:
     // The hero's ragdoll, made from the current body's template on first use
     // (nullptr without a body or a template).
     engine::GameObject* PlayerRagdoll();
-    // What enemies should aim at: while a ragdoll lies, the first damageable
-    // thing in it when there is one; else the player.
+    // What enemies should aim at: while the player is in a vehicle, the
+    // vehicle's driver status; else, while a ragdoll lies, the first
+    // damageable thing in it when there is one; else the player.
     HitEntity* PlayerAsTarget() const;
     bool PlayerIsDefault() const;
     bool IsOriginalPlayer() const;
@@ -88,11 +95,16 @@ public:
     bool OnPlayerSignline(const HitEntity& target, float maxDistance) const;
 
     // Replaces the current body by a new instance of the template at the same
-    // place: a switched body is destroyed, the default one only deactivated;
-    // the new body gets its own ragdoll and is set up.
+    // place: a lying ragdoll is ended first; a switched body is destroyed
+    // (the shot effects taken off it), the default one only deactivated; the
+    // new body gets its own ragdoll and is set up; the camera takes its start
+    // mode and collision set; the quest arrow is refreshed and the default
+    // body's kick reset.
     void SwitchPlayer(const engine::GameObject& bodyTemplate);
-    // Back to the default body at the switched body's place and facing;
-    // nothing when the default body is current.
+    // Back to the default body at the switched body's place and facing, with
+    // the camera's start mode and collision set of the scene's start, the
+    // quest arrow refreshed and the default body's kick reset; nothing when
+    // the default body is current.
     void ResetPlayer();
 
 private:
@@ -104,6 +116,13 @@ private:
     void bindBody(PlayerSetuperHelper* helper);
     // Runs the initialiser of the set-up record (warning without one).
     void runInitializer(PlayerSetuperHelper* helper, engine::GameObject& body);
+    // What ends before the current body is replaced: a lying ragdoll.
+    void leaveCurrentBody();
+    // The camera's start mode (none: left as it is) and collision set, then
+    // the camera mode reset.
+    void setUpCamera(CameraMode* startMode, std::string_view collisionSet);
+    // The quest arrow refreshed and the default body's kick ended.
+    void afterBodyChange();
 
     engine::Ref<Game::Player> defaultPlayer;
     engine::Ref<AnimationControllerType> defaultAnimationController;

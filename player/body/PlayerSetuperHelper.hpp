@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "camera/manager/CameraManager.hpp"
 #include "camera/panels/ControlsType.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/scene/Behaviour.hpp"
@@ -26,6 +27,8 @@ class PlayerSetuperHelper : public engine::Behaviour {
     engine::Ref<Game::WeaponController> WeaponController;
     engine::Ref<Character::CharacterController::AnimationController> AnimationController;
     engine::Ref<PlayerInitializer> Initializer;
+    // The camera mode the variant starts in (the camera's start mode while it is the hero).
+    CameraManager::Type CameraModeType = CameraManager::Type::ThirdPerson;
     // Name of the camera collision configuration of this variant.
     std::string CollisionConfigName = "Default";
     // The variant shows the rope controls, the fly controls, has the kick.

@@ -49,8 +49,8 @@ engine::Time& gameTime() { return engine::Engine::current().time(); }
 
 // Seconds between two switches of the base state.
 constexpr float kMoveStateSwitchDelay = 0.3f;
-// Share of the maximum stamina below which the hero pants.
-constexpr float kLowStaminaShare = 0.15f;
+// Percentage of the maximum stamina below which the hero pants.
+constexpr float kLowStaminaPercent = 15.0f;
 
 engine::Vec3 flat(engine::Vec3 v) { return {v.x, 0.0f, v.z}; }
 
@@ -140,7 +140,7 @@ void Player::onPhysicsStep() {
     }
 
     AttackState attackState = UpdateAttackState(attack);
-    if (attackState.CanAttack && weapons) weapons->Attack();
+    if (attackState.CanAttack) Attack();
 
     const MoveState previous = state;
     if (inputs.sprint && !inputs.fly && !needToSwitchDefMoveState) {
@@ -179,10 +179,7 @@ void Player::onPhysicsStep() {
     if (state != previous) OnMoveStateChanged(previous, attackState);
 
     attackState.Aim = state == MoveState::Aim || state == MoveState::FlyAim;
-    if (weapons) {
-        if (attackState.Aim) weapons->Aim();
-        else weapons->Hold();
-    }
+    Aim(attackState.Aim);
 
     lookPos = transform().position() + LookVector() * 100.0f;
 
@@ -261,7 +258,9 @@ void Player::ProceedStamina() {
     if (inputs.sprint) inputs.moveInput.y = 1.0f;
 
     engine::AudioSource* panting = StaminaAduioSource.get();
-    if (stamina.Current < stamina.Max * kLowStaminaShare) {
+    // Compared as whole percentages: Max x 0.15 rounds a little above 15 % of
+    // a maximum of 100, which would keep exactly 15 % panting.
+    if (stamina.Current * 100.0f < stamina.Max * kLowStaminaPercent) {
         const bool playing = panting && panting->isPlaying();
         if (!IsSprinting() || playing) timerForStaminaSound = TimeForStaminaSound;
         else timerForStaminaSound -= dt;

@@ -86,7 +86,7 @@ void AnimationController::ComponentInitialize() {
         originalHeight = c->height();
         c->setCenter(engine::Vec3::up() * (originalHeight * 0.5f));
     } else {
-        engine::log::error(std::string(body.name()) + " collider cannot be cast to CapsuleCollider", this);
+        engine::log::error(" collider cannot be cast to CapsuleCollider", this);
     }
     computeParameterIds();
     climbingSensors = engine::Ref<Game::ClimbingSensors>(body.getInChildren<Game::ClimbingSensors>(true));

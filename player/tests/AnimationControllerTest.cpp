@@ -72,7 +72,8 @@ TEST_F(DriverParts, ABodyWithoutACapsuleIsReportedAndKeepsNone) {
     o.addComponent<BoxCollider>();
     AnimationController& d = o.addComponent<AnimationController>();
     d.Initialization();
-    EXPECT_TRUE(log.has(LogLevel::Error, "Box collider cannot be cast to CapsuleCollider"));
+    // The text stands alone, with its leading blank; the entry names the driver as its source.
+    EXPECT_TRUE(log.has(LogLevel::Error, " collider cannot be cast to CapsuleCollider"));
     EXPECT_FALSE(d.capsule.alive());
     EXPECT_FALSE(d.isPlayer);
     d.SetCapsuleToVertical();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "city/DriverStatus.hpp"
+#include "city/ragdoll/RagdollStatus.hpp"
 #include "player/body/Player.hpp"
 #include "player/sensors/SurfaceSensor.hpp"
 #include "player/tests/PlayerSceneFixture.hpp"
@@ -62,6 +64,36 @@ TEST_F(Hero, HealthGainsAreClampedAtTheMaximum) {
     EXPECT_FLOAT_EQ(player->Health.Current, 80.0f);
     player->AddHealth(50.0f);
     EXPECT_FLOAT_EQ(player->Health.Current, 100.0f);
+}
+
+TEST_F(Hero, AHealthGainReachesTheDriverSeatAndTheLyingRagdollToo) {
+    buildPlayerScene();
+    player->Health.Current = 30.0f;
+    // Driving: the seat's status stands for him.
+    Game::DriverStatus& seat = object("Seat").addComponent<Game::DriverStatus>();
+    seat.Health.Setup(40.0f, 100.0f);
+    player->InitiatedDriverStatus = engine::Ref<Game::DriverStatus>(&seat);
+    // Knocked down: the ragdoll's status carries his health while he lies.
+    GameObject& ragdoll = object("Ragdoll");
+    Game::RagdollStatus& lying = ragdoll.createChild("Hips").addComponent<Game::RagdollStatus>();
+    lying.Health.Setup(20.0f, 100.0f);
+    player->currentRagdoll = engine::Ref<GameObject>(&ragdoll);
+
+    player->AddHealth(25.0f);
+    EXPECT_FLOAT_EQ(player->Health.Current, 55.0f);
+    EXPECT_FLOAT_EQ(seat.Health.Current, 65.0f);
+    EXPECT_FLOAT_EQ(lying.Health.Current, 45.0f);
+    player->AddHealth(50.0f);
+    EXPECT_FLOAT_EQ(seat.Health.Current, 100.0f) << "each is clamped at its own maximum";
+
+    // Out of the car and standing: only the body gains.
+    player->InitiatedDriverStatus = nullptr;
+    player->currentRagdoll = nullptr;
+    player->Health.Current = 10.0f;
+    lying.Health.Current = 10.0f;
+    player->AddHealth(5.0f);
+    EXPECT_FLOAT_EQ(player->Health.Current, 15.0f);
+    EXPECT_FLOAT_EQ(lying.Health.Current, 10.0f);
 }
 
 TEST_F(Hero, TheCurrentPlayerIsTheFirstBodyOfTheScene) {
