@@ -80,6 +80,13 @@ std::string activeName(const engine::Engine& game) {
 // the scene loader are set up by then, as a player would find them.
 constexpr float kBackToMenuAfter = 1.0f;
 
+// Whether the first-run benchmark has stored its result; until then the menu
+// goes on to it.
+bool benchmarkDone() {
+    return Game::BaseProfile::HasKey("PerformanceDetected") &&
+           Game::BaseProfile::ResolveValueWitoutDefault<bool>("PerformanceDetected").value_or(false);
+}
+
 // The presses a run was asked to make, each made once, when its scene is active.
 struct Presses {
     bool play = false;        // still to tap the menu's play button
@@ -96,7 +103,8 @@ struct Presses {
         const std::string scene = activeName(game);
         if (scene != "Game") gameSince = -1.0f;
         else if (gameSince < 0.0f) gameSince = game.time().real();
-        if (play && scene == "Menu") {
+        // A first start passes through the benchmark before the menu stays.
+        if (play && scene == "Menu" && benchmarkDone()) {
             play = false;
             engine::GameObject* button = game.world().find(kPlayButtonPath);
             if (!button) {

@@ -140,10 +140,14 @@ TEST_F(GameRun, AScriptPressesTheKeysTheGameReadsAndTheBackKeyLeavesForTheMenu) 
     const GameProcess run = runGame("--play --frames 1200 --input " + script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<SceneVisit> scripted = scenesPassed(run.output);
-    ASSERT_EQ(scripted.size(), 4u) << run.output;
-    EXPECT_EQ(scripted[3].name, "Menu") << "the script's L took him back to the menu";
+    // The first start passes through the benchmark on its way to the menu.
+    ASSERT_EQ(scripted.size(), 6u) << run.output;
+    EXPECT_EQ(scripted[2].name, "PerformanceDetecting");
+    EXPECT_EQ(scripted[4].name, "Game");
+    EXPECT_EQ(scripted[5].name, "Menu") << "the script's L took him back to the menu";
 
-    // Without a script, --back-to-menu waits for the game's first second.
+    // Without a script, --back-to-menu waits for the game's first second; the
+    // benchmark has run in this data folder already.
     const GameProcess back = runGame("--play --frames 1200 --until-scene Menu --back-to-menu");
     ASSERT_EQ(back.exitCode, 0) << back.output;
     const std::vector<SceneVisit> visits = scenesPassed(back.output);

@@ -12,17 +12,25 @@
 #include "foundation/scenes/AsyncSceneLoader.hpp"
 #include "foundation/scenes/LoadSceneController.hpp"
 #include "ui/localization/LocalizedText.hpp"
+#include "world/benchmark/PerformanceDetectingManager.hpp"
 
 namespace content {
 namespace {
 
 engine::RectTransform& rectOf(engine::GameObject& o) { return static_cast<engine::RectTransform&>(o.transform()); }
 
-// The main menu: a screen canvas "UI" with the main panel and its play button.
+// The main menu: the gate to the first-run benchmark, a screen canvas "UI" with the main panel and its play button.
 // The button's click is wired to the controller on the same object, which
 // switches to the game half a second later through the asynchronous loader.
 // The menu's other pages come with the interface.
 void buildMenu(engine::Scene& scene) {
+    // First, so that its first frame comes before the menu's own: until the
+    // benchmark has run, the menu goes on to it.
+    engine::GameObject& gate = scene.createObject("PerformanceDetectingManager", true);
+    Game::LoadSceneController& toBenchmark = gate.addComponent<Game::LoadSceneController>();
+    toBenchmark.SceneToLoad = Game::Constants::Scenes::PerformanceDetecting;
+    gate.addComponent<Game::PerformanceDetectingManager>();
+
     engine::GameObject& ui = scene.createObject("UI", true);
     ui.addComponent<engine::Canvas>();
 

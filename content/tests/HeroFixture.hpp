@@ -26,6 +26,9 @@ class HeroTest : public engine::testkit::EngineTest {
 protected:
     using AnimationController = Game::Character::CharacterController::AnimationController;
 
+    // `extraScenes`: the shipped scenes a test loads besides its own.
+    explicit HeroTest(const std::vector<std::string>& extraScenes = {}) : EngineTest(extraScenes) {}
+
     // The ground and the aiming service, then the hero at `at`.
     Game::Player& spawn(engine::Vec3 at = engine::Vec3::zero(), engine::Quat facing = engine::Quat::identity()) {
         buildGround();

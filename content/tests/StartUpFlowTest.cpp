@@ -21,6 +21,7 @@
 #include "foundation/app/DDOL.hpp"
 #include "foundation/common/TweenManager.hpp"
 #include "foundation/profile/AESSettings.hpp"
+#include "foundation/profile/BaseProfile.hpp"
 #include "foundation/scenes/AnimLoadSceneDemo.hpp"
 #include "foundation/scenes/AsyncSceneLoader.hpp"
 #include "foundation/scenes/LoadSceneManager.hpp"
@@ -41,6 +42,8 @@ protected:
         game->scenes().activeSceneChanged.add([this](engine::Scene*, engine::Scene* now) {
             if (now) visits.push_back({std::string(now->name()), game->time().now()});
         });
+        // The menu as a player finds it after the first start's benchmark.
+        Game::BaseProfile::StoreValue(true, "PerformanceDetected");
     }
 
     std::string active() const {
