@@ -14,7 +14,9 @@
 #include "engine/scene/World.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "engine/ui/UiTestHelpers.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
+#include "foundation/profile/BaseProfile.hpp"
 #include "services/debug/DebugManager.hpp"
 #include "services/notifications/LocalNotifications.hpp"
 #include "services/notifications/NotificationControl.hpp"
@@ -27,6 +29,8 @@ protected:
     ServicesScreens() {
         game = content::testing::projectEngine();
         game->addModule(std::make_unique<engine::UiSystem>());
+        // The first-run benchmark is done, so the menu stays the menu.
+        Game::BaseProfile::StoreValue(true, "PerformanceDetected");
     }
     std::string active() const {
         const engine::Scene* s = game->scenes().activeScene();
@@ -65,17 +69,28 @@ TEST_F(ServicesScreens, TheConsentSceneWaitsForAcceptAndIsPassedStraightOnceAcce
     EXPECT_EQ(active(), "Menu");
 }
 
-TEST_F(ServicesScreens, TheMenuOfAFirstStartShowsNoServicePanel) {
+TEST_F(ServicesScreens, TheMenuAfterTheBenchmarkAsksForThePrivacyConfirmationOnlyUntilItIsGiven) {
     load("Menu");
     ASSERT_EQ(active(), "Menu");
-    // Before the benchmark and a day of play, neither the privacy view nor the
-    // rating prompt shows; the shipped promotion is switched off.
-    for (const char* name : {"PrivacyView", "RateGamePanel", "CrossPromotionPanel"}) {
+    // Before a day of play the rating prompt stays away; the shipped
+    // promotion is switched off.
+    for (const char* name : {"RateGamePanel", "CrossPromotionPanel"}) {
         SCOPED_TRACE(name);
         ASSERT_NE(menuPanel(name), nullptr);
         EXPECT_FALSE(menuPanel(name)->activeSelf());
     }
     ASSERT_NE(menuPanel("InGameAdObject"), nullptr);
+    engine::GameObject* privacy = menuPanel("PrivacyView");
+    ASSERT_NE(privacy, nullptr);
+    ASSERT_TRUE(privacy->activeSelf());
+    EXPECT_EQ(privacy->get<engine::CanvasGroup>()->alpha(), 1.0f);
+    engine::uitest::tap(*game, *privacy->findChild("ConfirmButton"));
+    game->runFrames(5, 0.02f);
+    EXPECT_FALSE(privacy->activeSelf());
+
+    load("Menu");
+    ASSERT_EQ(active(), "Menu");
+    EXPECT_FALSE(menuPanel("PrivacyView")->activeSelf());
 }
 
 TEST_F(ServicesScreens, TheSplashSchedulesTheRemindersWithTheGamesTexts) {
