@@ -57,6 +57,15 @@ int MainThreadQueue::drain(int maxItems) {
     return ran;
 }
 
+std::size_t MainThreadQueue::clear() {
+    std::deque<std::function<void()>> dropped;
+    {
+        std::lock_guard lock(mutex_);
+        dropped.swap(items_);
+    }
+    return dropped.size();  // destroyed outside the lock: an item's captures may push
+}
+
 std::size_t MainThreadQueue::size() const {
     std::lock_guard lock(mutex_);
     return items_.size();

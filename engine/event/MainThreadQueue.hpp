@@ -29,6 +29,10 @@ public:
     // from inside an item is refused with an error log.
     int drain(int maxItems);
 
+    // Drops every waiting item without running it (a new run must not run the
+    // work a previous one left); returns how many were dropped. Any thread.
+    std::size_t clear();
+
     // Items waiting; from any thread (a snapshot that other threads may change at once).
     std::size_t size() const;
 

@@ -136,3 +136,15 @@ TEST(MainThreadQueue, ManyProducersLoseNothing) {
 }
 
 }  // namespace
+
+TEST(MainThreadQueue, ClearDropsTheWaitingItemsWithoutRunningThem) {
+    MainThreadQueue queue;
+    int runs = 0;
+    for (int i = 0; i < 3; ++i) queue.push([&runs] { ++runs; });
+    EXPECT_EQ(queue.clear(), 3u);
+    EXPECT_EQ(queue.drain(10), 0);
+    EXPECT_EQ(runs, 0);
+    queue.push([&runs] { ++runs; });
+    EXPECT_EQ(queue.drain(10), 1) << "the queue takes new work after a clear";
+    EXPECT_EQ(runs, 1);
+}

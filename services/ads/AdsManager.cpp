@@ -83,9 +83,11 @@ void AdsManager::onWake() {
         return;
     }
     instance.set(*this);
-    // A new facade is a new run: play time and the first resume start over.
+    // A new facade is a new run: play time and the first resume start over,
+    // and work queued for a previous run's objects is dropped.
     playTime = 0.0f;
     firstTimeOpenApp = true;
+    AdsThreadCallback().clear();
 }
 
 void AdsManager::onStart() {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
@@ -18,6 +19,7 @@
 #include "engine/ui/Text.hpp"
 #include "services/RemoteConfig.hpp"
 #include "services/ads/AdsManager.hpp"
+#include "services/ads/AdsPrefabController.hpp"
 #include "services/analytics/MemoryAnalytics.hpp"
 #include "services/config/NetConfigsSO.hpp"
 #include "services/debug/DebugManager.hpp"
@@ -41,8 +43,9 @@ public:
 };
 
 inline engine::EngineOptions servicesOptions(const engine::FixedWallClock& clock, bool developmentBuild,
-                                             std::filesystem::path prefsFile = {}) {
-    engine::EngineOptions options = engine::testkit::testOptions(clock, {});
+                                             std::filesystem::path prefsFile = {},
+                                             const std::vector<std::string>& scenes = {}) {
+    engine::EngineOptions options = engine::testkit::testOptions(clock, scenes);
     options.settings.app.developmentBuild = developmentBuild;
     options.prefsFile = std::move(prefsFile);
     return options;
@@ -50,7 +53,8 @@ inline engine::EngineOptions servicesOptions(const engine::FixedWallClock& clock
 
 class ServicesTest : public ::testing::Test {
 protected:
-    explicit ServicesTest(bool developmentBuild = true) : engine(servicesOptions(wallClock, developmentBuild)) {
+    explicit ServicesTest(bool developmentBuild = true, const std::vector<std::string>& scenes = {})
+        : engine(servicesOptions(wallClock, developmentBuild, {}, scenes)) {
         scene = &engine.world().createScene("Test", -1, {});
         engine.world().setActiveScene(scene);
     }
@@ -59,6 +63,7 @@ protected:
         // the ignore switch is process-wide: neither may leak into the next test.
         engine::log::setEnabled(true);
         Game::AdsManager::IgnoreAds = false;
+        Game::AdsPrefabController::created = false;
     }
 
     void frames(int n, float dt = 0.02f) { engine.runFrames(n, dt); }
