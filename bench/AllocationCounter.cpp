@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string>
+
+#include "engine/physics/PhysicsWorld.hpp"
 
 namespace bench {
 namespace {
@@ -87,7 +90,8 @@ void* allocateAlignedOrThrow(std::size_t size, std::align_val_t alignment) {
 }  // namespace
 
 AllocationTotals allocationTotals() {
-    return {g_allocations.load(std::memory_order_relaxed), g_bytes.load(std::memory_order_relaxed)};
+    return {g_allocations.load(std::memory_order_relaxed), g_bytes.load(std::memory_order_relaxed),
+            engine::PhysicsWorld::bulletAllocationCount()};
 }
 
 __attribute__((noinline)) void allocationWhileMeasuring(std::size_t size) {
@@ -105,6 +109,7 @@ void AllocationMeter::stop() {
     const AllocationTotals now = allocationTotals();
     total_.allocations += now.allocations - begin_.allocations;
     total_.bytes += now.bytes - begin_.bytes;
+    total_.bulletBlocks += now.bulletBlocks - begin_.bulletBlocks;
 }
 
 void AllocationMeter::report(benchmark::State& state, const char* name) const {
@@ -112,6 +117,8 @@ void AllocationMeter::report(benchmark::State& state, const char* name) const {
         benchmark::Counter(static_cast<double>(total_.allocations), benchmark::Counter::kAvgIterations);
     state.counters[std::string(name) + "_bytes"] =
         benchmark::Counter(static_cast<double>(total_.bytes), benchmark::Counter::kAvgIterations);
+    state.counters["bullet_" + std::string(name)] =
+        benchmark::Counter(static_cast<double>(total_.bulletBlocks), benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace bench

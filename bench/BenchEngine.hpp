@@ -22,6 +22,9 @@ public:
 
     engine::World& world() { return engine.world(); }
     void frames(int n) { engine.runFrames(n, kFrameDelta); }
+    // One frame, as the measured work of a benchmark: count_instructions.sh
+    // collects instructions only inside functions named "measured...".
+    [[gnu::noinline]] void measuredFrame() { engine.step(kFrameDelta); }
 
     engine::FixedWallClock wallClock;
     engine::Engine engine;

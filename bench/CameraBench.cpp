@@ -137,7 +137,7 @@ void BM_CameraFollowsAHeroAmongBlocks(benchmark::State& state, std::string_view 
     float nearest = 1e9f;
     for (auto _ : state) {
         meter.start();
-        scene.host.engine.step(bench::kFrameDelta);
+        scene.host.measuredFrame();
         meter.stop();
         ++frames;
         const float distance = scene.cameraDistance();
@@ -153,6 +153,7 @@ void BM_CameraFollowsAHeroAmongBlocks(benchmark::State& state, std::string_view 
     state.counters["pulled_in_share"] = frames ? static_cast<double>(pulledIn) / static_cast<double>(frames) : 0.0;
     state.counters["nearest_m"] = nearest;
     state.SetItemsProcessed(static_cast<std::int64_t>(frames));
+    if (meter.total().bulletBlocks != 0) state.SkipWithError("a steady frame made the physics library allocate");
 }
 
 // The floor: the same scene and hero with only an engine camera, no camera rig.
@@ -162,10 +163,11 @@ void BM_SameFrameWithoutTheCameraRig(benchmark::State& state) {
     bench::AllocationMeter meter;
     for (auto _ : state) {
         meter.start();
-        scene.host.engine.step(bench::kFrameDelta);
+        scene.host.measuredFrame();
         meter.stop();
     }
     meter.report(state, "allocs_per_frame");
+    if (meter.total().bulletBlocks != 0) state.SkipWithError("a steady frame made the physics library allocate");
 }
 
 }  // namespace

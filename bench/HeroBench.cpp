@@ -25,7 +25,8 @@
 namespace {
 
 constexpr int kHeroes = 50;
-constexpr int kStandingFrames = 1'000;
+// Few enough that the frame can be counted under callgrind in minutes.
+constexpr int kStandingFrames = 200;
 constexpr int kSettleFrames = 100;
 constexpr float kSpacing = 3.0f;
 
@@ -97,7 +98,7 @@ void BM_FiftyHeroesStanding(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         meter.start();
-        host.engine.step(bench::kFrameDelta);
+        host.measuredFrame();
         meter.stop();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ++frames;
@@ -116,6 +117,7 @@ void BM_FiftyHeroesStanding(benchmark::State& state) {
     state.counters["heroes"] = kHeroes;
     state.counters["step_us_per_hero"] = seconds * 1e6 / (static_cast<double>(frames) * kHeroes);
     state.SetItemsProcessed(frames * kHeroes);
+    if (meter.total().bulletBlocks != 0) state.SkipWithError("a steady frame made the physics library allocate");
 }
 
 }  // namespace

@@ -168,11 +168,13 @@ void BM_LocomotionTwentyHeroesRunning(benchmark::State& state) {
     const double perHeroStep = 1e6 / (n * kHeroes);
     state.counters["allocs_per_step"] = static_cast<double>(meter.total().allocations) / n;
     state.counters["alloc_bytes_per_step"] = static_cast<double>(meter.total().bytes) / n;
+    state.counters["bullet_allocs_per_step"] = static_cast<double>(meter.total().bulletBlocks) / n;
     state.counters["driver_us_per_hero_step"] = spans.drivers * perHeroStep;
     state.counters["animator_us_per_hero_step"] = spans.animators * perHeroStep;
     state.counters["physics_step_us"] = spans.physics * 1e6 / n;
     state.counters["drivers_animators_us_per_step"] = (spans.drivers + spans.animators) * 1e6 / n;
     state.counters["drivers_animators_over_physics"] = (spans.drivers + spans.animators) / spans.physics;
+    if (meter.total().bulletBlocks != 0) state.SkipWithError("a steady step made the physics library allocate");
     state.counters["frame_us"] = frameSeconds * 1e6 / n;
 }
 

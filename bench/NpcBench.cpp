@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/AllocationCounter.hpp"
@@ -201,9 +202,21 @@ void BM_NpcSixtyPedestriansAndTenRagdolls(benchmark::State& state) {
         quietSteps > 0 ? static_cast<double>(quiet.total().allocations) / static_cast<double>(quietSteps) : -1.0;
     state.counters["steady_steps"] = static_cast<double>(quietSteps);
     state.counters["allocs_per_walking_step"] = static_cast<double>(walkingOnly.total().allocations) / kWalkSteps;
+    state.counters["bullet_allocs_per_steady_step"] =
+        quietSteps > 0 ? static_cast<double>(quiet.total().bulletBlocks) / static_cast<double>(quietSteps) : -1.0;
+    state.counters["bullet_allocs_per_walking_step"] =
+        static_cast<double>(walkingOnly.total().bulletBlocks) / kWalkSteps;
     state.counters["knock_downs"] = static_cast<double>(swaps);
     state.counters["get_ups"] = static_cast<double>(getUps);
     state.counters["walking_at_end"] = walking;
+    if (quiet.total().bulletBlocks != 0 || walkingOnly.total().bulletBlocks != 0) {
+        const std::string message = "a steady step made the physics library allocate (" +
+                                    std::to_string(quiet.total().bulletBlocks) + " blocks in " +
+                                    std::to_string(quietSteps) + " quiet steps, " +
+                                    std::to_string(walkingOnly.total().bulletBlocks) + " in " +
+                                    std::to_string(kWalkSteps) + " walking steps)";
+        state.SkipWithError(message.c_str());
+    }
 }
 
 }  // namespace

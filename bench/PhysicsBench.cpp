@@ -3,7 +3,9 @@
 // flat ground and 200 downward rays per step; through our physics layer and,
 // as the floor, the same scene built straight on Bullet. The argument is the
 // number of blocks (1 is the street; 2 doubles every count), so growth reads
-// as a ratio. A steady step must allocate nothing.
+// as a ratio. The bare program comes twice: as written, and tuned with one
+// top-down rebuild of Bullet's broadphase trees after its statics are placed.
+// A steady step must allocate nothing.
 //
 // For instruction counts, run under callgrind collecting only the steps,
 //   valgrind --tool=callgrind --toggle-collect='*measuredStep*' build/bench/engine_bench --benchmark_filter=PhysicsStep
@@ -160,13 +162,11 @@ int streetStepInBareBullet(engine::BulletReferenceScene& scene, std::size_t char
 bool carStands(Vec3 position) { return std::fabs(position.y - 0.55f) < 0.1f; }
 bool walkerStands(Vec3 position) { return std::fabs(position.y - 0.9f) < 0.1f; }
 
-void reportCounters(benchmark::State& state, const bench::AllocationMeter& meter, std::uint64_t bulletAllocations,
-                    std::uint64_t hits) {
+void reportCounters(benchmark::State& state, const bench::AllocationMeter& meter, std::uint64_t hits) {
     meter.report(state, "allocs_per_step");
-    state.counters["bullet_allocs_per_step"] =
-        benchmark::Counter(static_cast<double>(bulletAllocations), benchmark::Counter::kAvgIterations);
     state.counters["ray_hits_per_step"] =
         benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
+    if (meter.allocated()) state.SkipWithError("a steady step allocated");
 }
 
 // The measured steps, apart from the warm-up ones for the instruction counts.
@@ -188,13 +188,11 @@ void BM_PhysicsStepThroughTheLayer(benchmark::State& state) {
 
     bench::AllocationMeter meter;
     std::uint64_t hits = 0;
-    const std::uint64_t bulletBefore = engine::PhysicsWorld::bulletAllocationCount();
     for (auto _ : state) {
         meter.start();
         hits += static_cast<std::uint64_t>(measuredStepThroughTheLayer(scene, n++, origins));
         meter.stop();
     }
-    const std::uint64_t bulletAllocations = engine::PhysicsWorld::bulletAllocationCount() - bulletBefore;
     bool settled = true;
     for (Rigidbody* car : scene.cars) settled = settled && carStands(car->position());
     for (Rigidbody* walker : scene.characters) settled = settled && walkerStands(walker->position());
@@ -202,10 +200,13 @@ void BM_PhysicsStepThroughTheLayer(benchmark::State& state) {
         state.SkipWithError("the scene did not settle: cars or walkers are not standing");
         return;
     }
-    reportCounters(state, meter, bulletAllocations, hits);
+    reportCounters(state, meter, hits);
 }
 
-void BM_PhysicsStepInBareBullet(benchmark::State& state) {
+// `tuned`: with one top-down rebuild of the broadphase trees once the statics
+// have settled in the tree of fixed objects, as a bare program tuned by hand
+// would have it.
+void stepInBareBullet(benchmark::State& state, bool tuned) {
     const int blocks = static_cast<int>(state.range(0));
     const engine::ReferenceSceneLayout layout = streetLayout(blocks);
     engine::BulletReferenceScene scene(layout);
@@ -213,16 +214,16 @@ void BM_PhysicsStepInBareBullet(benchmark::State& state) {
     const std::size_t characters = layout.characters.size();
     std::uint64_t n = 0;
     for (; n < kWarmUpSteps; ++n) streetStepInBareBullet(scene, characters, n, origins);
+    // Tuned: once the statics have settled in the tree of fixed objects.
+    if (tuned) scene.optimizeBroadphase();
 
     bench::AllocationMeter meter;
     std::uint64_t hits = 0;
-    const std::uint64_t bulletBefore = engine::PhysicsWorld::bulletAllocationCount();
     for (auto _ : state) {
         meter.start();
         hits += static_cast<std::uint64_t>(measuredStepInBareBullet(scene, characters, n++, origins));
         meter.stop();
     }
-    const std::uint64_t bulletAllocations = engine::PhysicsWorld::bulletAllocationCount() - bulletBefore;
     bool settled = true;
     for (std::size_t c = 0; c < layout.cars.size(); ++c) settled = settled && carStands(scene.carPosition(c));
     for (std::size_t w = 0; w < characters; ++w) settled = settled && walkerStands(scene.characterPosition(w));
@@ -230,10 +231,14 @@ void BM_PhysicsStepInBareBullet(benchmark::State& state) {
         state.SkipWithError("the scene did not settle: cars or walkers are not standing");
         return;
     }
-    reportCounters(state, meter, bulletAllocations, hits);
+    reportCounters(state, meter, hits);
 }
+
+void BM_PhysicsStepInBareBullet(benchmark::State& state) { stepInBareBullet(state, false); }
+void BM_PhysicsStepInTunedBareBullet(benchmark::State& state) { stepInBareBullet(state, true); }
 
 }  // namespace
 
 BENCHMARK(BM_PhysicsStepThroughTheLayer)->Arg(1)->Arg(2)->ArgName("blocks")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsStepInBareBullet)->Arg(1)->Arg(2)->ArgName("blocks")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepInTunedBareBullet)->Arg(1)->Arg(2)->ArgName("blocks")->Unit(benchmark::kMicrosecond);

@@ -112,6 +112,7 @@ void BM_VehicleCarsDrivenThroughTheLayer(benchmark::State& state) {
     meter.report(state, "allocs_per_step");
     reportPerCar(state);
     state.counters["slowest_kmh"] = slowest;
+    if (meter.total().bulletBlocks != 0) state.SkipWithError("a steady step made the physics library allocate");
 }
 
 // --- bare Bullet -----------------------------------------------------------------
@@ -159,6 +160,7 @@ void BM_VehicleCarsAsBareBulletRaycastVehicles(benchmark::State& state) {
     meter.report(state, "allocs_per_step");
     reportPerCar(state);
     state.counters["slowest_kmh"] = slowest;
+    if (meter.total().bulletBlocks != 0) state.SkipWithError("a steady step made the physics library allocate");
 }
 
 }  // namespace

@@ -191,16 +191,13 @@ void BM_WeaponsFireFight20Shooters10Launchers100Targets(benchmark::State& state)
     const float before = fight.damageDealt();
     const std::int64_t firedBefore = fight.rocketsFired;
     std::int64_t inFlight = 0, frames = 0;
+    // Ours and the physics library's heap use (its collision algorithms and
+    // broadphase entries as rockets fly and explode).
     bench::AllocationMeter meter;
-    // Bullet's own heap use (its collision algorithms and broadphase entries),
-    // which the meter does not see; reported, not checked.
-    std::uint64_t bulletAllocations = 0;
     for (auto _ : state) {
-        const std::uint64_t bulletBefore = engine::PhysicsWorld::bulletAllocationCount();
         meter.start();
         fight.step();
         meter.stop();
-        bulletAllocations += engine::PhysicsWorld::bulletAllocationCount() - bulletBefore;
         state.PauseTiming();
         inFlight += fight.rocketsInFlight();
         ++frames;
@@ -215,15 +212,19 @@ void BM_WeaponsFireFight20Shooters10Launchers100Targets(benchmark::State& state)
         return;
     }
     meter.report(state, "allocs_per_frame");
-    state.counters["bullet_allocs_per_frame"] =
-        frames ? static_cast<double>(bulletAllocations) / static_cast<double>(frames) : 0.0;
     state.counters["shooters"] = kShooters;
     state.counters["targets"] = kTargets;
     state.counters["launchers"] = kLaunchers;
     state.counters["rockets_in_flight"] = frames ? static_cast<double>(inFlight) / static_cast<double>(frames) : 0.0;
     state.counters["rockets_per_s"] = benchmark::Counter(static_cast<double>(fight.rocketsFired - firedBefore) /
                                                          (static_cast<double>(frames) * bench::kFrameDelta));
-    if (meter.total().allocations != 0) state.SkipWithError("a steady frame of the fire fight allocated");
+    if (meter.allocated()) {
+        const std::string message = "a steady frame of the fire fight allocated (" +
+                                    std::to_string(meter.total().allocations) + " of ours, " +
+                                    std::to_string(meter.total().bulletBlocks) + " of the physics library's, in " +
+                                    std::to_string(frames) + " frames)";
+        state.SkipWithError(message.c_str());
+    }
 }
 
 }  // namespace

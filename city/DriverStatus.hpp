@@ -8,31 +8,46 @@ class GameObject;
 
 namespace Game {
 
-// What stands in a vehicle's driver seat for the body that drives: a hit on
-// the seat is carried to the subscribers of DamageEvent (the vehicle), and
-// to the driver's own body when the seat is vulnerable.
-//
-// Here: the start with its driver and the carrying of hits. Seated NPC
-// drivers and their reactions are still to come.
+class DummyDriver;
+class Player;
+
+// What stands in a vehicle's driver seat for whoever drives it, the player
+// or a seated NPC driver: it copies the driver's health and defence, shields
+// the driver inside an armoured vehicle and sends the death to the right
+// owner (the player's death in a vehicle, or the seated driver's death in
+// the seat). A seated NPC driver takes the hits on this status itself; the
+// player takes them on his own body.
 class DriverStatus : public HitEntity {
     ENGINE_TYPE(DriverStatus)
 
     // The body that drives; none before Init.
     engine::Ref<engine::GameObject> Driver;
-    // Hits on the seat reach the driver's body too.
-    bool Vulnerable = false;
+    // The seated NPC driver this status belongs to, or none.
+    engine::Ref<Game::DummyDriver> dummyDriver;
+    // The player this status stands for, or none.
+    engine::Ref<Game::Player> playerScript;
+    bool IsPlayer = false;
+    // Only Instant damage reaches the driver (the player in transformer form excepted).
+    bool InArmoredVehicle = false;
 
     DriverStatus() = default;
     DriverStatus(const DriverStatus&) = default;
 
-    // Starts the status for `driver`: alive, the driver's faction, the
-    // seat's vulnerability.
+    // Starts the status for `driver`: health set up and registered, alive,
+    // armoured unless vulnerable. A DummyDriver on the driver object gives
+    // its NPC template's health, defence and faction; a Player gives his.
     void Init(engine::GameObject& driver, bool vulnerable);
 
-    // A hit on the seat: nothing while dead; DamageEvent carries the damage
-    // and its owner; a vulnerable seat passes the hit on to the driver's body.
+    // A hit on the seat. Inside an armoured vehicle anything but Instant
+    // damage is ignored (unless the driver is the player in transformer
+    // form); the player's attack is booked; the player takes the hit on his
+    // own body, a seated NPC driver on this status.
     void OnHit(DamageType damageType, HitEntity* owner, float damage, engine::Vec3 hitPos, engine::Vec3 hitVector,
                float defenceReduction) override;
+
+    // The death: the death step, then the player's death in the vehicle or
+    // the seated driver's death in the seat, then back to the pool.
+    void OnDie() override;
 
     void remapReferences(const engine::CloneMap& map) override;
 };

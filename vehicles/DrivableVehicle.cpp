@@ -4,6 +4,8 @@
 #include <string>
 
 #include "city/DriverStatus.hpp"
+#include "vehicles/PlayerInteractionsManager.hpp"
+#include "vehicles/player/DummyDriver.hpp"
 #include "engine/core/Error.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Engine.hpp"
@@ -87,6 +89,7 @@ void DrivableVehicle::remapReferences(const engine::CloneMap& map) {
     WaterSensor = map.map(WaterSensor);
     MainRigidbody = map.map(MainRigidbody);
     CurrentDriver = map.map(CurrentDriver);
+    DummyDriver = map.map(DummyDriver);
     obstacle = map.map(obstacle);
     boxSource = map.map(boxSource);
     vehicleSource = map.map(vehicleSource);
@@ -150,6 +153,12 @@ void DrivableVehicle::onPhysicsStep() {
             raiseGameEvent(&IEvent::VehicleDrawingEvent, this);
         }
     }
+    // A seated NPC driver of a sunk vehicle floats out as a drowned ragdoll.
+    if (DeepInWater)
+        if (Game::DummyDriver* dummy = DummyDriver.get(); dummy && dummy->HaveDriver() && dummy->driverOnVehicle) {
+            dummy->DropRagdoll(nullptr, engine::Vec3::zero(), false, true, waterDepth);
+            ResetDriver();
+        }
     CheckLocationOnGround();
 }
 
@@ -250,6 +259,21 @@ void DrivableVehicle::GetOut() {
 void DrivableVehicle::StopVehicle() {
     for (engine::WheelCollider* wheel : gameObject().getAllInChildren<engine::WheelCollider>(true))
         wheel->setBrakeTorque(BrakeTorqueOnStart);
+}
+
+void DrivableVehicle::SetDummyDriver(Game::DummyDriver* driver) {
+    if (!driver) return;
+    DummyDriver = engine::Ref<Game::DummyDriver>(driver);
+    CurrentDriver = driver->DriverStatus;
+    PoolManager::Instance().AddBeforeReturnEvent(driver->gameObject(),
+                                                PoolManager::PoolEvent(*this, &DrivableVehicle::OnDummyDriverReturned));
+}
+
+void DrivableVehicle::OnDummyDriverReturned(engine::GameObject&) {
+    DummyDriver = engine::Ref<Game::DummyDriver>();
+    const PlayerInteractionsManager* interactions = PlayerInteractionsManager::Instance();
+    if (interactions && interactions->LastDrivableVehicle.get() == this) return;
+    ResetDriver();
 }
 
 void DrivableVehicle::ResetDriver() {

@@ -28,6 +28,7 @@ class Transform;
 namespace Game {
 
 class DriverStatus;
+class DummyDriver;
 class HitEntity;
 class Player;
 class VehicleController;
@@ -127,6 +128,8 @@ class DrivableVehicle : public engine::Behaviour,
     float ToSitPositionLerpTic = 0.15f;
     // The damageable entity of whoever drives (player or NPC); none when empty.
     engine::Ref<DriverStatus> CurrentDriver;
+    // The seated NPC driver, if any.
+    engine::Ref<Game::DummyDriver> DummyDriver;
     // The next (or current) get-in or get-out plays door and character
     // animations; true after creation, after Drive and after DeInit.
     bool animatingGetInOut = true;
@@ -211,6 +214,10 @@ class DrivableVehicle : public engine::Behaviour,
     virtual void StopVehicle();
     // The driver seat is empty again and the status belongs to no faction.
     void ResetDriver();
+    // A seated NPC driver takes the seat: his driver status drives. When his
+    // model goes back to its pool the seat empties again, unless this is the
+    // player's last vehicle (the player's own status then holds it).
+    virtual void SetDummyDriver(Game::DummyDriver* driver);
     void AnimateGetInOut(bool animating) { animatingGetInOut = animating; }
 
     // --- queries -------------------------------------------------------------
@@ -274,6 +281,7 @@ class DrivableVehicle : public engine::Behaviour,
 private:
     // The driving logic went back to its pool: the low-detail model shows again.
     void OnControllerReturned(engine::GameObject& logic);
+    void OnDummyDriverReturned(engine::GameObject& driver);
     engine::Routine WaterCheck();
     void SectorCheck();
     void CollisionSounds(const engine::Contact& collision);

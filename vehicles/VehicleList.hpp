@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <iterator>
+#include <string_view>
 
 namespace Game {
 
@@ -36,5 +39,43 @@ enum class VehicleList : int {
     HoneyBadger = 29,
     Cessna = 30,
 };
+
+// The model's name as the interface shows it ("" for a number outside the list).
+inline std::string_view VehicleListName(VehicleList model) {
+    static constexpr std::string_view names[] = {
+    "None",
+    "F80Guard",
+    "Pregunta",
+    "Alpine",
+    "SteelSnake",
+    "ZBird",
+    "Arancione",
+    "SkyRay",
+    "Cervo",
+    "Bike",
+    "MamasCar",
+    "Jeep",
+    "Van",
+    "Universal",
+    "Ambulance",
+    "Police",
+    "Helicopter",
+    "MotoCrosser",
+    "ShadowFighter",
+    "RateSpacer",
+    "Avalanche",
+    "Longcarr",
+    "Hammster",
+    "Taxi",
+    "Bigfoot",
+    "Spider",
+    "Steam",
+    "Skull",
+    "NimbusOver9K",
+    "HoneyBadger",
+    "Cessna"};
+    const auto index = static_cast<std::size_t>(static_cast<int>(model));
+    return index < std::size(names) ? names[index] : std::string_view{};
+}
 
 }  // namespace Game

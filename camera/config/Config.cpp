@@ -273,6 +273,24 @@ void Config::Step() {
     const ParamSet& names = Params.begin()->second;
     const ParamSet* target = Params.Find(currentMode);
     const ParamSet* defaults = Params.Find(kDefaultMode);
+    const BlendLayout layout{Params.Layout(),
+                             names.Layout(),
+                             currParams.Layout(),
+                             oldParams.Layout(),
+                             target ? target->Layout() : 0,
+                             defaults ? defaults->Layout() : 0,
+                             target};
+    if (!(layout == blendLayout)) {
+        linkBlend(names, target, defaults);
+        blendLayout = layout;
+    }
+    for (const BlendLink& link : blendLinks) link.now->Interpolate(*link.before, *link.goal, t);
+}
+
+// A name missing from the current mode's set blends towards "Default"'s
+// entry; a name missing from one of the three sets is not blended.
+void Config::linkBlend(const ParamSet& names, const ParamSet* target, const ParamSet* defaults) {
+    blendLinks.clear();
     std::size_t index = 0;
     for (const auto& entry : names) {
         const std::string& name = entry.first;
@@ -280,7 +298,7 @@ void Config::Step() {
         const Param* before = oldParams.Find(name, index);
         const Param* goal = target ? target->Find(name, index) : nullptr;
         if (!goal && defaults) goal = defaults->Find(name, index);
-        if (now && before && goal) now->Interpolate(*before, *goal, t);
+        if (now && before && goal) blendLinks.push_back({now, before, goal});
         ++index;
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "camera/config/ConfigParams.hpp"
 #include "engine/event/Event.hpp"
@@ -192,6 +194,24 @@ private:
         }
     };
     LoadedValues loaded;
+
+    // What Step blends, found once: for each name of the first mode's set,
+    // the blended, old and goal parameters. Found again only when the table
+    // of modes, one of the sets read or the current mode's set changed
+    // (their layout stamps), so a steady frame looks no name up.
+    struct BlendLink {
+        Param* now = nullptr;
+        const Param* before = nullptr;
+        const Param* goal = nullptr;
+    };
+    struct BlendLayout {
+        std::uint64_t table = 0, names = 0, now = 0, before = 0, target = 0, defaults = 0;
+        const ParamSet* targetSet = nullptr;
+        bool operator==(const BlendLayout&) const = default;
+    };
+    std::vector<BlendLink> blendLinks;
+    BlendLayout blendLayout;
+    void linkBlend(const ParamSet& names, const ParamSet* target, const ParamSet* defaults);
 
     // The key's entry in the current mode's set, else in "Default"; nullptr when neither has it.
     const Param* authored(std::string_view key) const;

@@ -326,9 +326,11 @@ void ParamSet::Put(std::string_view name, std::unique_ptr<Param> param) {
     for (Entry& e : entries_)
         if (e.first == name) {
             e.second = std::move(param);
+            layout_.renew();
             return;
         }
     entries_.emplace_back(std::string(name), std::move(param));
+    layout_.renew();
 }
 
 namespace {
@@ -359,6 +361,7 @@ bool ParamSet::Remove(std::string_view name) {
     for (auto it = entries_.begin(); it != entries_.end(); ++it)
         if (it->first == name) {
             entries_.erase(it);
+            layout_.renew();
             return true;
         }
     return false;

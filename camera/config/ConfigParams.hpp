@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -158,6 +159,30 @@ public:
 // A new parameter of that kind with its zero values.
 std::unique_ptr<Param> MakeParam(ConfigValue kind);
 
+// A number that stands for the layout of what holds it (which entries it
+// has, where they are): every construction, copy, move and renewal takes a
+// new one from one clock, so a stamp seen before means nothing moved since.
+// Code that keeps pointers into a table compares stamps instead of looking
+// the names up again.
+class LayoutStamp {
+public:
+    LayoutStamp() : value_(next()) {}
+    LayoutStamp(const LayoutStamp&) : value_(next()) {}
+    LayoutStamp& operator=(const LayoutStamp&) {
+        value_ = next();
+        return *this;
+    }
+    void renew() { value_ = next(); }
+    std::uint64_t value() const { return value_; }
+
+private:
+    static std::uint64_t next() {
+        static std::uint64_t clock = 0;
+        return ++clock;
+    }
+    std::uint64_t value_;
+};
+
 // The parameters of one configuration mode, by name, in the order they were
 // added; names are looked up without allocating.
 class ParamSet {
@@ -165,11 +190,20 @@ public:
     using Entry = std::pair<std::string, std::unique_ptr<Param>>;
 
     ParamSet() = default;
-    ParamSet(ParamSet&&) noexcept = default;
-    ParamSet& operator=(ParamSet&&) noexcept = default;
+    ParamSet(ParamSet&& other) noexcept : entries_(std::move(other.entries_)) { other.layout_.renew(); }
+    ParamSet& operator=(ParamSet&& other) noexcept {
+        entries_ = std::move(other.entries_);
+        layout_.renew();
+        other.layout_.renew();
+        return *this;
+    }
     // Full copies of every parameter.
     ParamSet(const ParamSet& other);
     ParamSet& operator=(const ParamSet& other);
+
+    // Changes whenever a parameter is added, replaced or taken out (values
+    // set in place keep it).
+    std::uint64_t Layout() const { return layout_.value(); }
 
     Param* Find(std::string_view name) const;
     // Find, trying the entry at `hint` first (sets built alike keep their names in step).
@@ -186,12 +220,16 @@ public:
 
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
-    void clear() { entries_.clear(); }
+    void clear() {
+        entries_.clear();
+        layout_.renew();
+    }
     std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
     std::vector<Entry>::const_iterator end() const { return entries_.end(); }
 
 private:
     std::vector<Entry> entries_;
+    LayoutStamp layout_;
 };
 
 // A table by name that keeps the order of insertion; names are looked up
@@ -215,19 +253,27 @@ public:
             return *existing;
         }
         entries_.emplace_back(std::string(name), std::move(value));
+        layout_.renew();
         return entries_.back().second;
     }
     bool Remove(std::string_view name) {
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
             if (it->first == name) {
                 entries_.erase(it);
+                layout_.renew();
                 return true;
             }
         return false;
     }
+    // Changes whenever an entry is added or taken out, or the table is
+    // copied or moved: the stored values may then stand elsewhere.
+    std::uint64_t Layout() const { return layout_.value(); }
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
-    void clear() { entries_.clear(); }
+    void clear() {
+        entries_.clear();
+        layout_.renew();
+    }
     typename std::vector<Entry>::iterator begin() { return entries_.begin(); }
     typename std::vector<Entry>::iterator end() { return entries_.end(); }
     typename std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
@@ -235,6 +281,7 @@ public:
 
 private:
     std::vector<Entry> entries_;
+    LayoutStamp layout_;
 };
 
 }  // namespace Game::ConfigTypes

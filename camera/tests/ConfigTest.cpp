@@ -2,6 +2,7 @@
 // files: overrides, bad files, and the writer's text read back.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,26 @@ TEST_F(ConfigTest, WritersChangeOnlyExistingEntriesOfTheirKind) {
     EXPECT_EQ(config.GetSelection("Default", "CollisionAlgorithm"), "Spherical");
     config.SetVector2("Default", "ConeRadius", {1.0f, 2.0f});
     EXPECT_EQ(config.GetVector2("Default", "ConeRadius"), (engine::Vec2{1.0f, 2.0f}));
+}
+
+// The blend finds its parameters once; sets changed after that (a parameter
+// replaced, a mode added, a value edited in place) must still be what it reads.
+TEST_F(ConfigTest, TheBlendFollowsSetsChangedAfterItsFirstSteps) {
+    ThirdPersonConfig& config = make<ThirdPersonConfig>();
+    frames(3);
+    config.Params.Find("Aim")->Put("FOV", std::make_unique<ConfigTypes::RangeParam>(20.0f, 1.0f, 179.0f));
+    ASSERT_TRUE(config.SetCameraMode("Aim"));
+    frames(20);
+    EXPECT_FLOAT_EQ(config.GetFloat("FOV"), 20.0f) << "the replaced parameter is the goal";
+
+    ASSERT_TRUE(config.AddMode("Mech"));  // the table of modes grows
+    config.SetFloat("Mech", "FOV", 90.0f);
+    ASSERT_TRUE(config.SetCameraMode("Mech"));
+    frames(20);
+    EXPECT_FLOAT_EQ(config.GetFloat("FOV"), 90.0f);
+    config.SetFloat("Mech", "FOV", 70.0f);
+    frames(1);
+    EXPECT_FLOAT_EQ(config.GetFloat("FOV"), 70.0f) << "a value edited in place";
 }
 
 TEST_F(ConfigTest, AddedModesCopyDefaultAndDeletedModesGoWithTheirTransition) {

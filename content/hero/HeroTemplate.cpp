@@ -213,6 +213,8 @@ void buildHero(GameObject& root) {
     player.rootModel = engine::Ref<GameObject>(&model);
     player.Ragdoll = engine::Ref<GameObject>(host.world().templateObject(kHeroRagdollTemplate));
     player.RagdollWakeUper = engine::Ref<GameObject>(host.world().templateObject(kRagdollWakeUperTemplate));
+    // The driver seat he takes in a vehicle (a vehicles template).
+    player.DriverStatusPrefab = engine::Ref<GameObject>(host.world().templateObject("PlayerDriverStatus"));
     player.stats.upgradeValues =
         engine::Ref<Game::UpgradeList>(host.resources().load<Game::UpgradeList>("UpgradeList"));
     player.BlockedLayerMask = staticLayers();

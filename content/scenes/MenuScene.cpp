@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "content/services/ServicesScreens.hpp"
 #include "foundation/app/Constants.hpp"
 #include "foundation/scenes/AsyncSceneLoader.hpp"
 #include "foundation/scenes/LoadSceneController.hpp"
@@ -57,6 +58,8 @@ void buildMenu(engine::Scene& scene) {
     toGame.Delay = 0.5f;
     toGame.Loader = &loader;
     button.onClick.addStored(engine::Ref<engine::Component>(&toGame), "Load");
+
+    AddMenuServicePanels(ui);
 }
 
 const bool registered = engine::SceneBuilders::add("Menu", buildMenu);

@@ -116,8 +116,8 @@ Game::UpgradeManager& buildUpgradeScreen(engine::Scene& scene, bool active) {
     engine::GameObject& popup = box(root, "PointsPopup", {500.0f, 200.0f});
     popup.setActive(false);
     auto& popupPanel = root.addComponent<Game::ReceiveResourcePanel>();
-    popupPanel.panel = &popup;
-    popupPanel.message = &label(popup, "Text", {500.0f, 200.0f});
+    popupPanel.popup = &popup;
+    popupPanel.valueText2 = &label(popup, "Text", {500.0f, 200.0f});
 
     Game::UpgradeManager& manager = panel.addComponent<Game::UpgradeManager>();
     for (const char* group : {"Upgrade/BodyGroup", "Upgrade/CombatGroup", "Upgrade/DefenceGroup"})

@@ -74,6 +74,12 @@ protected:
         seat->OnHit(Game::DamageType::Bullet, nullptr, damage, seat->transform().position(), Vec3::up(), 0.0f);
     }
 
+    // The get-out button, once the move onto the entry point has ended.
+    void leaveVehicle() {
+        frame();
+        interactions->GetOutFromVehicle(false);
+    }
+
     // Out of the car the way a car without an exit animation lets him out.
     void forceOut() {
         vehicle->ExitAnimation = false;
@@ -96,7 +102,7 @@ protected:
     std::vector<bool> getInOut;
 };
 
-TEST_F(HeroVehicle, GettingInSeatsTheBodyAndAPooledDriverSeatWhoseHitsReachTheVehicle) {
+TEST_F(HeroVehicle, GettingInSeatsTheBodyOnAPooledDriverSeatThatShieldsHimInAnArmouredVehicle) {
     ASSERT_TRUE(interactions->IsAbleToInteractWithVehicle());
     interactions->InteractionWithVehicle();
     EXPECT_TRUE(interactions->inVehicle);
@@ -115,19 +121,22 @@ TEST_F(HeroVehicle, GettingInSeatsTheBodyAndAPooledDriverSeatWhoseHitsReachTheVe
     EXPECT_TRUE(engine::testkit::nearVec(seat->transform().localPosition(), {-0.4f, 0.8f, 0.2f}, 1e-4f));
     EXPECT_EQ(seat->Driver.get(), body);
 
+    EXPECT_TRUE(seat->IsPlayer);
+    EXPECT_FLOAT_EQ(seat->Health.Current, player->Health.Current) << "the seat copies the driver's health";
     const float health = player->Health.Current;
     shootSeat(50.0f);
-    EXPECT_FLOAT_EQ(carBody->Health.Current, 950.0f) << "the seat's damage reaches the vehicle";
-    EXPECT_FLOAT_EQ(player->Health.Current, health) << "an armoured seat keeps the driver safe";
+    EXPECT_FLOAT_EQ(player->Health.Current, health) << "an armoured seat keeps the driver safe from bullets";
+    seat->OnHit(Game::DamageType::Instant, nullptr, 10.0f, seat->transform().position(), Vec3::up(), 0.0f);
+    EXPECT_LT(player->Health.Current, health) << "instant damage passes the armour";
 }
 
-TEST_F(HeroVehicle, AVulnerableSeatPassesTheHitToTheDriver) {
+TEST_F(HeroVehicle, AVulnerableSeatPassesTheHitToTheDriversOwnBody) {
     vehicle->DriverIsVulnerable = true;
     interactions->InteractionWithVehicle();
     const float health = player->Health.Current;
     shootSeat(30.0f);
     EXPECT_LT(player->Health.Current, health);
-    EXPECT_FLOAT_EQ(carBody->Health.Current, 970.0f);
+    EXPECT_FLOAT_EQ(vehicle->CurrentDriver->Health.Current, health) << "the player's hit is on his body, not the seat";
 }
 
 TEST_F(HeroVehicle, GettingOutGivesTheSeatBackUnhookedAndPutsHimBesideTheDoor) {
@@ -136,7 +145,7 @@ TEST_F(HeroVehicle, GettingOutGivesTheSeatBackUnhookedAndPutsHimBesideTheDoor) {
     ASSERT_TRUE(seat.alive());
     run(0.2f);
 
-    interactions->InteractionWithVehicle();
+    leaveVehicle();
     EXPECT_FALSE(interactions->inVehicle);
     EXPECT_EQ(getInOut, (std::vector<bool>{true, false}));
     EXPECT_TRUE(player->enabled());
@@ -167,7 +176,7 @@ TEST_F(HeroVehicle, ABlockedDoorAlwaysForcesHimOutOverTheRoof) {
     wall.addComponent<engine::BoxCollider>().setSize({0.6f, 2.0f, 4.0f});
     frame();
 
-    interactions->InteractionWithVehicle();
+    leaveVehicle();
     EXPECT_TRUE(player->enabled());
     EXPECT_EQ(player->transform().parent(), nullptr);
     EXPECT_EQ(vehicle->CurrentDriver.get(), nullptr);
@@ -221,7 +230,7 @@ TEST_F(HeroVehicle, TheAntiTunnellingRestsWhileHeRidesAndWakesWhenHeLeaves) {
     player->dontGoThroughThings = engine::Ref<Game::DontGoThroughThings>(&guard);
     interactions->InteractionWithVehicle();
     EXPECT_FALSE(guard.enabled());
-    interactions->InteractionWithVehicle();
+    leaveVehicle();
     EXPECT_TRUE(guard.enabled());
 }
 
@@ -240,7 +249,7 @@ TEST_F(HeroVehicle, TheVehicleButtonsSwitchFiveSecondsAfterGettingInAndOut) {
     EXPECT_FALSE(getIn.activeSelf());
     EXPECT_TRUE(getOut.activeSelf());
 
-    interactions->InteractionWithVehicle();
+    leaveVehicle();
     EXPECT_TRUE(interactions->outFromCar);
     // Just out of the car, even an immediate switch waits, and the get-in
     // button takes the latest state asked for.
@@ -298,7 +307,7 @@ TEST_F(HeroVehicle, NoEntryStartsDuringAKickButLeavingIsNotHeldUp) {
 
     Game::SuperKick::SetIsInKickState(true);
     EXPECT_TRUE(interactions->IsAbleToInteractWithVehicle());
-    interactions->InteractionWithVehicle();
+    leaveVehicle();
     EXPECT_FALSE(interactions->inVehicle);
     Game::SuperKick::SetIsInKickState(false);
 }

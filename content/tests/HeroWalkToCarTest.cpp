@@ -121,7 +121,8 @@ TEST_F(HeroWalkToCar, AfterTenSecondsOfWaitingHeGetsInUnlessTheCarDrivesFasterTh
         if (r.steps > 0) {
             EXPECT_NEAR(steps, r.steps, 1);
             EXPECT_TRUE(interactions->inVehicle) << "the wait ends in the car";
-            interactions->InteractionWithVehicle();  // out again
+            frame();
+            interactions->GetOutFromVehicle(false);
             ASSERT_FALSE(interactions->inVehicle);
             placeHero(Vec3::zero());
             player->setEnabled(false);
@@ -163,7 +164,8 @@ TEST_F(HeroWalkToCar, TheWalkEndsInTheCarAtAClearDoorAndIsDroppedFartherThanFift
         EXPECT_EQ(player->MoveToCar, r.walking);
         EXPECT_EQ(interactions->inVehicle, r.inCar);
         if (interactions->inVehicle) {
-            interactions->InteractionWithVehicle();
+            frame();
+            interactions->GetOutFromVehicle(false);
             player->setEnabled(false);
         }
     }

@@ -31,3 +31,15 @@ inline constexpr std::string_view kPoliceCar = "Car_Police";
 inline constexpr std::string_view kTransformerCar = "Car_TransformerCar";
 
 }  // namespace content::vehicles
+
+namespace content::vehicles {
+// The seated NPC driver of a citizen car: "DummyDriver" seats the posed
+// "DriverModel" (the humanoid skeleton, no physics) with the driver status
+// object "NpcDriverStatus" under its hips, and lets a "PedestrianMale" out
+// when the driver has to leave.
+inline constexpr std::string_view kDummyDriverTemplate = "DummyDriver";
+inline constexpr std::string_view kDriverModelTemplate = "DriverModel";
+inline constexpr std::string_view kNpcDriverStatusTemplate = "NpcDriverStatus";
+// The hero's driver seat, which his template takes.
+inline constexpr std::string_view kPlayerDriverStatusTemplate = "PlayerDriverStatus";
+}  // namespace content::vehicles

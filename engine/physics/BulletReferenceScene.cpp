@@ -59,12 +59,14 @@ struct BulletReferenceScene::Impl {
 };
 
 BulletReferenceScene::BulletReferenceScene(const ReferenceSceneLayout& layout) : impl_(std::make_unique<Impl>()) {
+    (void)detail::bulletHeapInstalled();  // the same heap as the layer's worlds
     Impl& s = *impl_;
     s.world.setGravity(toBt<btVector3>(layout.gravity));
     // Static objects sleep and are not re-bounded every step, so they settle
     // in the broadphase's tree of static objects, as the layer keeps them.
-    // (Rebuilding the trees top-down once they have settled was tried: it
-    // makes the rays dearer here, so neither side does it.)
+    // Rebuilding that tree once they have settled (optimizeBroadphase) makes
+    // Bullet's own rays cheaper; for the layer's ray walk the tree as built
+    // by insertion is the cheaper one, so the layer does not rebuild it.
     s.world.setForceUpdateAllAabbs(false);
     const float h = layout.groundHalfSize;
     s.groundVertices = {-h, 0, -h, -h, 0, h, h, 0, h, h, 0, -h};
@@ -99,6 +101,8 @@ BulletReferenceScene::BulletReferenceScene(const ReferenceSceneLayout& layout) :
         s.characters.push_back(body);
     }
 }
+
+void BulletReferenceScene::optimizeBroadphase() { impl_->broadphase.optimize(); }
 
 BulletReferenceScene::~BulletReferenceScene() {
     for (auto& object : impl_->objects) impl_->world.removeCollisionObject(object.get());

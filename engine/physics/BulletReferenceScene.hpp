@@ -55,6 +55,10 @@ public:
     int castDownRays(std::span<const Vec3> origins, float length) const;
     // Wheel rays and suspension forces, then one Bullet step of dt.
     void step(float dt);
+    // Rebuilds both broadphase trees top-down (btDbvtBroadphase::optimize),
+    // the one tuning a bare Bullet program would add once its statics have
+    // settled in the tree of fixed objects (after a few steps).
+    void optimizeBroadphase();
     Vec3 carPosition(std::size_t i) const;
     Vec3 characterPosition(std::size_t i) const;
 

@@ -52,6 +52,15 @@ struct BodyRecord;
 struct ColliderRecord;
 struct PhysicsImpl;
 
+// Whether Bullet allocates through the engine's recycling heap (BulletHeap.cpp);
+// every maker of Bullet objects asks, which also links that heap in.
+bool bulletHeapInstalled();
+// Fills the heap's free lists, once per process, with the blocks of
+// `entries` broadphase entries and some of every small size, so that a busy
+// moment past the busiest so far (more objects in the world at once, more
+// queries in flight) takes no heap memory in the middle of play.
+void reserveBulletBlocks(std::size_t entries);
+
 // The current engine's physics world for a component being enabled; null
 // (with a warning, once per run) when the engine has none.
 PhysicsWorld* findPhysicsWorld(const Object* context);

@@ -21,24 +21,6 @@
 
 namespace engine {
 
-// --- Bullet's heap use ----------------------------------------------------------------
-//
-// Bullet allocates through its own hooks (not operator new); counting them
-// lets benchmarks check that steady steps allocate nothing. Memory taken
-// before the hook was installed is freed by the same free().
-
-namespace {
-std::atomic<std::uint64_t> g_bulletAllocations{0};
-void* countingAlloc(size_t size) {
-    g_bulletAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size);
-}
-void countingFree(void* memory) { std::free(memory); }
-[[maybe_unused]] const bool g_countingInstalled = (btAlignedAllocSetCustom(countingAlloc, countingFree), true);
-}  // namespace
-
-std::uint64_t PhysicsWorld::bulletAllocationCount() { return g_bulletAllocations.load(std::memory_order_relaxed); }
-
 namespace detail {
 
 PhysicsWorld* findPhysicsWorld(const Object* context) {
@@ -127,6 +109,9 @@ private:
 // --- the world -------------------------------------------------------------------------
 
 PhysicsImpl::PhysicsImpl(PhysicsWorld& world_, const ProjectSettings& settings) : owner(world_) {
+    if (!bulletHeapInstalled()) log::warning("Bullet allocates straight from the heap.");
+    // Twice the collider and body records reserved below.
+    reserveBulletBlocks(1280);
     configuration = new btDefaultCollisionConfiguration();
     dispatcher = new btCollisionDispatcher(configuration);
     broadphase = new btDbvtBroadphase();

@@ -60,8 +60,9 @@ public:
 
     std::size_t bodyCount() const;
     std::size_t colliderCount() const;
-    // Heap allocations Bullet made in this process so far (all worlds); for
-    // checking that steady steps allocate nothing.
+    // Blocks Bullet took from the heap in this process so far (all worlds);
+    // its small blocks are recycled (see BulletHeap.cpp), so steady steps,
+    // objects joining and leaving included, take none.
     static std::uint64_t bulletAllocationCount();
 
     // The internals, for the physics components.

@@ -20,7 +20,13 @@
 namespace engine {
 
 RenderSystem::RenderSystem(Engine& engine)
-    : engine_(engine), quality_(engine.settings().qualityLevels), debug_(engine.time()) {}
+    : engine_(engine), quality_(engine.settings().qualityLevels), debug_(engine.time()) {
+    // Room for a busy fight's effects (every pooled rocket's trail and
+    // particles at once), so that one more in flight than ever before does
+    // not grow the lists in the middle of play.
+    particles_.reserve(256);
+    trails_.reserve(128);
+}
 
 RenderSystem::~RenderSystem() = default;
 

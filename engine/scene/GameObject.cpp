@@ -16,11 +16,14 @@ GameObject::GameObject(std::string name, Scene* scene, bool rect) : name_(std::m
     transform_ = t.get();
     components_.push_back(std::move(t));
     componentsChanged();
+    scene_->world().onCreated(*transform_);
 }
 
 GameObject::~GameObject() {
     // Children first, so that no child outlives the object it hangs under.
     children_.clear();
+    World& world = scene_->world();
+    for (const auto& c : components_) world.onFreeing(*c);
     components_.clear();
     componentsChanged();
 }

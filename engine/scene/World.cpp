@@ -106,6 +106,7 @@ World::World(Time& time, RoutineScheduler& routines, DelayedCalls& calls)
 
 World::~World() {
     // Tear down without callbacks: the host is going away.
+    byType_.clear();
     scenes_.clear();
     persistent_.reset();
     templates_.reset();
@@ -140,6 +141,7 @@ int World::priorityOf(const Component& component) const {
 // --- lifecycle -----------------------------------------------------------------------------
 
 void World::onAttached(Component& component) {
+    byType_.add(component);
     if (auto* b = dynamic_cast<Behaviour*>(&component)) b->priority_ = priorityOf(component);
     if (component.owner_->activeInHierarchy_) wakeAndEnable(component);
 }
@@ -381,6 +383,7 @@ void World::destroyComponentNow(Component& component) {
     auto& list = owner.components_;
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it->get() == &component) {
+            byType_.remove(component);
             list.erase(it);
             owner.componentsChanged();
             break;
@@ -397,6 +400,80 @@ std::unique_ptr<GameObject> World::detach(GameObject& object) {
             return owned;
         }
     return nullptr;
+}
+
+// --- search by type -----------------------------------------------------------------------------
+
+Component* World::firstOfType(std::size_t id, ComponentsByType::Matcher matches) const {
+    const std::vector<ComponentsByType::Member>* members = byType_.find(id);
+    if (!members) {
+        // The first search for this type: list what the world holds now
+        // (templates too, since one may later be moved into a scene).
+        byType_.startList(id, matches);
+        auto collect = [this, id](GameObject& o) {
+            for (const auto& c : o.components_) byType_.addIfMatching(id, *c);
+        };
+        for (const auto& scene : scenes_)
+            for (const auto& root : scene->roots_) root->forEachInTree(collect);
+        for (const auto& root : persistent_->roots_) root->forEachInTree(collect);
+        for (const auto& root : templates_->roots_) root->forEachInTree(collect);
+        members = byType_.find(id);
+    }
+    Component* best = nullptr;
+    for (const ComponentsByType::Member& m : *members) {
+        if (!m.component->owner_->activeInHierarchy_) continue;
+        if (m.behaviour && !m.behaviour->enabled_) continue;
+        if (!best || searchMeetsBefore(*m.component, *best)) best = m.component;
+    }
+    return best;
+}
+
+// Loaded scenes in load order, then the persistent scene; in a scene, roots
+// in order and pre-order below them; on one object, declared order.
+bool World::searchMeetsBefore(const Component& a, const Component& b) const {
+    const GameObject* x = a.owner_;
+    const GameObject* y = b.owner_;
+    if (x == y) {
+        for (const auto& c : x->components_) {
+            if (c.get() == &a) return true;
+            if (c.get() == &b) return false;
+        }
+        return false;
+    }
+    if (x->scene_ != y->scene_) {
+        auto rank = [this](const Scene* scene) {
+            for (std::size_t i = 0; i < scenes_.size(); ++i)
+                if (scenes_[i].get() == scene) return i;
+            return scenes_.size();
+        };
+        return rank(x->scene_) < rank(y->scene_);
+    }
+    auto depthOf = [](const GameObject* o) {
+        int depth = 0;
+        for (; o->parent_; o = o->parent_) ++depth;
+        return depth;
+    };
+    int dx = depthOf(x);
+    int dy = depthOf(y);
+    // An ancestor comes before what hangs under it.
+    for (; dx > dy; --dx) {
+        x = x->parent_;
+        if (x == y) return false;
+    }
+    for (; dy > dx; --dy) {
+        y = y->parent_;
+        if (y == x) return true;
+    }
+    while (x->parent_ != y->parent_) {
+        x = x->parent_;
+        y = y->parent_;
+    }
+    const auto& siblings = x->parent_ ? x->parent_->children_ : x->scene_->roots_;
+    for (const auto& s : siblings) {
+        if (s.get() == x) return true;
+        if (s.get() == y) return false;
+    }
+    return false;
 }
 
 // --- scenes ----------------------------------------------------------------------------------
@@ -555,7 +632,10 @@ GameObject& World::cloneAndAttach(const GameObject& original, Transform* parent)
     std::vector<Component*> copies;
     std::unique_ptr<GameObject> owned = cloneTree(original, target, map, copies);
     owned->name_ += "(Clone)";
-    for (Component* c : copies) c->remapReferences(map);
+    for (Component* c : copies) {
+        c->remapReferences(map);
+        byType_.add(*c);
+    }
     GameObject& copy = *owned;
     if (parent) {
         copy.parent_ = &parent->gameObject();

@@ -14,6 +14,7 @@
 #include "engine/math/Quat.hpp"
 #include "engine/math/Vec3.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/ComponentsByType.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 
@@ -88,7 +89,9 @@ public:
 
     // --- search -----------------------------------------------------------------
     // First enabled T on an active object: loaded scenes in load order, then
-    // the persistent scene; each in root order, pre-order.
+    // the persistent scene; each in root order, pre-order. It costs the
+    // components that are a T, not a walk of the world: the world keeps them
+    // listed from the first search for T on.
     template <class T>
     T* findFirst() const;
     // Every T under the active scene's roots in root order, pre-order,
@@ -122,6 +125,10 @@ public:
 
     // --- lifecycle internals used by GameObject and Behaviour ----------------------
     void onAttached(Component& component);
+    // A component joins the world without being attached (an object's own
+    // transform), or is about to be freed.
+    void onCreated(Component& component) { byType_.add(component); }
+    void onFreeing(const Component& component) { byType_.remove(component); }
     // Brings the object's subtree in line with its active flag and its parent's
     // state, running the enable or disable callbacks that follow.
     void refreshActive(GameObject& object);
@@ -187,6 +194,10 @@ private:
     template <class Fn>
     void guarded(Behaviour& behaviour, Fn&& fn);
     int priorityOf(const Component& component) const;
+    // The first listed component of the type `id` that a search finds.
+    Component* firstOfType(std::size_t id, ComponentsByType::Matcher matches) const;
+    // Whether a search of the world meets `a` before `b`.
+    bool searchMeetsBefore(const Component& a, const Component& b) const;
 
     Time& time_;
     RoutineScheduler& routines_;
@@ -208,6 +219,8 @@ private:
     std::vector<PendingDestroy> destroyBatch_;
     std::uint64_t enableCounter_ = 0;
     Scratch scratch_;
+    // Filled by the searches (a cache of what the scenes hold), hence mutable.
+    mutable ComponentsByType byType_;
     std::map<std::string, int> priorities_;
     std::vector<std::string> tags_{"Untagged",   "Respawn", "Finish",        "EditorOnly",
                                    "MainCamera", "Player",  "GameController"};
@@ -239,23 +252,8 @@ requires std::derived_from<T, Component> T& World::instantiate(const T& componen
 
 template <class T>
 T* World::findFirst() const {
-    T* found = nullptr;
-    auto search = [&found](GameObject& o) {
-        if (found || !o.activeInHierarchy()) return;
-        for (const auto& c : o.components()) {
-            auto* t = dynamic_cast<T*>(c.get());
-            if (!t) continue;
-            auto* b = dynamic_cast<Behaviour*>(c.get());
-            if (b && !b->enabled()) continue;
-            found = t;
-            return;
-        }
-    };
-    for (const auto& scene : scenes_)
-        for (const auto& root : scene->roots()) root->forEachInTree(search);
-    if (!found)
-        for (const auto& root : persistent_->roots()) root->forEachInTree(search);
-    return found;
+    Component* found = firstOfType(ComponentsByType::idOf<T>(), &ComponentsByType::isA<T>);
+    return found ? dynamic_cast<T*>(found) : nullptr;
 }
 
 template <class T>

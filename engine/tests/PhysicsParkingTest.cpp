@@ -90,9 +90,9 @@ TEST_F(PhysicsParking, ChangesMadeWhileOutOfTheWorldAreThereWhenItComesBack) {
 }
 
 // The round trip after the first costs Bullet no new body, compound or
-// shape: what is left is the broadphase entry of the object joining the
-// world again (its proxy and tree nodes).
-TEST_F(PhysicsParking, ARoundTripThroughThePoolAllocatesOnlyTheBroadphaseEntry) {
+// shape, and the broadphase entry of the object joining the world again (its
+// proxy and tree nodes) takes back blocks that Bullet freed before: no heap.
+TEST_F(PhysicsParking, ARoundTripThroughThePoolTakesNothingFromTheHeap) {
     Rigidbody& pooled = bodySphere("Pooled", {0.0f, 4.0f, 0.0f});
     pooled.setUseGravity(false);
     GameObject& trigger = object("Sensor");
@@ -111,9 +111,9 @@ TEST_F(PhysicsParking, ARoundTripThroughThePoolAllocatesOnlyTheBroadphaseEntry) 
     const std::uint64_t before = PhysicsWorld::bulletAllocationCount();
     roundTrip();
     const std::uint64_t made = PhysicsWorld::bulletAllocationCount() - before;
-    // Three objects join again (the body, its trigger, the prop): a proxy and
-    // up to two tree nodes each.
-    EXPECT_LE(made, 9u);
+    // Three objects join again (the body, its trigger, the prop): their
+    // broadphase proxies and tree nodes are the blocks the last round trip freed.
+    EXPECT_EQ(made, 0u);
     steps(1);
     EXPECT_TRUE(physics().raycast({10.0f, 5.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, 10.0f).has_value());
     EXPECT_EQ(physics().bodyCount(), 1u);

@@ -93,11 +93,14 @@ TEST_F(DrivableCarTest, TheTransformersCarHurtsOnlyItsPlayerDriverBelowFourteenM
     for (const Row r : {Row{-15.1f, true, 10.0f}, Row{-14.9f, true, 0.0f}, Row{-15.1f, false, 0.0f}}) {
         SCOPED_TRACE(r.height);
         GameObject& body = object("Driver");
-        if (r.player) body.addComponent<Game::Player>();
+        Game::Player* hero = r.player ? &body.addComponent<Game::Player>() : nullptr;
+        if (hero) hero->Health.Setup(100.0f, 100.0f);
         Game::DriverStatus& driver = object("Seat").addComponent<Game::DriverStatus>();
-        driver.Init(body, false);
+        driver.Init(body, true);
+        // The player takes a driver's hits on his own body, a seated NPC driver on the seat.
+        Game::HitEntity& hurt = hero ? static_cast<Game::HitEntity&>(*hero) : driver;
         float lost = 0.0f;
-        driver.DamageEvent.add([&lost](float damage, Game::HitEntity*) { lost += damage; });
+        hurt.DamageEvent.add([&lost](float damage, Game::HitEntity*) { lost += damage; });
         car.CurrentDriver = Ref<Game::DriverStatus>(&driver);
         t.transform().setPosition({0.0f, r.height, 0.0f});
         run(1.0f);
