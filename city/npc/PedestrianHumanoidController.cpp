@@ -5,6 +5,7 @@
 #include "city/npc/BaseNPC.hpp"
 #include "city/npc/DummyNPCSensor.hpp"
 #include "city/npc/SidewalkRoute.hpp"
+#include "city/roads/RoadLanes.hpp"
 #include "city/roads/RoadMap.hpp"
 #include "city/traffic/TrafficManager.hpp"
 #include "engine/math/Random.hpp"
@@ -39,7 +40,7 @@ void PedestrianHumanoidController::Init(BaseNPC& controlledNPC) {
     const int from = SidewalkRoute::FindClosestPedestrianPoint(*m_Map, controlledNPC.transform().position());
     if (from < 0) return;
     engine::Random& random = engine::Random::global();
-    const int to = SidewalkRoute::BestDestinationPoint(*m_Map, from, random);
+    const int to = RoadLanes::BestDestinationPoint(*m_Map, from, random);
     if (to < 0) return;
     currentFromPoint = from;
     currentLine = random.range(1, m_Map->Item(from)->LineCount + 1);
@@ -61,15 +62,16 @@ void PedestrianHumanoidController::InitPedestrianPath(const RoadMap& map, int fr
     RecalcMovePoint();
 }
 
-float PedestrianHumanoidController::laneWidth() const {
-    const TrafficManager* traffic = TrafficManager::InstanceOrNull();
-    return traffic ? traffic->SideWalkLineSize : 0.3f;
+RoadLanes::LaneSizes PedestrianHumanoidController::laneSizes() const {
+    RoadLanes::LaneSizes sizes;
+    if (const TrafficManager* traffic = TrafficManager::InstanceOrNull()) sizes.SideWalkLineSize = traffic->SideWalkLineSize;
+    return sizes;
 }
 
 void PedestrianHumanoidController::RecalcMovePoint() {
     if (!m_Map || !m_Map->Item(currentFromPoint) || !m_Map->Item(currentToPoint)) return;
     MovePoint =
-        SidewalkRoute::CalcTargetSidewalkPoint(*m_Map, currentFromPoint, currentToPoint, currentLine, laneWidth()).end;
+        RoadLanes::CalcTargetSidewalkPoint(*m_Map, currentFromPoint, currentToPoint, currentLine, laneSizes()).end;
     stayingTime = 0.0f;
     // At once, so that the walk step before the next frame does not take
     // the new segment for one already walked.
@@ -81,7 +83,7 @@ void PedestrianHumanoidController::WalkStep() {
     const DummyNPCSensor* sensor = ObstacleSensor.get();
     const bool clear = !sensor || sensor->CanMove();
     if (!isMoving && clear) {
-        SidewalkRoute::GetNextRoute(*m_Map, currentFromPoint, currentToPoint, currentLine, engine::Random::global());
+        RoadLanes::GetNextRoute(*m_Map, currentFromPoint, currentToPoint, currentLine, engine::Random::global());
         RecalcMovePoint();
     }
     if (stayingTime > StayTimeout) {

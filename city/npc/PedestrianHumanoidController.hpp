@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "city/npc/SimpleHumanoidController.hpp"
+#include "city/roads/RoadLanes.hpp"
 #include "foundation/update/SlowUpdateProc.hpp"
 
 namespace Game {
@@ -49,7 +50,7 @@ class PedestrianHumanoidController : public SimpleHumanoidController {
 private:
     // Every 0.5 s: arrived -> the next segment; held up too long -> back.
     void WalkStep();
-    float laneWidth() const;
+    RoadLanes::LaneSizes laneSizes() const;
 };
 
 }  // namespace Game
