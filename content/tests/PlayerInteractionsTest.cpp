@@ -7,6 +7,7 @@
 #include "city/DriverStatus.hpp"
 #include "city/FactionsManager.hpp"
 #include "city/npc/HumanoidStatusNPC.hpp"
+#include "content/hero/HeroTemplate.hpp"
 #include "content/tests/HeroFixture.hpp"
 #include "content/vehicles/VehicleTemplates.hpp"
 #include "engine/navigation/NavMeshObstacle.hpp"
@@ -148,6 +149,22 @@ TEST_F(PlayerInteractions, GettingInWalksToTheDoorThenHandsTheCarToItsDrivingLog
     EXPECT_FALSE(getInShown());
     run(0.4f);
     EXPECT_TRUE(getInShown()) << "the get-in button comes back five seconds later";
+}
+
+TEST_F(PlayerInteractions, ABodyChangeWhileSeatedPutsTheHeroOutOfTheCarAtOnce) {
+    Game::DrivableCar& car = carAt({0.0f, 0.3f, 5.0f});
+    run(0.5f);
+    interactions->LastDrivableVehicle = engine::Ref<Game::DrivableVehicle>(&car);
+    interactions->GetIntoVehicle();
+    ASSERT_TRUE(walkIn());
+    ASSERT_TRUE(interactions->IsDrivingAVehicle());
+
+    manager->SwitchPlayer(*engine.world().templateObject(content::hero::kHeroTemplate));
+    EXPECT_FALSE(interactions->inVehicle) << "the new body does not start in the seat";
+    EXPECT_FALSE(interactions->IsDrivingAVehicle());
+    EXPECT_EQ(car.Controller(), nullptr) << "the car's driving logic is given back";
+    frame();
+    EXPECT_EQ(car.CurrentDriver.get(), nullptr) << "nobody is left in the driver seat";
 }
 
 TEST_F(PlayerInteractions, TakingACarFromALiveDriverThrowsHimOutAndADeadOneIsNotForced) {

@@ -176,8 +176,10 @@ bool PlayerManager::OnPlayerSignline(const HitEntity& target, float maxDistance)
 }
 
 void PlayerManager::leaveCurrentBody() {
-    // A car form turned back into the robot and a seated hero put out of his
-    // vehicle at once are still to come with the transformer and the vehicles' exits.
+    // A car form turned back into the robot comes with the transformer.
+    // A seated hero leaves his vehicle at once, so the new body starts on foot.
+    if (PlayerInteractionsManager* interactions = PlayerInteractionsManager::Instance())
+        if (interactions->IsDrivingAVehicle()) interactions->InstantExitVehicle(false);
     if (Game::Player* body = Player.get()) body->ResetRagdoll();
 }
 
