@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "city/DriverStatus.hpp"
 #include "city/EntityManager.hpp"
 #include "city/ragdoll/RagdollWakeUper.hpp"
 #include "content/tests/HeroFixture.hpp"
@@ -20,7 +21,9 @@
 #include "foundation/pools/PoolManager.hpp"
 #include "player/body/PlayerDieManager.hpp"
 #include "player/sensors/SurfaceSensor.hpp"
+#include "vehicles/DrivableVehicle.hpp"
 #include "vehicles/Transformer.hpp"
+#include "vehicles/VehicleStatus.hpp"
 #include "world/pickups/HealthPickup.hpp"
 #include "world/pickups/MoneyPickup.hpp"
 #include "world/pickups/PickUpManager.hpp"
@@ -114,6 +117,25 @@ TEST_F(HeroBody, HardCollisionsHurtAndKnockDownByDirectionThresholdAndProtection
         if (r.immune) player->SetRDCollInvul(false);
         player->IsInWater = false;
     }
+}
+
+TEST_F(HeroBody, AVehicleThatHitsHimMakesItsDriverTheHitsOwner) {
+    spawn();
+    player->RagdollWakeUper = engine::Ref<engine::GameObject>(&object("WakeUpTemplate"));
+    engine::GameObject& car = object("DrivenCar");
+    Game::DrivableVehicle& vehicle = car.addComponent<Game::DrivableVehicle>();
+    Game::VehicleStatus& status = car.addComponent<Game::VehicleStatus>();
+    status.rootDrivableVehicle = engine::Ref<Game::DrivableVehicle>(&vehicle);
+    Game::DriverStatus& driver = object("Driver").addComponent<Game::DriverStatus>();
+    vehicle.CurrentDriver = engine::Ref<Game::DriverStatus>(&driver);
+
+    touch({0, 0, 6}, {0, 0, 1}, car);
+    EXPECT_FLOAT_EQ(player->Health.Current, 88.0f);
+    EXPECT_EQ(player->LastHitOwner.get(), &driver);
+
+    standUp();
+    touch({0, 0, 6}, {0, 0, 1}, object("Crate"));
+    EXPECT_EQ(player->LastHitOwner.get(), nullptr) << "anything else that hits him is nobody's blow";
 }
 
 TEST_F(HeroBody, ABodyThatIsNotThePlayerTakesThreeTimesAgainstBigObjects) {

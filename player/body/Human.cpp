@@ -28,7 +28,9 @@
 #include "player/body/PlayerManager.hpp"
 #include "player/locomotion/AnimationController.hpp"
 #include "player/sensors/SurfaceSensor.hpp"
+#include "city/DriverStatus.hpp"
 #include "vehicles/Transformer.hpp"
+#include "vehicles/VehicleStatus.hpp"
 #include "weapons/holder/WeaponController.hpp"
 #include "weapons/melee/MeleeWeapon.hpp"
 #include "weapons/ranged/RangedWeapon.hpp"
@@ -542,11 +544,14 @@ void Human::onContactBegin(const engine::Contact& contact) {
     const bool fromBehind = engine::dot(transform().forward(), contact.relativeVelocity.normalized()) > 0.2f;
     const float damage = fromBehind ? OnBackCollisionRelativeForceCouter * d : d;
     if (std::fabs(damage) < OnCollisionKnockingTreshold) return;
-    // Naming the driver of a vehicle that hit the body (the driver its
-    // vehicle status knows) comes with the vehicles' status; until then the
-    // hit has no owner.
-    OnHit(DamageType::Collision, nullptr, damage, first.point, first.normal.normalized(), 0.0f);
+    // A vehicle that hits the body makes its driver the hit's owner.
+    OnHit(DamageType::Collision, FindCollisionDriver(other), damage, first.point, first.normal.normalized(), 0.0f);
     OnCollisionSpecific(contact);
+}
+
+HitEntity* Human::FindCollisionDriver(const engine::GameObject* other) {
+    const VehicleStatus* status = other ? other->get<VehicleStatus>() : nullptr;
+    return status ? status->GetVehicleDriver() : nullptr;
 }
 
 void Human::OnCollisionSpecific(const engine::Contact& contact) {

@@ -254,6 +254,8 @@ class Human : public HitEntity, public GlobalComponent::IInitable, public IDragg
     virtual void Swim();
     // Collision knock-down (bodies with a wake-up template, out of water).
     void onContactBegin(const engine::Contact& contact) override;
+    // The driver of the vehicle whose status the other collider carries, else none.
+    static HitEntity* FindCollisionDriver(const engine::GameObject* other);
     // A knock-down that can wake up, unless dead or collision-immune.
     virtual void OnCollisionSpecific(const engine::Contact& contact);
     // Once a second: a horizontal speed above MinVelocityToFall knocks the body down.
