@@ -77,8 +77,8 @@ void QualityManager::ChangeQuality(int presetIndex, bool setNow) {
 
 namespace {
 
-// The engine preset and the camera's view distance, the part of a quality
-// change that the waiting panel covers.
+// The engine preset and the camera's view distance: what of a quality
+// change the waiting panel covers.
 void ApplyPresetAndFarClip(int presetIndex, int farClip) {
     if (engine::RenderSystem* render = engine::renderOrNull()) render->quality().setLevel(presetIndex);
     if (CameraManager* cameras = CameraManager::Instance())
